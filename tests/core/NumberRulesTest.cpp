@@ -1,0 +1,160 @@
+#include "numbers/NumberRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace fenwold;
+
+namespace {
+
+// Runs every case under both system decimal separators.
+class NumberRules : public ::testing::TestWithParam<const char*> {
+protected:
+  void SetUp() override { SetSystemDecimalSeparator(GetParam()); }
+  void TearDown() override { SetSystemDecimalSeparator(","); }
+  // Writes an expected text with "," and adapts it to the system separator.
+  static std::string local(std::string text)
+  {
+    for (char& c : text)
+      if (c == ',') c = SystemDecimalSeparator()[0];
+    return text;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, NumberRules, ::testing::Values(",", "."));
+
+TEST_P(NumberRules, ValidityOfWholeNumberTexts)
+{
+  for (const char* valid : {" 12 ", "-0", "007", "2147483648"}) EXPECT_TRUE(IsValidIntText(valid)) << valid;
+  for (const char* invalid : {"", "-", "+1", "1 2", "1.0", "--1", "\t"}) EXPECT_FALSE(IsValidIntText(invalid)) << invalid;
+}
+
+TEST_P(NumberRules, ValidityOfDecimalTexts)
+{
+  for (const char* valid : {"1.5", "1,5", "-1,5", ".5", "5.", ",", ".", "-,", "\t1,5"})
+    EXPECT_TRUE(IsValidFloatText(valid)) << valid;
+  for (const char* invalid : {"", "-", "1,2,3", "1.2,3", "1e5", "+1", "- 1", "1 000", "--1", "1\xC2\xA0"})
+    EXPECT_FALSE(IsValidFloatText(invalid)) << invalid;
+}
+
+TEST_P(NumberRules, TextToIntReadsOnly32BitWholeNumbers)
+{
+  const struct { const char* text; std::int32_t value; } cases[] = {
+    {"2147483647", 2147483647}, {"2147483648", 0}, {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    {"-2147483649", 0}, {"2,5", 0}, {" 007 ", 7}, {"-0", 0}, {"", 0}, {"99999999999999999999", 0}, {"x", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << c.text;
+}
+
+TEST_P(NumberRules, TextToFloatIsLenient)
+{
+  const struct { std::string text; double value; } cases[] = {
+    {"1.5", 1.5}, {"1,5", 1.5}, {".5", 0.5}, {"-.5", -0.5}, {"-,5", -0.5}, {"5.", 5}, {"5,", 5}, {",", 0},
+    {" 2,5 ", 2.5}, {"abc", 0}, {"1,2,3", 0}, {"1.000", 1}, {"1.000,5", 0}, {"\t2,5", 0}, {"2,5\t", 0},
+    {"", 0}, {"-", 0}, {"0,1", 0.1}, {"-0,6", -0.6}, {"123456789012345678901234567890", 1.2345678901234568e29},
+    {"1" + std::string(400, '0'), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
+}
+
+TEST_P(NumberRules, RoundDecimalsUsesTheExtendedProduct)
+{
+  const struct { std::int32_t n; double x; double expected; } cases[] = {
+    {2, 1.115, 1.11}, {2, 2.675, 2.67}, {1, 0.05, 0.1}, {1, 0.15, 0.1}, {2, 0.125, 0.12}, {2, 0.375, 0.38},
+    {0, 2.5, 2}, {0, 3.5, 4}, {0, -2.5, -2}, {4, 6.99834, 6.9983}, {2, -1.115, -1.11}, {9, 1.0 / 3, 0.333333333},
+    {4, 70.79154, 70.7915}, {0, 1e300, 1e300},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundDecimals(c.n, c.x), c.expected) << c.n << " " << c.x;
+}
+
+TEST_P(NumberRules, RoundingToZeroGivesPositiveZero)
+{
+  const double r = RoundDecimals(2, -0.001);
+  EXPECT_EQ(r, 0.0);
+  EXPECT_FALSE(std::signbit(r));
+  EXPECT_EQ(NumberToText(r), "0");
+  EXPECT_EQ(NumberToText(-0.0), "0");
+}
+
+TEST_P(NumberRules, RoundDecimalsSurvivesEveryDecimalsValue)
+{
+  for (std::int32_t n : {-400, -30, -1, 0, 22, 23, 400, std::numeric_limits<std::int32_t>::max(),
+                         std::numeric_limits<std::int32_t>::min()}) {
+    for (double x : {0.0, 1.5, -123.456, 1e18, 1e300, std::numeric_limits<double>::infinity()}) {
+      const double r = RoundDecimals(n, x);
+      EXPECT_FALSE(std::isnan(r)) << n << " " << x;
+    }
+  }
+}
+
+TEST_P(NumberRules, GetFieldSplitsAtSemicolons)
+{
+  const struct { const char* text; std::int32_t n; const char* field; } cases[] = {
+    {"a;b;c", 1, "a"}, {"a;b;c", 2, "b"}, {"a;b;c", 3, "c"}, {"a;b;c", 4, ""}, {"a;b;c", 0, ""},
+    {"a;;c", 2, ""}, {" a ; b ", 1, "a "}, {" a ; b ", 2, " b"}, {"abc", 1, "abc"}, {"a;", 2, ""}, {"", 1, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetField(c.text, c.n), c.field) << c.text << " " << c.n;
+}
+
+TEST_P(NumberRules, NumberToTextGeneralFormat)
+{
+  const struct { double value; const char* text; } cases[] = {
+    {1234.5, "1234,5"}, {0.0001, "0,0001"}, {0.00001, "1E-5"}, {999999999999999.0, "999999999999999"},
+    {1e15, "1E15"}, {1.0 / 3, "0,333333333333333"}, {-2.5e-7, "-2,5E-7"}, {100, "100"}, {-17.7, "-17,7"},
+    {6.9983, "6,9983"}, {0.5, "0,5"}, {1.5e20, "1,5E20"}, {std::numeric_limits<double>::infinity(), "INF"},
+    {-std::numeric_limits<double>::infinity(), "-INF"}, {std::nan(""), "NAN"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), local(c.text)) << c.value;
+}
+
+TEST_P(NumberRules, ResultTextRoundsThenWrites)
+{
+  EXPECT_EQ(ResultText(4, 6.998339), local("6,9983"));
+  EXPECT_EQ(ResultText(2, 2.675), local("2,67"));
+  EXPECT_EQ(ResultText(4, 100.0), "100");
+}
+
+TEST(NumberRulesOtherSeparator, ASeparatorOtherThanPeriodOrCommaReadsSeparatedTextAsZero)
+{
+  SetSystemDecimalSeparator("\xD9\xAB");  // Arabic decimal separator
+  EXPECT_EQ(TextToFloat("1,5"), 0.0);
+  EXPECT_EQ(TextToFloat("15"), 15.0);
+  SetSystemDecimalSeparator(",");
+}
+
+}  // namespace
+
+namespace {
+
+// Where the compiler has a 64-bit-significand long double (x86 GCC/Clang), the
+// portable emulation must agree with it bit for bit on many random values.
+TEST(RoundDecimalsEmulation, AgreesWithHardwareExtendedPrecision)
+{
+  if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "no 64-bit significand here";
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const std::int32_t n = static_cast<std::int32_t>(next() % 10);
+    // Values with few digits sit near halves, where the two roundings differ.
+    const double scale = std::pow(10.0, static_cast<double>(next() % 8));
+    double x = static_cast<double>(next() % 2000000) / scale + static_cast<double>(next() % 3) * 0.005;
+    if (next() % 2) x = -x;
+    double p = 1.0;
+    for (int k = 0; k < n; ++k) p *= 10.0;
+    const long double product = static_cast<long double>(x) * static_cast<long double>(p);
+    const long double whole = std::nearbyintl(product);
+    double expected = static_cast<double>(static_cast<long long>(whole)) / p;
+    if (expected == 0.0) expected = 0.0;
+    ASSERT_EQ(RoundDecimals(n, x), expected) << "n=" << n << " x=" << x;
+  }
+}
+
+}  // namespace
