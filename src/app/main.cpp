@@ -1,7 +1,13 @@
 #include <QApplication>
 
+#include "CalcUnit.h"
+
 int main(int argc, char* argv[])
 {
   QApplication app(argc, argv);
-  return 0;
+  CreateForms();
+  Form1->show();
+  const int result = app.exec();
+  DestroyForms();
+  return result;
 }

@@ -1,0 +1,101 @@
+#include "CalcUnit.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QStackedWidget>
+
+#include "Controls.h"
+#include "FlaechenBerUnit.h"
+#include "Platform.h"
+#include "ReibwertUnit.h"
+#include "numbers/NumberRules.h"
+
+TForm1* Form1 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Fenwold Calculator  3.1"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  setFont(ui::CalibriFont(15));
+
+  buildHeader();
+  buildInfoPage();
+  buildOptionsPage();
+  connectHeader();
+  SetWindowHeight(ModeHeights[0]);
+}
+
+TForm1::~TForm1() = default;
+
+int TForm1::WindowHeight() const { return height() + FrameHeight; }
+
+void TForm1::SetWindowHeight(int outerHeight)
+{
+  const int client = outerHeight - FrameHeight;
+  setFixedSize(ClientWidth, client);
+  // The page control and the footer follow the bottom edge (design: client
+  // height 391, page control 82..362, bottom line at 368, footer at 375).
+  PageControl1->setGeometry(0, 82, 596, client - 82 - 29);
+  Shp_Bottomline->move(-1, client - 23);
+  Lab_wwwfenwold->move(3, client - 16);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+  QWidget::showEvent(event);
+  if (!m_shownOnce) {
+    m_shownOnce = true;
+    FormShow();
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+  if (!m_closed) {
+    m_closed = true;
+    FormClose();
+  }
+  if (Form2) Form2->close();
+  if (Form3) Form3->close();
+  event->accept();
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event)
+{
+  // A press on the window's own background closes the info page.
+  if (FDisclaimerActive) CloseInfoPage();
+  QWidget::mousePressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+  // A press on the info page's free area closes it.
+  if (watched == TS_Disclaimer && event->type() == QEvent::MouseButtonPress && FDisclaimerActive) CloseInfoPage();
+  return QWidget::eventFilter(watched, event);
+}
+
+void CreateForms()
+{
+  fenwold::SetSystemDecimalSeparator(platform::DecimalSeparator().toStdString());
+  Form1 = new TForm1();
+  Form2 = new TForm2();
+  Form3 = new TForm3();
+}
+
+void DestroyForms()
+{
+  delete Form3;
+  delete Form2;
+  delete Form1;
+  Form3 = nullptr;
+  Form2 = nullptr;
+  Form1 = nullptr;
+}

@@ -1,0 +1,171 @@
+// The main window: the one state object of the calculator.
+//
+// TForm1 holds every setting, selection and flag; all operations are its
+// methods, run synchronously on the UI thread. The class is declared here;
+// its controls are declared per page in form1/*Controls.h (plain structs of
+// widget pointers that TForm1 inherits), and its methods are defined per
+// subsystem:
+//   CalcUnit.cpp              construction, CreateForms, the window's events
+//   form1/Startup.cpp         start-up sequence, close, imperial defaults
+//   form1/Header.cpp          header, navigation between the four views
+//   form1/InfoPage.cpp        info page and web link
+//   form1/OptionsPage.cpp     options page
+// Formulas and tables never live in this library: they are in fenwold_core.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+#include "form1/HeaderControls.h"
+#include "form1/InfoPageControls.h"
+#include "form1/OptionsPageControls.h"
+
+class TForm2;
+class TForm3;
+class QStackedWidget;
+
+// State of a running field-width drag.
+struct EdResizeType {
+  int CursorXPos = 0;
+  int PanXPos = 0;
+  int LabXPos = 0;
+  int EdSize = 0;
+  int ImgXPos = 0;
+};
+
+// One unit text per unit box of the vacuum calculator, by box name.
+using BackupCalcUnitsType = QMap<QString, QString>;
+
+class TForm1 : public QWidget, public HeaderControls, public InfoPageControls, public OptionsPageControls {
+  Q_OBJECT
+
+public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Outer window height per mode (frame and title bar included).
+  static constexpr std::array<int, 2> ModeHeights{380, 420};
+  // Title bar and frame of the standard window, taken off the outer height.
+  static constexpr int FrameHeight = 29;
+  static constexpr int ClientWidth = 594;
+
+  // ---- State -------------------------------------------------------------
+  int FMode = 1;
+  int FSprache = 2;
+  int FOptSprache = 0;
+  int FAnzNachkomma = 4;
+  QString FINIFilename;
+  int FINIVakErzeuger = 0;
+  EdResizeType FEdResize;
+  int FAktBerArt = 1;
+  QStringList FFavoriten;
+  QString FCurrentFavorit;
+  bool FDownClicked = false;
+  bool FDisclaimerActive = false;
+  bool FINIReadActive = false;
+  int FFormBorderSize = 0;
+  int FLastPos = 1;
+  bool FForm2Docked = false;
+  BackupCalcUnitsType FBackUnitsNeu;
+  BackupCalcUnitsType FBackUnitsAlt;
+  bool FUnitSystemChangeAuto = false;
+  bool FUnitChangeAuto = false;
+  int FUnitGrpMasseImp = 2;
+  int FUnitGrpSASizeImp = 1;
+  int FUnitGrpDruckImp = 2;
+  int FUnitGrpBeschImp = 1;
+  int FUnitGrpVermImp = 2;
+  int FUnitGrpVolImp = 3;
+  int FUnitGrpLngKlImp = 1;
+  int FUnitGrpLngGrImp = 2;
+  int FUnitGrpFlaecheImp = 1;
+  int FUnitGrpKraftImp = 1;
+
+  // ---- Start-up and close ---------------------------------------------------
+  void FormShow();
+  void FormClose();
+  void SetImperialVacuumDefaults();
+  // The outer height of the window as the frame of the standard window gives
+  // it, and setting it.
+  int WindowHeight() const;
+  void SetWindowHeight(int outerHeight);
+
+  int DetectLanguage();
+
+  // ---- Header and navigation --------------------------------------------------
+  void ShowUnitCalculator();
+  void ShowVacuumCalculator();
+  void RefreshCategoryBox();
+  void ShowToolHeader();
+  void HideToolHeader();
+  void MoveHeadlineTo(const QLabel* toolLabel);
+  // Brings the page of FMode to the front with its label colours and bar.
+  void SelectModePage();
+  void SetLinkColors(bool optionsOpen, bool infoOpen);
+
+  // ---- Info page ----------------------------------------------------------------
+  void OpenInfoPage();
+  void CloseInfoPage();
+  void OpenWebSite();
+
+  // ---- Options page ---------------------------------------------------------------
+  void OpenOptionsPage();
+  void Btn_OptionsOKClick();
+  void Btn_AbbruchClick();
+  void CloseOptionsPage();
+  // OK, step 4: selects the calculator's button matching the page's choice.
+  void CarryUnitSystemChoiceToCalculator();
+
+  // ---- Languages ------------------------------------------------------------------
+  void ApplyLanguage();
+  void SelectOptionLanguage(int language);
+
+  // ---- Unit systems ---------------------------------------------------------------
+  void ApplyDefaultUnitSystem();
+
+  // ---- Unit converter ---------------------------------------------------------------
+  void UpdatePressurePanel();
+  // Start-up: the unit symbol labels, the three lists and the selection emptied.
+  void ClearUnitSymbolLabels();
+  void ClearConverterLists();
+  void ClearConverterSelection();
+
+  // ---- Vacuum calculator --------------------------------------------------------------
+  void ApplyVakErzeuger(const QString& generatorText);
+  // Puts "BERECHNUNGSART:" on Lab_BerArt.
+  void ShowVacuumHeading();
+  // Start-up: the first entry of each of the 38 unit boxes; the generator entry.
+  void SelectFirstCalculatorUnits();
+  void SelectVakErzeugerIndex(int index);
+
+  // ---- Settings file ------------------------------------------------------------------
+  void ReadSettings();
+  void WriteSettings();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void buildHeader();
+  void buildInfoPage();
+  void buildOptionsPage();
+  void connectHeader();
+
+  bool m_shownOnce = false;
+  bool m_closed = false;
+};
+
+extern TForm1* Form1;
+extern TForm2* Form2;
+extern TForm3* Form3;
+
+// Creates Form1, Form2 and Form3 in this order.
+void CreateForms();
+// Destroys the three windows (tests start each case with fresh ones).
+void DestroyForms();

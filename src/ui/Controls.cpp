@@ -1,0 +1,93 @@
+#include "Controls.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+TLabel::TLabel(QWidget* parent, const QString& objectName, const QString& text) : QLabel(text, parent)
+{
+  setObjectName(objectName);
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
+  emit pressed(event->button(), event->modifiers());
+  event->accept();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+  emit released(event->button());
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  event->accept();
+}
+
+void TLabel::mouseMoveEvent(QMouseEvent* event)
+{
+  emit moved(event->buttons(), event->modifiers());
+  event->accept();
+}
+
+void TLabel::enterEvent(QEnterEvent* event)
+{
+  emit entered();
+  QLabel::enterEvent(event);
+}
+
+void TLabel::leaveEvent(QEvent* event)
+{
+  emit left();
+  QLabel::leaveEvent(event);
+}
+
+TShape::TShape(QWidget* parent, const QString& objectName, const QColor& color) : QWidget(parent), m_color(color)
+{
+  setObjectName(objectName);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TShape::setColor(const QColor& color)
+{
+  m_color = color;
+  update();
+}
+
+void TShape::paintEvent(QPaintEvent*)
+{
+  QPainter painter(this);
+  painter.fillRect(rect(), m_color);
+}
+
+namespace ui {
+
+QFont CalibriFont(int pixelSize, bool bold)
+{
+  QFont font;
+  font.setFamilies({QStringLiteral("Calibri"), QStringLiteral("Carlito")});
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::Text, color);
+  palette.setColor(QPalette::ButtonText, color);
+  widget->setPalette(palette);
+}
+
+QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+void SetFieldColor(QLineEdit* field, const QColor& color)
+{
+  QPalette palette = field->palette();
+  if (palette.color(QPalette::Base) == color) return;
+  palette.setColor(QPalette::Base, color);
+  field->setPalette(palette);
+}
+
+QColor FieldColor(const QLineEdit* field) { return field->palette().color(QPalette::Base); }
+
+}  // namespace ui

@@ -1,0 +1,68 @@
+// Small widgets that stand in for the label, picture and shape controls of the
+// windows: labels and pictures that report presses, clicks and the mouse
+// entering or leaving them, and flat coloured shapes.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+
+class QLineEdit;
+class QGroupBox;
+
+// A label (or picture) with the events the windows react to. `clicked` comes
+// on the release of the left button over the label, like a button's click.
+class TLabel : public QLabel {
+  Q_OBJECT
+public:
+  explicit TLabel(QWidget* parent, const QString& objectName, const QString& text = QString());
+
+signals:
+  void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void released(Qt::MouseButton button);
+  void clicked();
+  void moved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+  void entered();
+  void left();
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+};
+
+// A flat filled rectangle: lines and bars.
+class TShape : public QWidget {
+  Q_OBJECT
+public:
+  TShape(QWidget* parent, const QString& objectName, const QColor& color);
+  void setColor(const QColor& color);
+  QColor color() const { return m_color; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QColor m_color;
+};
+
+namespace ui {
+
+// The program's font: Calibri at the given pixel height, with the
+// metric-compatible Carlito where Calibri is not installed.
+QFont CalibriFont(int pixelSize, bool bold = false);
+
+void SetTextColor(QWidget* widget, const QColor& color);
+QColor TextColor(const QWidget* widget);
+
+// Validity colours of input fields: the palette's Base colour.
+inline const QColor kValidColor = QColor(255, 255, 255);
+inline const QColor kInvalidColor = QColor(255, 102, 0);
+inline const QColor kReadOnlyColor = QColor(150, 195, 230);
+void SetFieldColor(QLineEdit* field, const QColor& color);
+QColor FieldColor(const QLineEdit* field);
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+// The thin layer over the operating system. Everything the windows need from
+// the platform comes through here, on Qt's portable APIs only.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+// The decimal separator of the user's regional settings.
+QString DecimalSeparator();
+
+// The locale's language as an ISO 639-2 code in capitals ("DEU", "SPA", "NLD").
+QString LocaleLanguageCode();
+
+// The settings file: the executable's path with its extension replaced by
+// ".ini". Tests point it elsewhere with SetSettingsPathOverride.
+QString SettingsPath();
+void SetSettingsPathOverride(const QString& path);
+
+// Width of a window's sizing frame: the gap left between two windows placed
+// side by side.
+int SizingFrameWidth();
+
+// The available desktop area and the size of the primary screen.
+QRect DesktopRect();
+QSize PrimaryScreenSize();
+
+QPoint CursorPos();
+
+// Opens a web address in the default browser. The outcome is not examined.
+void OpenUrl(const QString& url);
+
+// The maker's name line and web address, one setting in one place.
+QString MakerName();
+QString MakerUrl();
+QString MakerUrlText();
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// The info page: disclaimer, program name and maker.
+#include <QStackedWidget>
+
+#include "CalcUnit.h"
+#include "Controls.h"
+#include "Platform.h"
+
+void TForm1::buildInfoPage()
+{
+  QWidget* page = TS_Disclaimer;
+  Img_Disclaimer = new TLabel(page, QStringLiteral("Img_Disclaimer"));
+  Img_Disclaimer->setGeometry(12, 10, 150, 113);
+
+  Lab_DisclaimHead = new TLabel(page, QStringLiteral("Lab_DisclaimHead"), QStringLiteral("Disclaimer"));
+  Lab_DisclaimHead->setFont(ui::CalibriFont(19));
+  Lab_DisclaimHead->move(176, 8);
+  Lab_DisclaimHead->adjustSize();
+  Lab_DisclaimHead->hide();
+
+  Lab_DisclaimTxt = new TLabel(page, QStringLiteral("Lab_DisclaimTxt"));
+  Lab_DisclaimTxt->setFont(ui::CalibriFont(15));
+  ui::SetTextColor(Lab_DisclaimTxt, QColor(87, 87, 87));
+  Lab_DisclaimTxt->setWordWrap(true);
+  Lab_DisclaimTxt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Lab_DisclaimTxt->setGeometry(177, 48, 320, 73);
+
+  const struct {
+    TLabel** label;
+    const char* name;
+    QString text;
+    int y;
+    QColor color;
+  } lines[] = {
+      {&Label1, "Label1", QStringLiteral("Fenwold Calculator Version 3.1"), 184, QColor(32, 32, 32)},
+      {&Label2, "Label2", platform::MakerName(), 200, QColor(87, 87, 87)},
+      {&Label3, "Label3", platform::MakerUrlText(), 216, QColor(0, 84, 156)},
+  };
+  for (const auto& line : lines) {
+    *line.label = new TLabel(page, QString::fromLatin1(line.name), line.text);
+    (*line.label)->setFont(ui::CalibriFont(15));
+    ui::SetTextColor(*line.label, line.color);
+    (*line.label)->move(177, line.y);
+    (*line.label)->adjustSize();
+  }
+
+  // A press anywhere on the page closes it.
+  for (TLabel* label : {Img_Disclaimer, Lab_DisclaimHead, Lab_DisclaimTxt, Label1, Label2, Label3}) {
+    connect(label, &TLabel::pressed, this, [this] {
+      if (FDisclaimerActive) CloseInfoPage();
+    });
+  }
+  page->installEventFilter(this);
+}
+
+void TForm1::OpenInfoPage()
+{
+  if (FDisclaimerActive) return;
+  FDisclaimerActive = true;
+  SetLinkColors(false, true);
+  Lab_DisclaimHead->show();
+  SetWindowHeight(ModeHeights[1]);
+  HideToolHeader();
+  PageControl1->setCurrentIndex(2);
+}
+
+void TForm1::CloseInfoPage()
+{
+  FDisclaimerActive = false;
+  Lab_DisclaimHead->hide();
+  ui::SetTextColor(Lab_Info, QColor(138, 138, 138));
+  SetWindowHeight(ModeHeights[FMode == 2 ? 1 : 0]);
+  PageControl1->setCurrentIndex(FMode == 1 ? 0 : 1);
+  ShowToolHeader();
+}

@@ -1,0 +1,137 @@
+// The options page: language, decimals and the default unit system.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include "CalcUnit.h"
+#include "Controls.h"
+
+namespace {
+
+const char* const kCodes[6] = {"DE", "GB", "ES", "IT", "FR", "NL"};
+const char* const kLanguageCaptions[6] = {"Deutsch", "English", "Español", "Italiano", "Française", "Nederlandse"};
+
+QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& caption, const QRect& box)
+{
+  auto* group = new QGroupBox(caption, parent);
+  group->setObjectName(name);
+  group->setGeometry(box);
+  group->setFont(ui::CalibriFont(12, true));
+  return group;
+}
+
+}  // namespace
+
+void TForm1::buildOptionsPage()
+{
+  QWidget* page = TS_Options;
+  GB_Language = makeGroup(page, QStringLiteral("GB_Language"), QStringLiteral("SPRACHE"), QRect(4, 7, 233, 219));
+  auto* languageGroup = new QButtonGroup(GB_Language);
+  for (int i = 0; i < 6; ++i) {
+    const QString code = QString::fromLatin1(kCodes[i]);
+    const int y = 28 + i * 31;
+    FlagImages[i] = new TLabel(GB_Language, QStringLiteral("Img_") + code);
+    FlagImages[i]->setGeometry(16, y, 33, 22);
+    FlagImagesFull[i] = new TLabel(GB_Language, QStringLiteral("Img_") + code + QStringLiteral("Full"));
+    FlagImagesFull[i]->setGeometry(16, y, 33, 22);
+    FlagImagesFull[i]->hide();
+    LanguageButtons[i] = new QRadioButton(QString::fromUtf8(kLanguageCaptions[i]), GB_Language);
+    LanguageButtons[i]->setObjectName(QStringLiteral("RB_") + code);
+    LanguageButtons[i]->setFont(ui::CalibriFont(15));
+    LanguageButtons[i]->setGeometry(62, y, 150, 22);
+    languageGroup->addButton(LanguageButtons[i]);
+  }
+  Img_DE = FlagImages[0], Img_GB = FlagImages[1], Img_ES = FlagImages[2];
+  Img_IT = FlagImages[3], Img_FR = FlagImages[4], Img_NL = FlagImages[5];
+  Img_DEFull = FlagImagesFull[0], Img_GBFull = FlagImagesFull[1], Img_ESFull = FlagImagesFull[2];
+  Img_ITFull = FlagImagesFull[3], Img_FRFull = FlagImagesFull[4], Img_NLFull = FlagImagesFull[5];
+  RB_DE = LanguageButtons[0], RB_GB = LanguageButtons[1], RB_ES = LanguageButtons[2];
+  RB_IT = LanguageButtons[3], RB_FR = LanguageButtons[4], RB_NL = LanguageButtons[5];
+
+  Shp_OptionsVLine = new TShape(page, QStringLiteral("Shp_OptionsVLine"), QColor(200, 200, 200));
+  Shp_OptionsVLine->setGeometry(256, 10, 1, 215);
+  Shp_OptionsHLine = new TShape(page, QStringLiteral("Shp_OptionsHLine"), QColor(200, 200, 200));
+  Shp_OptionsHLine->setGeometry(270, 114, 300, 1);
+
+  GB_EinheitenSystem = makeGroup(page, QStringLiteral("GB_EinheitenSystem"), QStringLiteral("EINHEITENSYSTEM (DEFAULT)"),
+                                 QRect(286, 7, 275, 98));
+  auto* systemGroup = new QButtonGroup(GB_EinheitenSystem);
+  const struct {
+    QRadioButton** button;
+    const char* name;
+    const char* caption;
+  } systems[] = {{&RB_metrisch, "RB_metrisch", "metrisch"},
+                 {&RB_imperial, "RB_imperial", "imperial"},
+                 {&RB_mixed, "RB_mixed", "gemischt"}};
+  for (int i = 0; i < 3; ++i) {
+    *systems[i].button = new QRadioButton(QString::fromLatin1(systems[i].caption), GB_EinheitenSystem);
+    (*systems[i].button)->setObjectName(QString::fromLatin1(systems[i].name));
+    (*systems[i].button)->setFont(ui::CalibriFont(15));
+    (*systems[i].button)->setGeometry(16, 24 + i * 23, 240, 22);
+    systemGroup->addButton(*systems[i].button);
+  }
+  RB_metrisch->setChecked(true);
+
+  GB_Berechnung = makeGroup(page, QStringLiteral("GB_Berechnung"), QStringLiteral("BERECHNUNGSOPTIONEN"),
+                            QRect(287, 131, 274, 88));
+  Lab_Runden = new TLabel(GB_Berechnung, QStringLiteral("Lab_Runden"), QStringLiteral("Ergebnisse runden auf:"));
+  Lab_Runden->setFont(ui::CalibriFont(15));
+  Lab_Runden->setGeometry(16, 24, 240, 20);
+  CB_Nachkomma = new QComboBox(GB_Berechnung);
+  CB_Nachkomma->setObjectName(QStringLiteral("CB_Nachkomma"));
+  CB_Nachkomma->setFont(ui::CalibriFont(15));
+  for (int n = 1; n <= 9; ++n) CB_Nachkomma->addItem(QString::number(n));
+  CB_Nachkomma->setGeometry(16, 50, 48, 24);
+  Lab_Nachkomma = new TLabel(GB_Berechnung, QStringLiteral("Lab_Nachkomma"), QStringLiteral("Nachkommastellen"));
+  Lab_Nachkomma->setFont(ui::CalibriFont(15));
+  Lab_Nachkomma->setGeometry(72, 52, 190, 20);
+
+  Btn_OptionsOK = new QPushButton(QStringLiteral("OK"), page);
+  Btn_OptionsOK->setObjectName(QStringLiteral("Btn_OptionsOK"));
+  Btn_OptionsOK->setGeometry(433, 243, 68, 21);
+  Btn_Abbruch = new QPushButton(QStringLiteral("Abbruch"), page);
+  Btn_Abbruch->setObjectName(QStringLiteral("Btn_Abbruch"));
+  Btn_Abbruch->setGeometry(508, 243, 68, 21);
+  for (QPushButton* button : {Btn_OptionsOK, Btn_Abbruch}) button->setFont(ui::CalibriFont(12));
+
+  connect(Btn_OptionsOK, &QPushButton::clicked, this, [this] { Btn_OptionsOKClick(); });
+  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
+}
+
+void TForm1::OpenOptionsPage()
+{
+  if (FDisclaimerActive) CloseInfoPage();
+  HideToolHeader();
+  SetLinkColors(true, false);
+  SetWindowHeight(ModeHeights[1]);
+  FOptSprache = 0;
+  SelectOptionLanguage(FSprache);
+  const int index = CB_Nachkomma->findText(QString::number(FAnzNachkomma));
+  CB_Nachkomma->setCurrentIndex(index);
+  PageControl1->setCurrentIndex(3);
+}
+
+void TForm1::Btn_OptionsOKClick()
+{
+  const int n = CB_Nachkomma->currentIndex() >= 0 ? CB_Nachkomma->currentText().toInt() : 0;
+  if (n > 0) FAnzNachkomma = n;
+  if (FOptSprache != FSprache) {
+    FSprache = FOptSprache;
+    ApplyLanguage();
+  }
+  ApplyDefaultUnitSystem();
+  CarryUnitSystemChoiceToCalculator();
+  CloseOptionsPage();
+}
+
+void TForm1::Btn_AbbruchClick() { CloseOptionsPage(); }
+
+void TForm1::CloseOptionsPage()
+{
+  ui::SetTextColor(Lab_Optionen, QColor(138, 138, 138));
+  ShowToolHeader();
+  PageControl1->setCurrentIndex(FMode == 1 ? 0 : 1);
+}

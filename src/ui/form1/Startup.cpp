@@ -1,0 +1,65 @@
+// Start-up sequence, close, and the imperial vacuum defaults.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "CalcUnit.h"
+#include "Controls.h"
+#include "Platform.h"
+
+void TForm1::FormShow()
+{
+  // 1. Qt widgets are double-buffered already.
+  // 2.-3.
+  FFavoriten.clear();
+  FCurrentFavorit.clear();
+  ClearUnitSymbolLabels();
+  // 4.
+  FMode = 1;
+  FAnzNachkomma = 4;
+  FDownClicked = false;
+  FDisclaimerActive = false;
+  FUnitSystemChangeAuto = false;
+  FUnitChangeAuto = false;
+  // 5.
+  move(200, 200);
+  // 6.-8.
+  ClearConverterLists();
+  SelectFirstCalculatorUnits();
+  ClearConverterSelection();
+  // 9.-11.
+  FAktBerArt = 1;
+  FFormBorderSize = platform::SizingFrameWidth();
+  FForm2Docked = false;
+  FLastPos = 1;
+  // 12.
+  FSprache = DetectLanguage();
+  // 13.
+  FUnitGrpMasseImp = 2;
+  FUnitGrpSASizeImp = 1;
+  FUnitGrpDruckImp = 2;
+  FUnitGrpBeschImp = 1;
+  FUnitGrpVermImp = 2;
+  FUnitGrpVolImp = 3;
+  FUnitGrpLngKlImp = 1;
+  FUnitGrpLngGrImp = 2;
+  FUnitGrpFlaecheImp = 1;
+  FUnitGrpKraftImp = 1;
+  FINIFilename = platform::SettingsPath();
+  // 14.-22.
+  FINIVakErzeuger = 0;
+  FINIReadActive = true;
+  ReadSettings();
+  ApplyDefaultUnitSystem();
+  SetWindowHeight(ModeHeights[FMode == 2 ? 1 : 0]);
+  ApplyLanguage();
+  UpdatePressurePanel();
+  SelectVakErzeugerIndex(FINIVakErzeuger);
+  SetImperialVacuumDefaults();
+  FINIReadActive = false;
+}
+
+void TForm1::FormClose()
+{
+  WriteSettings();
+  FFavoriten.clear();
+}
