@@ -29,6 +29,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   buildHeader();
   buildInfoPage();
   buildOptionsPage();
+  buildConverterPage();
+  buildCalculatorPage();
   connectHeader();
   SetWindowHeight(ModeHeights[0]);
 }

@@ -22,6 +22,17 @@
 #include "form1/HeaderControls.h"
 #include "form1/InfoPageControls.h"
 #include "form1/OptionsPageControls.h"
+#include "form1/CalculatorControls.h"
+#include "form1/EvakPageControls.h"
+#include "form1/DurchPageControls.h"
+#include "form1/KraftPageControls.h"
+#include "form1/SVPageControls.h"
+#include "form1/SchlPageControls.h"
+#include "form1/AnzPageControls.h"
+#include "form1/HaltPageControls.h"
+#include "form1/SchlVertPageControls.h"
+#include "form1/DrSchlPageControls.h"
+#include "form1/ConverterControls.h"
 
 class TForm2;
 class TForm3;
@@ -39,7 +50,21 @@ struct EdResizeType {
 // One unit text per unit box of the vacuum calculator, by box name.
 using BackupCalcUnitsType = QMap<QString, QString>;
 
-class TForm1 : public QWidget, public HeaderControls, public InfoPageControls, public OptionsPageControls {
+class TForm1 : public QWidget,
+               public HeaderControls,
+               public InfoPageControls,
+               public OptionsPageControls,
+               public CalculatorControls,
+               public EvakPageControls,
+               public DurchPageControls,
+               public KraftPageControls,
+               public SVPageControls,
+               public SchlPageControls,
+               public AnzPageControls,
+               public HaltPageControls,
+               public SchlVertPageControls,
+               public DrSchlPageControls,
+               public ConverterControls {
   Q_OBJECT
 
 public:
@@ -133,13 +158,31 @@ public:
   void ClearConverterLists();
   void ClearConverterSelection();
 
-  // ---- Vacuum calculator --------------------------------------------------------------
+  // ---- Vacuum calculator: frame, unit boxes, calculation choice, generator -----------
   void ApplyVakErzeuger(const QString& generatorText);
   // Puts "BERECHNUNGSART:" on Lab_BerArt.
   void ShowVacuumHeading();
   // Start-up: the first entry of each of the 38 unit boxes; the generator entry.
   void SelectFirstCalculatorUnits();
   void SelectVakErzeugerIndex(int index);
+
+  // ---- Evacuation time page ---------------------------------------------------------
+
+  // ---- Suction cup diameter page -----------------------------------------------------
+
+  // ---- Suction force page ------------------------------------------------------------
+
+  // ---- Suction capacity page -----------------------------------------------------------
+
+  // ---- Vacuum hose diameter page ---------------------------------------------------------
+
+  // ---- Number of suction cups page ---------------------------------------------------------
+
+  // ---- Holding force page --------------------------------------------------------------------
+
+  // ---- Hose distribution page ------------------------------------------------------------------
+
+  // ---- Compressed-air hose page ----------------------------------------------------------------
 
   // ---- Settings file ------------------------------------------------------------------
   void ReadSettings();
@@ -155,6 +198,17 @@ private:
   void buildHeader();
   void buildInfoPage();
   void buildOptionsPage();
+  void buildConverterPage();
+  void buildCalculatorPage();
+  void buildEvakPage();
+  void buildDurchPage();
+  void buildKraftPage();
+  void buildSVPage();
+  void buildSchlPage();
+  void buildAnzPage();
+  void buildHaltPage();
+  void buildSchlVertPage();
+  void buildDrSchlPage();
   void connectHeader();
 
   bool m_shownOnce = false;

@@ -6,3 +6,4 @@ void TForm1::UpdatePressurePanel() {}
 void TForm1::ClearUnitSymbolLabels() {}
 void TForm1::ClearConverterLists() {}
 void TForm1::ClearConverterSelection() {}
+void TForm1::buildConverterPage() {}

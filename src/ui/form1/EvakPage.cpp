@@ -1,0 +1,3 @@
+#include "CalcUnit.h"
+
+void TForm1::buildEvakPage() {}
