@@ -178,9 +178,9 @@ double RoundDecimals(std::int32_t n, double x)
 {
   if (!std::isfinite(x)) return x;
   double p = 1.0;
-  const std::int32_t magnitude = n < 0 ? -n : n;
+  const std::int64_t magnitude = n < 0 ? -static_cast<std::int64_t>(n) : n;
   if (magnitude > 400) return x;  // beyond every double: nothing to round
-  for (std::int32_t i = 0; i < magnitude; ++i) p *= 10.0;
+  for (std::int64_t i = 0; i < magnitude; ++i) p *= 10.0;
   if (n < 0) p = 1.0 / p;
   if (p == 0.0 || !std::isfinite(p)) return x;
   double whole = 0.0;
