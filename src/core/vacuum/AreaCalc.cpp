@@ -22,8 +22,11 @@ ResultField HalfUpResult(double value, std::int32_t decimals)
 // The area texts follow the same rules as every other decimal input.
 bool IsValidAreaText(std::string_view text) { return IsValidFloatText(text); }
 
+// Separators at the end are dropped before the text is judged, so "1,5,"
+// (a second comma typed at the end) still reads as 1.5.
 double AreaTextToFloat(std::string_view text)
 {
+  while (!text.empty() && (text.back() == ',' || text.back() == '.')) text.remove_suffix(1);
   if (!IsValidAreaText(text)) return 0.0;
   const double value = TextToFloat(text);
   return value == 0.0 ? 0.0 : value;  // "-," reads as plain 0
