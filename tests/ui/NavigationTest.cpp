@@ -118,3 +118,26 @@ TEST_F(Navigation, OptionsPageOpensOnAnyButtonAndCancelKeepsHeight)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DetectLanguage, SystemLocaleGivesTheLanguage)
+{
+  const struct {
+    QLocale locale;
+    int language;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Austria), 1}, {QLocale(QLocale::English, QLocale::UnitedStates), 2},
+      {QLocale(QLocale::Spanish, QLocale::Spain), 3},  {QLocale(QLocale::Italian, QLocale::Italy), 4},
+      {QLocale(QLocale::French, QLocale::France), 5},  {QLocale(QLocale::Dutch, QLocale::Belgium), 6},
+      {QLocale(QLocale::Japanese, QLocale::Japan), 2},
+  };
+  for (const auto& c : cases) {
+    QLocale::setDefault(c.locale);
+    TForm1 form;
+    EXPECT_EQ(form.DetectLanguage(), c.language) << c.locale.name().toStdString();
+  }
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+}  // namespace

@@ -1,8 +1,9 @@
 // Texts of the current language on every control.
 #include "CalcUnit.h"
 #include "Platform.h"
+#include "texts/LanguageUnit.h"
 
-int TForm1::DetectLanguage() { return 2; }
+int TForm1::DetectLanguage() { return fenwold::LanguageFromLocaleCode(platform::LocaleLanguageCode().toStdString()); }
 
 void TForm1::ApplyLanguage() { SelectModePage(); }
 
