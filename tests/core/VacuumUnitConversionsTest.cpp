@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numbers/NumberRules.h"
+#include "VacuumTestSupport.h"
 
 using namespace fenwold;
 
@@ -132,17 +133,7 @@ struct TextCase {
   const char* expected;  // written with "," as decimal separator
 };
 
-class VacuumUnitChange : public ::testing::TestWithParam<const char*> {
-protected:
-  void SetUp() override { SetSystemDecimalSeparator(GetParam()); }
-  void TearDown() override { SetSystemDecimalSeparator(","); }
-  static std::string local(std::string text)
-  {
-    for (char& c : text)
-      if (c == ',') c = SystemDecimalSeparator()[0];
-    return text;
-  }
-};
+class VacuumUnitChange : public fenwold::test_support::BothSeparators {};
 
 INSTANTIATE_TEST_SUITE_P(Separators, VacuumUnitChange, ::testing::Values(",", "."));
 
