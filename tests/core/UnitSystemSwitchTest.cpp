@@ -1,5 +1,3 @@
-#include "vacuum/UnitSystemSwitch.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "numbers/NumberRules.h"
+#include "vacuum/UnitSystemSwitch.h"
 
 using namespace fenwold;
 
@@ -15,33 +14,39 @@ namespace {
 // The calculator's unit boxes and input fields as the window holds them,
 // starting at the metric defaults with the fields' start texts.
 class UnitSystemSwitch : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { SetSystemDecimalSeparator(","); }
   void TearDown() override { SetSystemDecimalSeparator(","); }
 
   std::map<std::string, std::string, std::less<>> boxes{
-    {"CB_EvakInputVerm", "l/min"}, {"CB_EvakInputVol", "cm³"},      {"CB_EvakInputDruck", "bar"},
-    {"CB_KraftInputSize", "mm"},   {"CB_KraftInputDruck", "bar"},   {"CB_KraftRes1", "N"},
-    {"CB_KraftRes2", "N"},         {"CB_SVInputVol", "cm³"},        {"CB_SVInputVak", "bar"},
-    {"CB_SVResUnit", "l/min"},     {"CB_SchlInputLng", "m"},        {"CB_SchlInputVerm", "l/min"},
-    {"CB_SchlResultDurch", "mm"},  {"CB_DurchInputMasse", "kg"},    {"CB_DurchInputDruck", "bar"},
-    {"CB_DurchInputBesch", "m/s²"}, {"CB_DurchResHorzD", "mm"},     {"CB_DurchResVertD", "mm"},
-    {"CB_DurchResHorzFl", "mm²"},  {"CB_DurchResVertFl", "mm²"},    {"CB_AnzInputMasse", "kg"},
-    {"CB_AnzInputSize", "mm"},     {"CB_AnzInputDruck", "bar"},     {"CB_AnzInputBesch", "m/s²"},
-    {"CB_HaltInputMasse", "kg"},   {"CB_HaltInputBesch", "m/s²"},   {"CB_HaltRes1", "N"},
-    {"CB_HaltRes2", "N"},          {"CB_HaltRes3", "N"},            {"CB_SchlVertInputDurch", "mm"},
-    {"CB_SchlVertResDurch", "mm"}, {"CB_DrSchlInputVerm", "l/min"}, {"CB_DrSchlInputBar1", "bar"},
-    {"CB_DrSchlInputBar2", "bar"}, {"CB_DrSchlInputLng", "m"},      {"CB_DrSchlResDurchm", "mm"},
+      {"CB_EvakInputVerm", "l/min"}, {"CB_EvakInputVol", "cm³"},
+      {"CB_EvakInputDruck", "bar"},  {"CB_KraftInputSize", "mm"},
+      {"CB_KraftInputDruck", "bar"}, {"CB_KraftRes1", "N"},
+      {"CB_KraftRes2", "N"},         {"CB_SVInputVol", "cm³"},
+      {"CB_SVInputVak", "bar"},      {"CB_SVResUnit", "l/min"},
+      {"CB_SchlInputLng", "m"},      {"CB_SchlInputVerm", "l/min"},
+      {"CB_SchlResultDurch", "mm"},  {"CB_DurchInputMasse", "kg"},
+      {"CB_DurchInputDruck", "bar"}, {"CB_DurchInputBesch", "m/s²"},
+      {"CB_DurchResHorzD", "mm"},    {"CB_DurchResVertD", "mm"},
+      {"CB_DurchResHorzFl", "mm²"},  {"CB_DurchResVertFl", "mm²"},
+      {"CB_AnzInputMasse", "kg"},    {"CB_AnzInputSize", "mm"},
+      {"CB_AnzInputDruck", "bar"},   {"CB_AnzInputBesch", "m/s²"},
+      {"CB_HaltInputMasse", "kg"},   {"CB_HaltInputBesch", "m/s²"},
+      {"CB_HaltRes1", "N"},          {"CB_HaltRes2", "N"},
+      {"CB_HaltRes3", "N"},          {"CB_SchlVertInputDurch", "mm"},
+      {"CB_SchlVertResDurch", "mm"}, {"CB_DrSchlInputVerm", "l/min"},
+      {"CB_DrSchlInputBar1", "bar"}, {"CB_DrSchlInputBar2", "bar"},
+      {"CB_DrSchlInputLng", "m"},    {"CB_DrSchlResDurchm", "mm"},
   };
   std::map<std::string, std::string, std::less<>> fields{
-    {"Ed_EvakInputVerm", "0"},   {"Ed_EvakInputVol", "0"},        {"Ed_EvakInputVak", "-0,6"},
-    {"Ed_KraftInputFl", "0"},    {"Ed_KraftInputDruck", "-0,6"},  {"Ed_SVInputVol", "0"},
-    {"Ed_SVInputVak", "-0,6"},   {"Ed_SchlInputLng", "0"},        {"Ed_SchlInputVerm", "0"},
-    {"Ed_DurchInputMasse", "0"}, {"Ed_DurchInputDruck", "-0,6"},  {"Ed_DurchInputBesch", "1"},
-    {"Ed_AnzInputMasse", "0"},   {"Ed_AnzInputSize", ""},         {"Ed_AnzInputDruck", "-0,6"},
-    {"Ed_AnzInputBesch", "1"},   {"Ed_HaltInputMasse", "0"},      {"Ed_HaltInputBesch", "1"},
-    {"Ed_SchlVertInputDurch", "0"}, {"Ed_DrSchlInputVerm", "0"},  {"Ed_DrSchlInputDruckErz", "0"},
-    {"Ed_DrSchlInputDruckKomp", "0"}, {"Ed_DrSchlInputLng", "0"},
+      {"Ed_EvakInputVerm", "0"},        {"Ed_EvakInputVol", "0"},       {"Ed_EvakInputVak", "-0,6"},
+      {"Ed_KraftInputFl", "0"},         {"Ed_KraftInputDruck", "-0,6"}, {"Ed_SVInputVol", "0"},
+      {"Ed_SVInputVak", "-0,6"},        {"Ed_SchlInputLng", "0"},       {"Ed_SchlInputVerm", "0"},
+      {"Ed_DurchInputMasse", "0"},      {"Ed_DurchInputDruck", "-0,6"}, {"Ed_DurchInputBesch", "1"},
+      {"Ed_AnzInputMasse", "0"},        {"Ed_AnzInputSize", ""},        {"Ed_AnzInputDruck", "-0,6"},
+      {"Ed_AnzInputBesch", "1"},        {"Ed_HaltInputMasse", "0"},     {"Ed_HaltInputBesch", "1"},
+      {"Ed_SchlVertInputDurch", "0"},   {"Ed_DrSchlInputVerm", "0"},    {"Ed_DrSchlInputDruckErz", "0"},
+      {"Ed_DrSchlInputDruckKomp", "0"}, {"Ed_DrSchlInputLng", "0"},
   };
 
   ControlTextReader BoxReader() const
@@ -68,7 +73,7 @@ protected:
     }
   }
 
-private:
+ private:
   static std::string Lookup(const std::map<std::string, std::string, std::less<>>& map, std::string_view name)
   {
     const auto it = map.find(name);
@@ -110,15 +115,12 @@ TEST_F(UnitSystemSwitch, ImperialConvertsEveryBoxAndItsNumber)
     const char* field;
     const char* text;
   } expected[] = {
-    {"Ed_EvakInputVak", "-17,7"},      // 1 decimal on the evacuation-time page
-    {"Ed_DurchInputDruck", "-17,718"}, // 3 decimals on the cup-diameter page
-    {"Ed_EvakInputVol", "2,642"},
-    {"Ed_KraftInputDruck", "-2"},
-    {"Ed_AnzInputSize", "0"},          // empty reads as 0
-    {"Ed_DrSchlInputVerm", "583,363"}, // the finer m³/h factor (583,362 elsewhere)
-    {"Ed_SchlInputLng", "78,74"},      // the vacuum-hose length goes to inches
-    {"Ed_DurchInputBesch", "3,281"},
-    {"Ed_EvakInputVerm", "0"},
+      {"Ed_EvakInputVak", "-17,7"},       // 1 decimal on the evacuation-time page
+      {"Ed_DurchInputDruck", "-17,718"},  // 3 decimals on the cup-diameter page
+      {"Ed_EvakInputVol", "2,642"},      {"Ed_KraftInputDruck", "-2"}, {"Ed_AnzInputSize", "0"},  // empty reads as 0
+      {"Ed_DrSchlInputVerm", "583,363"},  // the finer m³/h factor (583,362 elsewhere)
+      {"Ed_SchlInputLng", "78,74"},       // the vacuum-hose length goes to inches
+      {"Ed_DurchInputBesch", "3,281"},   {"Ed_EvakInputVerm", "0"},
   };
   for (const auto& e : expected) EXPECT_EQ(fields.at(e.field), e.text) << e.field;
   EXPECT_EQ(boxes.at("CB_SchlInputLng"), "in");
@@ -198,9 +200,9 @@ TEST_F(UnitSystemSwitch, DefaultEntriesOfTheSystems)
     const char* box;
     std::int32_t imperialIndex;
   } cases[] = {
-    {"CB_HaltInputMasse", 2}, {"CB_SVInputVak", 2},  {"CB_AnzInputBesch", 1}, {"CB_SchlResultDurch", 1},
-    {"CB_KraftInputSize", 1}, {"CB_AnzInputSize", 1}, {"CB_SVResUnit", 2},     {"CB_SVInputVol", 3},
-    {"CB_KraftRes2", 1},      {"CB_SchlInputLng", 2},
+      {"CB_HaltInputMasse", 2}, {"CB_SVInputVak", 2},   {"CB_AnzInputBesch", 1}, {"CB_SchlResultDurch", 1},
+      {"CB_KraftInputSize", 1}, {"CB_AnzInputSize", 1}, {"CB_SVResUnit", 2},     {"CB_SVInputVol", 3},
+      {"CB_KraftRes2", 1},      {"CB_SchlInputLng", 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DefaultUnitIndex(c.box, kImperial), c.imperialIndex) << c.box;

@@ -1,10 +1,10 @@
-#include "vacuum/UnitSystemTable.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string_view>
+
+#include "vacuum/UnitSystemTable.h"
 
 using namespace fenwold;
 

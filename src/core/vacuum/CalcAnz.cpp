@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "numbers/NumberRules.h"
+#include "vacuum/CalcHelpers.h"
 #include "vacuum/PageWorkingUnits.h"
 #include "vacuum/UnitConversions.h"
 
@@ -16,9 +17,9 @@ namespace {
 // The cup size is entered as a diameter or an area; the formula wants the
 // diameter in mm.
 const page::ToWorkingUnit kSizeToMm[] = {
-  {"in", ConvInToMm},
-  {"mm²", DiameterFromArea},
-  {"in²", [](double area) { return ConvInToMm(DiameterFromArea(area)); }},
+    {"in", ConvInToMm},
+    {"mm²", DiameterFromArea},
+    {"in²", [](double area) { return ConvInToMm(DiameterFromArea(area)); }},
 };
 
 // This page accepts less vacuum than the others.
@@ -37,11 +38,11 @@ ResultField CupCountField(double x)
   return {text, text};
 }
 
-AnzResult CalcAnz(const AnzInput& in)
+AnzResults CalcAnz(const AnzInputs& in)
 {
-  AnzResult result;
-  if (page::AnyBlank({in.Ed_AnzInputMasse, in.Ed_AnzInputSich, in.Ed_AnzInputSize, in.Ed_AnzInputReib,
-                      in.Ed_AnzInputDruck, in.Ed_AnzInputBesch})) {
+  AnzResults result;
+  if (AnyBlank({in.Ed_AnzInputMasse, in.Ed_AnzInputSich, in.Ed_AnzInputSize, in.Ed_AnzInputReib, in.Ed_AnzInputDruck,
+                in.Ed_AnzInputBesch})) {
     result.status.stopped = true;
     return result;
   }
@@ -49,19 +50,18 @@ AnzResult CalcAnz(const AnzInput& in)
 
   const double m = page::InWorkingUnit(TextToFloat(in.Ed_AnzInputMasse), in.CB_AnzInputMasse, page::MassToKg());
   const double c = page::InWorkingUnit(TextToFloat(in.Ed_AnzInputSize), in.CB_AnzInputSize, kSizeToMm);
-  const double p =
-    page::InWorkingUnit(std::fabs(TextToFloat(in.Ed_AnzInputDruck)), in.CB_AnzInputDruck, page::PressureToBar());
+  const double p = VacuumToBar(std::fabs(TextToFloat(in.Ed_AnzInputDruck)), in.CB_AnzInputDruck);
   const double S = TextToFloat(in.Ed_AnzInputSich);
   const double mu = TextToFloat(in.Ed_AnzInputReib);
   const double a = page::InWorkingUnit(TextToFloat(in.Ed_AnzInputBesch), in.CB_AnzInputBesch, page::AccelToMS2());
 
-  if (p < kMinVacuumBar || p > kMaxVacuumBar) page::MarkInvalid(code, 1);
-  if (c <= 0) page::MarkInvalid(code, 2);
-  if (m <= 0) page::MarkInvalid(code, 3);
-  if (S <= 0) page::MarkInvalid(code, 4);
-  if (mu < 0.01 || mu > 2) page::MarkInvalid(code, 5);
-  if (a <= 0) page::MarkInvalid(code, 6);
-  if (!page::IsValid(code)) {
+  if (p < kMinVacuumBar || p > kMaxVacuumBar) code[0] = '1';
+  if (c <= 0) code[1] = '1';
+  if (m <= 0) code[2] = '1';
+  if (S <= 0) code[3] = '1';
+  if (mu < 0.01 || mu > 2) code[4] = '1';
+  if (a <= 0) code[5] = '1';
+  if (code != "000000") {
     result.Ed_AnzResHorz = result.Ed_AnzResVert = NoResult();
     return result;
   }

@@ -10,12 +10,12 @@
 namespace fenwold {
 
 // The texts of the page's input fields and unit boxes.
-struct AnzInput {
+struct AnzInputs {
   std::string Ed_AnzInputMasse;
   std::string CB_AnzInputMasse;  // "kg", "g", "lbs"
   std::string Ed_AnzInputSich;
   std::string Ed_AnzInputSize;
-  std::string CB_AnzInputSize;   // "mm", "in" (diameter) or "mm²", "in²" (area)
+  std::string CB_AnzInputSize;  // "mm", "in" (diameter) or "mm²", "in²" (area)
   std::string Ed_AnzInputReib;
   std::string Ed_AnzInputDruck;
   std::string CB_AnzInputDruck;  // "bar", "mbar", "inHg", "inH2O"
@@ -26,13 +26,14 @@ struct AnzInput {
 // status.code has six places: vacuum, cup size, mass, safety factor,
 // friction coefficient, acceleration. A count shows as a whole number in text
 // and tooltip alike; a count beyond the 32-bit range shows "---".
-struct AnzResult {
+struct AnzResults {
   CalcStatus status;
   ResultField Ed_AnzResHorz;
   ResultField Ed_AnzResVert;
 };
 
-AnzResult CalcAnz(const AnzInput& input);
+// Counts take no decimals, so the page needs no number of decimals.
+AnzResults CalcAnz(const AnzInputs& inputs);
 
 // A count of cups: the whole part of x plus one for any fractional excess.
 // "---" when it does not fit a signed 32-bit integer (or x is no number).

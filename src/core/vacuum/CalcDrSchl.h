@@ -9,7 +9,7 @@
 
 namespace fenwold {
 
-struct DrSchlInput {
+struct DrSchlInputs {
   std::string Ed_DrSchlInputVerm;
   std::string CB_DrSchlInputVerm;       // "l/min", "m³/h", "CFM"
   std::string Ed_DrSchlInputDruckErz;   // pressure required at the generator (gauge)
@@ -17,18 +17,18 @@ struct DrSchlInput {
   std::string Ed_DrSchlInputDruckKomp;  // system pressure of the compressor (gauge)
   std::string CB_DrSchlInputBar2;
   std::string Ed_DrSchlInputLng;
-  std::string CB_DrSchlInputLng;        // "m", "ft"
-  std::string CB_DrSchlResDurchm;       // "mm", "in"
+  std::string CB_DrSchlInputLng;   // "m", "ft"
+  std::string CB_DrSchlResDurchm;  // "mm", "in"
 };
 
 // status.code has four places: air flow, required pressure, system pressure,
 // hose length. The result always shows 2 decimals, whatever number of
 // decimals is chosen, so the page takes none.
-struct DrSchlResult {
+struct DrSchlResults {
   CalcStatus status;
   ResultField Ed_DrSchlResDurchm;
 };
 
-DrSchlResult CalcDrSchl(const DrSchlInput& input);
+DrSchlResults CalcDrSchl(const DrSchlInputs& inputs);
 
 }  // namespace fenwold

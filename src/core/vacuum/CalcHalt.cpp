@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numbers/NumberRules.h"
+#include "vacuum/CalcHelpers.h"
 #include "vacuum/PageWorkingUnits.h"
 #include "vacuum/UnitConversions.h"
 
@@ -16,16 +17,15 @@ constexpr std::int32_t kMaxForceDecimals = 2;
 // Forces are computed in newtons and converted only for display.
 ResultField ForceField(double newtons, const std::string& unit, std::int32_t decimals)
 {
-  const double force = unit == "lbf" ? ConvNToLbf(newtons) : newtons;
-  return {ResultText(decimals, force), NumberToText(force)};
+  return MakeResult(unit == "lbf" ? ConvNToLbf(newtons) : newtons, decimals);
 }
 
 }  // namespace
 
-HaltResult CalcHalt(const HaltInput& in)
+HaltResults CalcHalt(const HaltInputs& in, std::int32_t decimals)
 {
-  HaltResult result;
-  if (page::AnyBlank({in.Ed_HaltInputMasse, in.Ed_HaltInputBesch, in.Ed_HaltInputReib, in.Ed_HaltInputSich})) {
+  HaltResults result;
+  if (AnyBlank({in.Ed_HaltInputMasse, in.Ed_HaltInputBesch, in.Ed_HaltInputReib, in.Ed_HaltInputSich})) {
     result.status.stopped = true;
     return result;
   }
@@ -36,11 +36,11 @@ HaltResult CalcHalt(const HaltInput& in)
   const double mu = TextToFloat(in.Ed_HaltInputReib);
   const double a = page::InWorkingUnit(TextToFloat(in.Ed_HaltInputBesch), in.CB_HaltInputBesch, page::AccelToMS2());
 
-  if (m <= 0) page::MarkInvalid(code, 1);
-  if (S <= 0) page::MarkInvalid(code, 2);
-  if (mu < 0.01 || mu > 2) page::MarkInvalid(code, 3);
-  if (a <= 0) page::MarkInvalid(code, 4);
-  if (!page::IsValid(code)) {
+  if (m <= 0) code[0] = '1';
+  if (S <= 0) code[1] = '1';
+  if (mu < 0.01 || mu > 2) code[2] = '1';
+  if (a <= 0) code[3] = '1';
+  if (code != "0000") {
     result.Ed_HaltRes1 = result.Ed_HaltRes2 = result.Ed_HaltRes3 = NoResult();
     return result;
   }
@@ -50,10 +50,10 @@ HaltResult CalcHalt(const HaltInput& in)
   const double loadCase2 = (a / mu + kGravity) * m * S;
   const double loadCase3 = (m / mu) * (kGravity + a) * S;
 
-  const std::int32_t decimals = std::min(in.decimals, kMaxForceDecimals);
-  result.Ed_HaltRes1 = ForceField(loadCase1, in.CB_HaltRes1, decimals);
-  result.Ed_HaltRes2 = ForceField(loadCase2, in.CB_HaltRes2, decimals);
-  result.Ed_HaltRes3 = ForceField(loadCase3, in.CB_HaltRes3, decimals);
+  const std::int32_t forceDecimals = std::min(decimals, kMaxForceDecimals);
+  result.Ed_HaltRes1 = ForceField(loadCase1, in.CB_HaltRes1, forceDecimals);
+  result.Ed_HaltRes2 = ForceField(loadCase2, in.CB_HaltRes2, forceDecimals);
+  result.Ed_HaltRes3 = ForceField(loadCase3, in.CB_HaltRes3, forceDecimals);
   return result;
 }
 

@@ -11,28 +11,28 @@
 
 namespace fenwold {
 
-struct HaltInput {
+struct HaltInputs {
   std::string Ed_HaltInputMasse;
   std::string CB_HaltInputMasse;  // "kg", "g", "lbs"
   std::string Ed_HaltInputBesch;
   std::string CB_HaltInputBesch;  // "m/s²", "ft/s²"
   std::string Ed_HaltInputReib;
   std::string Ed_HaltInputSich;
-  std::string CB_HaltRes1;        // "N" or "lbf", the unit of each result
+  std::string CB_HaltRes1;  // "N" or "lbf", the unit of each result
   std::string CB_HaltRes2;
   std::string CB_HaltRes3;
-  std::int32_t decimals = 4;      // the chosen number of decimals; forces show at most 2
 };
 
 // status.code has four places: mass, safety factor, friction coefficient,
 // acceleration.
-struct HaltResult {
+struct HaltResults {
   CalcStatus status;
   ResultField Ed_HaltRes1;
   ResultField Ed_HaltRes2;
   ResultField Ed_HaltRes3;
 };
 
-HaltResult CalcHalt(const HaltInput& input);
+// The forces show `decimals` decimals, but at most 2.
+HaltResults CalcHalt(const HaltInputs& inputs, std::int32_t decimals);
 
 }  // namespace fenwold

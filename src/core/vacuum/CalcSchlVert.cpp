@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numbers/NumberRules.h"
+#include "vacuum/CalcHelpers.h"
 #include "vacuum/PageWorkingUnits.h"
 #include "vacuum/UnitConversions.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 
 const page::ToWorkingUnit kDiameterToMm[] = {
-  {"in", ConvInToMm},
+    {"in", ConvInToMm},
 };
 
 // Same total cross-section on both sides: d = D / sqrt(n) one way,
@@ -30,10 +31,10 @@ double OtherDiameter(double D, std::int32_t count, SchlVertDirection direction)
 
 }  // namespace
 
-SchlVertResult CalcSchlVert(const SchlVertInput& in)
+SchlVertResults CalcSchlVert(const SchlVertInputs& in, std::int32_t decimals)
 {
-  SchlVertResult result;
-  if (page::AnyBlank({in.Ed_SchlVertInputDurch, in.Ed_SchlVertInputAnz})) {
+  SchlVertResults result;
+  if (AnyBlank({in.Ed_SchlVertInputDurch, in.Ed_SchlVertInputAnz})) {
     result.status.stopped = true;
     return result;
   }
@@ -42,16 +43,16 @@ SchlVertResult CalcSchlVert(const SchlVertInput& in)
   const double D = page::InWorkingUnit(TextToFloat(in.Ed_SchlVertInputDurch), in.CB_SchlVertInputDurch, kDiameterToMm);
   const std::int32_t n = TextToInt(in.Ed_SchlVertInputAnz);
 
-  if (D <= 0) page::MarkInvalid(code, 1);
-  if (n <= 0) page::MarkInvalid(code, 2);
-  if (!page::IsValid(code)) {
+  if (D <= 0) code[0] = '1';
+  if (n <= 0) code[1] = '1';
+  if (code != "00") {
     result.Ed_SchlVertResDurch = NoResult();
     return result;
   }
 
   double d = OtherDiameter(D, n, in.direction);
   if (in.CB_SchlVertResDurch == "in") d = ConvMmToIn(d);
-  result.Ed_SchlVertResDurch = {ResultText(in.decimals, d), NumberToText(d)};
+  result.Ed_SchlVertResDurch = MakeResult(d, decimals);
   return result;
 }
 

@@ -18,22 +18,21 @@ enum class SchlVertDirection {
   BranchToMain,  // input is one branch hose, result the main hose
 };
 
-struct SchlVertInput {
+struct SchlVertInputs {
   std::string Ed_SchlVertInputDurch;
   std::string CB_SchlVertInputDurch;  // "mm", "in"
   std::string Ed_SchlVertInputAnz;    // whole number of branch hoses
   std::string CB_SchlVertResDurch;    // "mm", "in"
   SchlVertDirection direction = SchlVertDirection::MainToBranch;
-  std::int32_t decimals = 4;
 };
 
 // status.code has two places: diameter, number of branch hoses.
-struct SchlVertResult {
+struct SchlVertResults {
   CalcStatus status;
   ResultField Ed_SchlVertResDurch;
 };
 
-SchlVertResult CalcSchlVert(const SchlVertInput& input);
+SchlVertResults CalcSchlVert(const SchlVertInputs& inputs, std::int32_t decimals);
 
 // What a direction shows besides the number: the vertical positions (pixels
 // in the result group box) of the circle Shp_Main and of Shp_Sub1..Shp_Sub6,
