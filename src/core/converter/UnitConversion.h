@@ -24,9 +24,9 @@ struct AktCBEintraegeDType {
 
 inline constexpr const char* kNormliter = "Normliter [Nl]";
 
-// What a conversion writes. The input field always gets its trimmed text;
-// every other member is left alone when empty (std::nullopt), emptied when
-// it holds "", and set otherwise.
+// What a conversion writes. The input field always gets its trimmed text.
+// For the other members: std::nullopt leaves the field or tooltip as it is,
+// "" empties it, any other text is written.
 struct ConversionUpdate {
   std::string inputText;
   std::optional<std::string> inputTooltip;
