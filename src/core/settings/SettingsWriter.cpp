@@ -1,5 +1,6 @@
 #include "settings/SettingsWriter.h"
 
+#include "converter/Favorites.h"
 #include "numbers/NumberRules.h"
 
 #include <algorithm>
@@ -15,21 +16,6 @@ std::int32_t lastPositionOf(const std::vector<std::string>& names, std::string_v
   const auto found = std::find(names.rbegin(), names.rend(), name);
   if (found == names.rend()) return -1;
   return static_cast<std::int32_t>(names.rend() - found);
-}
-
-// The category number of a favourite entry "c;s;t" (digits only, blanks
-// around the whole allowed, leading zeros allowed); 0 when the text is not an
-// entry or its category does not fit 32 bits.
-std::int32_t favoriteCategory(std::string_view entry)
-{
-  const std::string text = Trim(entry);
-  if (text.empty()) return 0;
-  if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == ';'; })) return 0;
-  const std::size_t first = text.find(';');
-  const std::size_t second = first == std::string::npos ? first : text.find(';', first + 1);
-  if (second == std::string::npos || text.find(';', second + 1) != std::string::npos) return 0;
-  if (first == 0 || second == first + 1 || second + 1 == text.size()) return 0;
-  return TextToInt(std::string_view(text).substr(0, first));
 }
 
 class LineWriter {
@@ -102,7 +88,7 @@ FavoriteMatch FindFavoriteMatch(const std::vector<std::string>& favorites, std::
 {
   FavoriteMatch match;
   for (const std::string& entry : favorites) {
-    const std::int32_t category = favoriteCategory(entry);
+    const std::int32_t category = ParseFavoriteEntry(entry).category;
     if (!SettingsCatalogue::HasUnits(category)) continue;
     const std::vector<std::string> names = catalogue.UnitNamesOf(category);
     const std::int32_t start = lastPositionOf(names, germanStart);
