@@ -1,0 +1,181 @@
+#include "converter/UnitConversion.h"
+
+#include "converter/Extended.h"
+#include "numbers/NumberRules.h"
+
+namespace fenwold {
+namespace {
+
+enum class Direction { StartToTarget, TargetToStart };
+
+// The text with the system decimal separator and without separators at its end.
+std::string normalise(std::string text)
+{
+  const bool point = SystemDecimalSeparator() == ".";
+  for (char& c : text) {
+    if (point && c == ',') c = '.';
+    if (!point && c == '.') c = ',';
+  }
+  while (!text.empty() && (text.back() == ',' || text.back() == '.')) text.pop_back();
+  return text;
+}
+
+bool holdsDigit(const std::string& text)
+{
+  for (char c : text)
+    if (c >= '0' && c <= '9') return true;
+  return false;
+}
+
+// value * first * second with a 64-bit significand, rounded to double once stored.
+double extendedProduct(double value, double first, double second)
+{
+  return (Extended::FromDouble(value) * Extended::FromDouble(first) * Extended::FromDouble(second)).ToDouble();
+}
+
+// The value typed in unit `inUnit` as a value in `outUnit`.
+double convertValue(double d, const AktCBEintraegeDType& selection, Direction direction,
+                    std::string_view pressureText)
+{
+  const bool forward = direction == Direction::StartToTarget;
+  const std::string& inUnit = forward ? selection.Startgroesse : selection.Zielgroesse;
+  const std::string& outUnit = forward ? selection.Zielgroesse : selection.Startgroesse;
+  const double from = forward ? selection.FromFaktor : selection.FromFaktorReverse;
+  const double to = forward ? selection.ToFaktor : selection.ToFaktorReverse;
+
+  if (TemperatureIndex(selection.Startgroesse) > 0)
+    return ConvertTemperature(TemperatureIndex(inUnit), TemperatureIndex(outUnit), d);
+
+  const bool normIn = inUnit == kNormliter;
+  const bool normOut = outUnit == kNormliter;
+  if (!normIn && !normOut) return extendedProduct(d, from, to);
+  if (normIn && normOut) return d;
+  // A norm litre is a litre at 1 bar absolute; the pressure enters through
+  // its square root.
+  const double p = TextToFloat(pressureText);
+  if (!(p > 0.0)) return 0.0;
+  const Extended root = Sqrt(Extended::FromDouble(p));
+  if (normIn) return extendedProduct((Extended::FromDouble(d) / root).ToDouble(), from, to);
+  return (root * Extended::FromDouble(extendedProduct(d, from, to))).ToDouble();
+}
+
+ConversionUpdate convert(std::string_view text, const AktCBEintraegeDType& selection, Direction direction,
+                         std::string_view pressureText, std::int32_t decimals)
+{
+  const bool forward = direction == Direction::StartToTarget;
+  ConversionUpdate update;
+  update.inputText = Trim(text);
+  const std::string& input = update.inputText;
+  if (forward)
+    update.outputTooltip = "";
+  else
+    update.inputTooltip = "";
+
+  if (input.empty() || input == "-" || input == "-,") {
+    update.outputText = "";
+    update.outputTooltip = "";
+    return update;
+  }
+  if (!IsValidFloatText(input)) {
+    update.outputText = "---";
+    return update;
+  }
+  const std::string normalised = normalise(input);
+  const double from = forward ? selection.FromFaktor : selection.FromFaktorReverse;
+  const double to = forward ? selection.ToFaktor : selection.ToFaktorReverse;
+  if (!(from > 0.0) || !(to > 0.0)) return update;  // a unit is missing: the other field stays
+  if (!holdsDigit(normalised)) {  // a lone separator, perhaps after "-": no number yet
+    update.outputText = "";
+    update.outputTooltip = "";
+    return update;
+  }
+
+  const double e = convertValue(TextToFloat(normalised), selection, direction, pressureText);
+  // Beyond the range of RoundDecimals (huge times or data sizes) r is e itself.
+  const double r = RoundDecimals(decimals, e);
+  update.outputText = NumberToText(r);
+  update.outputTooltip = e != r ? NumberToText(e) : "";
+  return update;
+}
+
+}  // namespace
+
+ConversionUpdate ConvertStartToTarget(std::string_view startText, const AktCBEintraegeDType& selection,
+                                      std::string_view pressureText, std::int32_t decimals)
+{
+  return convert(startText, selection, Direction::StartToTarget, pressureText, decimals);
+}
+
+ConversionUpdate ConvertTargetToStart(std::string_view targetText, const AktCBEintraegeDType& selection,
+                                      std::string_view pressureText, std::int32_t decimals)
+{
+  return convert(targetText, selection, Direction::TargetToStart, pressureText, decimals);
+}
+
+int TemperatureIndex(std::string_view germanUnitName)
+{
+  if (germanUnitName == "Celsius [°C]") return 1;
+  if (germanUnitName == "Fahrenheit [°F]") return 2;
+  if (germanUnitName == "Kelvin [°K]") return 3;
+  return 0;
+}
+
+double ConvertTemperature(int from, int to, double x)
+{
+  if (from < 1 || to < 1) return 0.0;
+  if (from == to) return x;
+  // 1.8 and 273.15 as 64-bit-significand constants; every step keeps 64 bits
+  // and the result is rounded to double once.
+  const Extended factor = Extended::FromInteger(9) / Extended::FromInteger(5);
+  const Extended kelvinOffset = Extended::FromInteger(27315) / Extended::FromInteger(100);
+  const Extended fahrenheitOffset = Extended::FromInteger(32);
+  const Extended value = Extended::FromDouble(x);
+  constexpr int celsius = 1, fahrenheit = 2, kelvin = 3;
+  if (from == celsius && to == fahrenheit) return (value * factor + fahrenheitOffset).ToDouble();
+  if (from == celsius && to == kelvin) return (value + kelvinOffset).ToDouble();
+  if (from == fahrenheit && to == celsius) return ((value - fahrenheitOffset) / factor).ToDouble();
+  if (from == kelvin && to == celsius) return (value - kelvinOffset).ToDouble();
+  if (from == fahrenheit && to == kelvin) return ((value - fahrenheitOffset) / factor + kelvinOffset).ToDouble();
+  if (from == kelvin && to == fahrenheit) return ((value - kelvinOffset) * factor + fahrenheitOffset).ToDouble();
+  return 0.0;
+}
+
+double ClampReferencePressure(double bar)
+{
+  if (bar < 0.0) return 0.0;
+  if (bar > 20.0) return 20.0;
+  return bar;
+}
+
+PressureFieldUpdate ReferencePressureChanged(bool panelVisible, std::string_view text)
+{
+  PressureFieldUpdate update;
+  if (!panelVisible || Trim(text).empty() || !IsValidFloatText(text)) return update;
+  const double p = ClampReferencePressure(TextToFloat(text));
+  update.moveCaretToEnd = true;
+  if (text.back() == '.' || text.back() == ',') return update;  // decimals still to come
+  update.newText = NumberToText(p);
+  update.convert = true;
+  return update;
+}
+
+bool PressurePanelVisible(const AktCBEintraegeDType& selection)
+{
+  return selection.Startgroesse == kNormliter || selection.Zielgroesse == kNormliter;
+}
+
+std::optional<bool> PressurePanelAfterStartChoice(const AktCBEintraegeDType& selection)
+{
+  if (selection.Startgroesse == kNormliter) return true;
+  if (selection.Zielgroesse != kNormliter) return false;
+  return std::nullopt;
+}
+
+std::optional<bool> PressurePanelAfterTargetChoice(const AktCBEintraegeDType& selection)
+{
+  if (selection.Zielgroesse == kNormliter) return true;
+  if (selection.Startgroesse != kNormliter) return false;
+  return std::nullopt;
+}
+
+}  // namespace fenwold
