@@ -23,8 +23,8 @@ constexpr int kRowHeight = 26;
 constexpr int kValueLeft = 320;
 constexpr int kValueWidth = 82;
 constexpr int kGripLeft = kValueLeft + kValueWidth - 1;
-constexpr int kStartRowTop = 86;
-constexpr int kTargetRowTop = 150;
+constexpr int kStartRowTop = 84;
+constexpr int kTargetRowTop = 158;
 constexpr int kIconSize = 20;
 
 QPixmap gripPicture()
@@ -141,14 +141,14 @@ void TForm1::buildConverterPage()
 
   Lab_Startgroesse = makeLabel(page, "Lab_Startgroesse", QRect(kLeft, kStartRowTop - 20, kBoxWidth, 20));
   CB_Start = makeBox(page, "CB_Start", QRect(kLeft, kStartRowTop, kBoxWidth, kRowHeight));
-  Lab_Startwert = makeLabel(page, "Lab_Startwert", QRect(kValueLeft, kStartRowTop - 20, 150, 20));
+  Lab_Startwert = makeLabel(page, "Lab_Startwert", QRect(kValueLeft, kStartRowTop - 20, 170, 20));
   Ed_Startwert = makeField(page, "Ed_Startwert", QRect(kValueLeft, kStartRowTop, kValueWidth, kRowHeight));
   Img_Resize1 = makeGrip(page, "Img_Resize1", kStartRowTop);
   Lab_StartUnit = makeLabel(page, "Lab_StartUnit", QRect(kGripLeft + 17, kStartRowTop, 120, kRowHeight));
 
   Lab_Zielgroesse = makeLabel(page, "Lab_Zielgroesse", QRect(kLeft, kTargetRowTop - 20, kBoxWidth, 20));
   CB_Ziel = makeBox(page, "CB_Ziel", QRect(kLeft, kTargetRowTop, kBoxWidth, kRowHeight));
-  Lab_Zielwert = makeLabel(page, "Lab_Zielwert", QRect(kValueLeft, kTargetRowTop - 20, 150, 20));
+  Lab_Zielwert = makeLabel(page, "Lab_Zielwert", QRect(kValueLeft, kTargetRowTop - 20, 170, 20));
   Ed_Zielwert = makeField(page, "Ed_Zielwert", QRect(kValueLeft, kTargetRowTop, kValueWidth, kRowHeight));
   Img_Resize2 = makeGrip(page, "Img_Resize2", kTargetRowTop);
   Lab_ZielUnit = makeLabel(page, "Lab_ZielUnit", QRect(kGripLeft + 17, kTargetRowTop, 120, kRowHeight));
@@ -159,14 +159,14 @@ void TForm1::buildConverterPage()
   Img_FavAddDisabled = makeHiddenPicture(page, "Img_FavAddDisabled", favoritePicture(false, false));
   Img_FavRemDisabled = makeHiddenPicture(page, "Img_FavRemDisabled", favoritePicture(true, false));
   Img_Favoriten = makeLabel(page, "Img_Favoriten",
-                            QRect(kGripLeft + 7, kStartRowTop + kRowHeight + 5, kIconSize, kIconSize));
+                            QRect(kGripLeft + 7, kStartRowTop + kRowHeight + 4, kIconSize, kIconSize));
   Img_Favoriten->setCursor(Qt::PointingHandCursor);
   SetFavoriteIconState(2);
 
   // The reference pressure of "Normliter [Nl]", its field under the value fields.
   Pan_EinhDruck = new QWidget(page);
   Pan_EinhDruck->setObjectName(QStringLiteral("Pan_EinhDruck"));
-  Pan_EinhDruck->setGeometry(kLeft, 196, 540, kRowHeight + 2);
+  Pan_EinhDruck->setGeometry(kLeft, 198, 540, kRowHeight + 2);
   const int fieldLeft = kValueLeft - kLeft;
   Lab_EinhDruck = makeLabel(Pan_EinhDruck, "Lab_EinhDruck", QRect(0, 1, fieldLeft - 8, kRowHeight));
   Lab_EinhDruck->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
