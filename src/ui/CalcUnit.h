@@ -153,11 +153,50 @@ public:
   void ApplyDefaultUnitSystem();
 
   // ---- Unit converter ---------------------------------------------------------------
+  // The current category and units, by their German names, with their factors.
+  fenwold::AktCBEintraegeDType AktCBEintraegeD;
   void UpdatePressurePanel();
   // Start-up: the unit symbol labels, the three lists and the selection emptied.
   void ClearUnitSymbolLabels();
   void ClearConverterLists();
   void ClearConverterSelection();
+  // Captions and hints of the page in FSprache.
+  void retranslateConverter();
+  // Value fields and the reference pressure (form1/ConverterConversion.cpp).
+  void ConvertStartToTarget();
+  void ConvertTargetToStart();
+  void Ed_StartwertChange();
+  void Ed_ZielwertChange();
+  void Ed_EinhDruckChange();
+  // Category and unit boxes (form1/ConverterSelection.cpp).
+  QString SelectedCategoryName() const;
+  int SelectedCategoryNumber() const;
+  void CB_EinheitenChange();
+  void FillUnitLists();
+  void SelectStartUnit(const QString& text);
+  void SelectTargetUnit(const QString& text);
+  void CB_StartChange();
+  void CB_ZielChange();
+  void ShowUnitSymbols();
+  QString TranslateUnitName(const QString& germanName, int category) const;
+  void RefillUnitConverter();
+  // Favourites (form1/ConverterFavorites.cpp). The icon state 0..3 is the
+  // "Tag" property of Img_Favoriten.
+  QString BuildFavoriteEntry() const;
+  bool IsCurrentPairFavorite() const;
+  void AddFavorite();
+  void RemoveFavorite();
+  void UpdateFavoriteIcon();
+  void FillFavoriteUnitList(int side);
+  void FilterFavoritePartners(int side);
+  void SelectFavoritePair();
+  void Img_FavoritenClick();
+  void Img_FavoritenMouseDown();
+  void Img_FavoritenMouseUp();
+  int FavoriteIconState() const;
+  // Sets state, picture and hint of the icon.
+  void SetFavoriteIconState(int state);
+  QString FavoriteIconHint(int state) const;
 
   // ---- Vacuum calculator: frame, unit boxes, calculation choice, generator -----------
   void ApplyVakErzeuger(const QString& generatorText);

@@ -1,0 +1,221 @@
+// The unit converter page: its controls, captions and pictures, and the
+// start-up hooks that empty it.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QtMath>
+
+#include "CalcUnit.h"
+#include "Controls.h"
+#include "texts/LanguageUnit.h"
+
+namespace {
+
+// Design geometry of the page. The value fields start 82 pixels wide; the
+// grip sits on the field's last pixel column, the unit symbol 17 pixels and
+// the favourites icon 7 pixels right of the grip (the width appliers and the
+// drag keep these distances).
+constexpr int kLeft = 20;
+constexpr int kBoxWidth = 280;
+constexpr int kRowHeight = 26;
+constexpr int kValueLeft = 320;
+constexpr int kValueWidth = 82;
+constexpr int kGripLeft = kValueLeft + kValueWidth - 1;
+constexpr int kStartRowTop = 84;
+constexpr int kTargetRowTop = 158;
+constexpr int kIconSize = 20;
+
+QPixmap gripPicture()
+{
+  QPixmap picture(10, kRowHeight);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setPen(QColor(150, 150, 150));
+  for (int x : {3, 6}) painter.drawLine(x, 7, x, kRowHeight - 8);
+  return picture;
+}
+
+// A five-pointed star with a plus or a minus badge; grey when disabled.
+QPixmap favoritePicture(bool remove, bool enabled)
+{
+  QPixmap picture(kIconSize, kIconSize);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath star;
+  const QPointF centre(8.5, 9.5);
+  for (int i = 0; i < 10; ++i) {
+    const double radius = (i % 2 == 0) ? 8.5 : 3.6;
+    const double angle = qDegreesToRadians(-90.0 + 36.0 * i);
+    const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+    if (i == 0)
+      star.moveTo(point);
+    else
+      star.lineTo(point);
+  }
+  star.closeSubpath();
+  painter.setPen(QPen(enabled ? QColor(190, 140, 0) : QColor(150, 150, 150), 1));
+  painter.setBrush(enabled ? QColor(255, 200, 30) : QColor(215, 215, 215));
+  painter.drawPath(star);
+
+  const QColor badge = !enabled ? QColor(160, 160, 160) : remove ? QColor(200, 40, 40) : QColor(30, 150, 50);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(badge);
+  painter.drawEllipse(QRectF(10.5, 10.5, 9, 9));
+  painter.setPen(QPen(Qt::white, 1.6));
+  painter.drawLine(QPointF(12.5, 15), QPointF(17.5, 15));
+  if (!remove) painter.drawLine(QPointF(15, 12.5), QPointF(15, 17.5));
+  return picture;
+}
+
+TLabel* makeLabel(QWidget* parent, const char* name, const QRect& box, bool bold = false)
+{
+  auto* label = new TLabel(parent, QString::fromLatin1(name));
+  label->setFont(ui::CalibriFont(15, bold));
+  label->setGeometry(box);
+  return label;
+}
+
+QComboBox* makeBox(QWidget* parent, const char* name, const QRect& box)
+{
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QString::fromLatin1(name));
+  combo->setEditable(false);
+  combo->setFont(ui::CalibriFont(15));
+  combo->setMaxVisibleItems(20);
+  combo->setGeometry(box);
+  return combo;
+}
+
+QLineEdit* makeField(QWidget* parent, const char* name, const QRect& box)
+{
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setMaxLength(50);
+  field->setFont(ui::CalibriFont(15));
+  field->setGeometry(box);
+  return field;
+}
+
+TLabel* makeGrip(QWidget* parent, const char* name, int top)
+{
+  TLabel* grip = makeLabel(parent, name, QRect(kGripLeft, top, 10, kRowHeight));
+  grip->setPixmap(gripPicture());
+  grip->setCursor(Qt::SizeHorCursor);
+  return grip;
+}
+
+TLabel* makeHiddenPicture(QWidget* parent, const char* name, const QPixmap& picture)
+{
+  TLabel* image = makeLabel(parent, name, QRect(0, 0, kIconSize, kIconSize));
+  image->setPixmap(picture);
+  image->hide();
+  return image;
+}
+
+// Users' choices in the boxes (not the program's) and every text change of
+// the fields reach the handlers.
+void connectConverter(TForm1* form)
+{
+  QObject::connect(form->Ed_Startwert, &QLineEdit::textChanged, form, [form] { form->Ed_StartwertChange(); });
+  QObject::connect(form->Ed_Zielwert, &QLineEdit::textChanged, form, [form] { form->Ed_ZielwertChange(); });
+  QObject::connect(form->Ed_EinhDruck, &QLineEdit::textChanged, form, [form] { form->Ed_EinhDruckChange(); });
+  QObject::connect(form->CB_Einheiten, &QComboBox::activated, form, [form] { form->CB_EinheitenChange(); });
+  QObject::connect(form->CB_Start, &QComboBox::activated, form, [form] { form->CB_StartChange(); });
+  QObject::connect(form->CB_Ziel, &QComboBox::activated, form, [form] { form->CB_ZielChange(); });
+  QObject::connect(form->Img_Favoriten, &TLabel::clicked, form, [form] { form->Img_FavoritenClick(); });
+  QObject::connect(form->Img_Favoriten, &TLabel::pressed, form, [form] { form->Img_FavoritenMouseDown(); });
+  QObject::connect(form->Img_Favoriten, &TLabel::released, form, [form] { form->Img_FavoritenMouseUp(); });
+}
+
+}  // namespace
+
+void TForm1::buildConverterPage()
+{
+  QWidget* page = TS_Einheit;
+
+  Lab_Einheit = makeLabel(page, "Lab_Einheit", QRect(kLeft, 8, kBoxWidth, 20), true);
+  CB_Einheiten = makeBox(page, "CB_Einheiten", QRect(kLeft, 28, kBoxWidth, kRowHeight));
+
+  Lab_Startgroesse = makeLabel(page, "Lab_Startgroesse", QRect(kLeft, kStartRowTop - 20, kBoxWidth, 20));
+  CB_Start = makeBox(page, "CB_Start", QRect(kLeft, kStartRowTop, kBoxWidth, kRowHeight));
+  Lab_Startwert = makeLabel(page, "Lab_Startwert", QRect(kValueLeft, kStartRowTop - 20, 170, 20));
+  Ed_Startwert = makeField(page, "Ed_Startwert", QRect(kValueLeft, kStartRowTop, kValueWidth, kRowHeight));
+  Img_Resize1 = makeGrip(page, "Img_Resize1", kStartRowTop);
+  Lab_StartUnit = makeLabel(page, "Lab_StartUnit", QRect(kGripLeft + 17, kStartRowTop, 120, kRowHeight));
+
+  Lab_Zielgroesse = makeLabel(page, "Lab_Zielgroesse", QRect(kLeft, kTargetRowTop - 20, kBoxWidth, 20));
+  CB_Ziel = makeBox(page, "CB_Ziel", QRect(kLeft, kTargetRowTop, kBoxWidth, kRowHeight));
+  Lab_Zielwert = makeLabel(page, "Lab_Zielwert", QRect(kValueLeft, kTargetRowTop - 20, 170, 20));
+  Ed_Zielwert = makeField(page, "Ed_Zielwert", QRect(kValueLeft, kTargetRowTop, kValueWidth, kRowHeight));
+  Img_Resize2 = makeGrip(page, "Img_Resize2", kTargetRowTop);
+  Lab_ZielUnit = makeLabel(page, "Lab_ZielUnit", QRect(kGripLeft + 17, kTargetRowTop, 120, kRowHeight));
+
+  // The icon lies between the two value rows, under the grips.
+  Img_FavAdd = makeHiddenPicture(page, "Img_FavAdd", favoritePicture(false, true));
+  Img_FavRem = makeHiddenPicture(page, "Img_FavRem", favoritePicture(true, true));
+  Img_FavAddDisabled = makeHiddenPicture(page, "Img_FavAddDisabled", favoritePicture(false, false));
+  Img_FavRemDisabled = makeHiddenPicture(page, "Img_FavRemDisabled", favoritePicture(true, false));
+  Img_Favoriten = makeLabel(page, "Img_Favoriten",
+                            QRect(kGripLeft + 7, kStartRowTop + kRowHeight + 4, kIconSize, kIconSize));
+  Img_Favoriten->setCursor(Qt::PointingHandCursor);
+  SetFavoriteIconState(2);
+
+  // The reference pressure of "Normliter [Nl]", its field under the value fields.
+  Pan_EinhDruck = new QWidget(page);
+  Pan_EinhDruck->setObjectName(QStringLiteral("Pan_EinhDruck"));
+  Pan_EinhDruck->setGeometry(kLeft, 198, 540, kRowHeight + 2);
+  const int fieldLeft = kValueLeft - kLeft;
+  Lab_EinhDruck = makeLabel(Pan_EinhDruck, "Lab_EinhDruck", QRect(0, 1, fieldLeft - 8, kRowHeight));
+  Lab_EinhDruck->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Ed_EinhDruck = makeField(Pan_EinhDruck, "Ed_EinhDruck", QRect(fieldLeft, 1, 60, kRowHeight));
+  Ed_EinhDruck->setText(QStringLiteral("1"));
+  Lab_EinhBar = makeLabel(Pan_EinhDruck, "Lab_EinhBar", QRect(fieldLeft + 68, 1, 40, kRowHeight));
+  Lab_EinhBar->setText(QStringLiteral("bar"));
+  Pan_EinhDruck->hide();
+
+  for (TLabel* label : {Lab_StartUnit, Lab_ZielUnit, Lab_EinhBar}) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  QWidget::setTabOrder(CB_Einheiten, CB_Start);
+  QWidget::setTabOrder(CB_Start, Ed_Startwert);
+  QWidget::setTabOrder(Ed_Startwert, CB_Ziel);
+  QWidget::setTabOrder(CB_Ziel, Ed_Zielwert);
+  QWidget::setTabOrder(Ed_Zielwert, Ed_EinhDruck);
+
+  connectConverter(this);
+  retranslateConverter();
+}
+
+void TForm1::retranslateConverter()
+{
+  const auto text = [this](const char* key) { return QString::fromStdString(fenwold::LangText(key, FSprache)); };
+  Lab_Einheit->setText(text("EINHEIT:"));
+  Lab_Startgroesse->setText(text("Startgröße"));
+  Lab_Zielgroesse->setText(text("Zielgröße"));
+  Lab_Startwert->setText(text("Startwert"));
+  Lab_Zielwert->setText(text("Zielwert"));
+  Lab_EinhDruck->setText(text("Druck P(abs.)"));
+  Img_Favoriten->setToolTip(FavoriteIconHint(FavoriteIconState()));
+}
+
+void TForm1::ClearUnitSymbolLabels()
+{
+  Lab_StartUnit->clear();
+  Lab_ZielUnit->clear();
+}
+
+void TForm1::ClearConverterLists()
+{
+  CB_Einheiten->clear();
+  CB_Start->clear();
+  CB_Ziel->clear();
+}
+
+void TForm1::ClearConverterSelection()
+{
+  AktCBEintraegeD.Einheit.clear();
+  AktCBEintraegeD.Startgroesse.clear();
+  AktCBEintraegeD.Zielgroesse.clear();
+}
