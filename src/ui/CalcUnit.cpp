@@ -32,6 +32,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   buildConverterPage();
   buildCalculatorPage();
   connectHeader();
+  connectUnitSystemButtons();
   SetWindowHeight(ModeHeights[0]);
 }
 

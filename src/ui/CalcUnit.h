@@ -21,6 +21,7 @@
 #include <string>
 
 #include "form1/HeaderControls.h"
+#include "vacuum/UnitSystemSwitch.h"
 #include "form1/InfoPageControls.h"
 #include "form1/OptionsPageControls.h"
 #include "form1/CalculatorControls.h"
@@ -150,7 +151,23 @@ public:
   void SelectOptionLanguage(int language);
 
   // ---- Unit systems ---------------------------------------------------------------
+  // 0 metric, 1 imperial, 2 mixed: the system the calculator was last switched
+  // to, or 2 once the boxes were found mixed.
+  int FUnitSystemCode = 0;
   void ApplyDefaultUnitSystem();
+  void DetectUnitSystem();
+  void BackupUnitBoxes();
+  void RB_CalcMetricClick();
+  void RB_CalcImperialClick();
+  void RB_CalcMixedClick();
+  void SwitchUnitSystem(fenwold::CalcUnitSystem target);
+  // The nine calculations in the order a unit-system switch runs them.
+  void RecalculateAll();
+  void connectUnitSystemButtons();
+  QComboBox* UnitBox(std::string_view name) const;
+  // Reads the current text of a unit box or field by its name.
+  fenwold::ControlTextReader ControlTexts() const;
+  void StoreUnitBoxes(BackupCalcUnitsType& record) const;
 
   // ---- Unit converter ---------------------------------------------------------------
   // The current category and units, by their German names, with their factors.

@@ -19,11 +19,7 @@ void TForm1::RegisterUnitBox(QComboBox* box, UnitBoxBinding binding)
   connect(box, &QComboBox::activated, this, [this, box] { UnitBoxChange(box); });
 }
 
-void TForm1::DetectUnitSystemHook()
-{
-  // The unit-system buttons follow the unit boxes here once their detection
-  // is built.
-}
+void TForm1::DetectUnitSystemHook() { DetectUnitSystem(); }
 
 void TForm1::UnitBoxChange(QComboBox* box)
 {

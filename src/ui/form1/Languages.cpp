@@ -5,7 +5,12 @@
 
 int TForm1::DetectLanguage() { return fenwold::LanguageFromLocaleCode(platform::LocaleLanguageCode().toStdString()); }
 
-void TForm1::ApplyLanguage() { SelectModePage(); }
+void TForm1::ApplyLanguage()
+{
+  retranslateConverter();
+  RefillUnitConverter();
+  SelectModePage();
+}
 
 void TForm1::SelectOptionLanguage(int language)
 {

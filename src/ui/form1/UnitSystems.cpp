@@ -1,6 +1,150 @@
-// Metric, imperial and mixed units of the vacuum calculator.
+// Metric, imperial and mixed units of the vacuum calculator: the radio
+// buttons that follow the unit boxes, the default units of a system, and the
+// switch that converts every field.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include "CalcUnit.h"
+#include "vacuum/UnitSystemSwitch.h"
+#include "vacuum/UnitSystemTable.h"
 
-void TForm1::ApplyDefaultUnitSystem() {}
+namespace {
 
-void TForm1::CarryUnitSystemChoiceToCalculator() {}
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QComboBox* TForm1::UnitBox(std::string_view name) const
+{
+  return findChild<QComboBox*>(qs(name));
+}
+
+fenwold::ControlTextReader TForm1::ControlTexts() const
+{
+  return [this](std::string_view name) -> std::string {
+    const QString objectName = qs(name);
+    if (const auto* box = findChild<QComboBox*>(objectName)) return box->currentText().toStdString();
+    if (const auto* field = findChild<QLineEdit*>(objectName)) return field->text().toStdString();
+    return {};
+  };
+}
+
+void TForm1::connectUnitSystemButtons()
+{
+  connect(RB_CalcMetric, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) RB_CalcMetricClick();
+  });
+  connect(RB_CalcImperial, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) RB_CalcImperialClick();
+  });
+  connect(RB_CalcMixed, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) RB_CalcMixedClick();
+  });
+}
+
+void TForm1::DetectUnitSystem()
+{
+  switch (fenwold::UnitSystemOfBoxes(ControlTexts())) {
+    case fenwold::CalcUnitSystem::Metric:
+      if (!RB_metrisch->isChecked()) {
+        FUnitSystemChangeAuto = true;
+        RB_metrisch->setChecked(true);
+        RB_CalcMetric->setChecked(true);
+      }
+      break;
+    case fenwold::CalcUnitSystem::Imperial:
+      if (!RB_imperial->isChecked()) {
+        FUnitSystemChangeAuto = true;
+        RB_imperial->setChecked(true);
+        RB_CalcImperial->setChecked(true);
+      }
+      break;
+    case fenwold::CalcUnitSystem::Mixed:
+      RB_mixed->setChecked(true);
+      RB_CalcMixed->setChecked(true);
+      FUnitSystemCode = 2;
+      break;
+  }
+}
+
+void TForm1::RB_CalcMetricClick()
+{
+  if (!FUnitSystemChangeAuto) SwitchUnitSystem(fenwold::CalcUnitSystem::Metric);
+  FUnitSystemChangeAuto = false;
+  RB_metrisch->setChecked(true);
+}
+
+void TForm1::RB_CalcImperialClick()
+{
+  if (!FUnitSystemChangeAuto) SwitchUnitSystem(fenwold::CalcUnitSystem::Imperial);
+  FUnitSystemChangeAuto = false;
+  RB_imperial->setChecked(true);
+}
+
+void TForm1::RB_CalcMixedClick()
+{
+  FUnitSystemCode = 2;
+  FUnitSystemChangeAuto = false;
+  RB_mixed->setChecked(true);
+}
+
+void TForm1::ApplyDefaultUnitSystem()
+{
+  fenwold::CalcUnitSystem system = fenwold::CalcUnitSystem::Mixed;
+  if (RB_CalcMetric->isChecked()) system = fenwold::CalcUnitSystem::Metric;
+  if (RB_CalcImperial->isChecked()) system = fenwold::CalcUnitSystem::Imperial;
+  for (const fenwold::DefaultUnitBox& row : fenwold::DefaultUnitBoxes()) {
+    const auto index = fenwold::DefaultUnitIndex(row.unitBox, system);
+    QComboBox* box = UnitBox(row.unitBox);
+    if (index && box && *index < box->count()) box->setCurrentIndex(*index);
+  }
+  StoreUnitBoxes(FBackUnitsNeu);
+}
+
+void TForm1::StoreUnitBoxes(BackupCalcUnitsType& record) const
+{
+  for (std::string_view name : fenwold::CalcUnitBoxNames()) {
+    const QComboBox* box = UnitBox(name);
+    record[qs(name)] = box ? box->currentText() : QString();
+  }
+}
+
+void TForm1::BackupUnitBoxes()
+{
+  FBackUnitsAlt = FBackUnitsNeu;
+  StoreUnitBoxes(FBackUnitsNeu);
+}
+
+void TForm1::SwitchUnitSystem(fenwold::CalcUnitSystem target)
+{
+  const auto current = static_cast<fenwold::CalcUnitSystem>(FUnitSystemCode);
+  if (current == target || target == fenwold::CalcUnitSystem::Mixed) return;
+  const auto reader = ControlTexts();
+  for (const fenwold::UnitSwitchEdit& edit : fenwold::PlanUnitSystemSwitch(target, current, reader, reader)) {
+    if (!edit.field.empty()) {
+      if (auto* field = findChild<QLineEdit*>(qs(edit.field))) field->setText(QString::fromStdString(edit.newFieldText));
+    }
+    const QString boxName = QString::fromStdString(edit.unitBox);
+    if (QComboBox* box = findChild<QComboBox*>(boxName)) {
+      const int index = box->findText(QString::fromStdString(edit.newUnit), Qt::MatchExactly);
+      if (index >= 0) box->setCurrentIndex(index);
+    }
+    FBackUnitsNeu[boxName] = QString::fromStdString(edit.newUnit);
+  }
+  FUnitSystemCode = target == fenwold::CalcUnitSystem::Metric ? 0 : 1;
+  RecalculateAll();
+}
+
+void TForm1::CarryUnitSystemChoiceToCalculator()
+{
+  if (RB_metrisch->isChecked()) RB_CalcMetric->setChecked(true);
+  if (RB_imperial->isChecked()) RB_CalcImperial->setChecked(true);
+  if (RB_mixed->isChecked()) RB_CalcMixed->setChecked(true);
+}
+
+void TForm1::RecalculateAll()
+{
+  CalcEvak();
+  CalcSchl();
+}
