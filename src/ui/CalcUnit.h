@@ -148,6 +148,7 @@ public:
 
   // ---- Languages ------------------------------------------------------------------
   void ApplyLanguage();
+  void retranslateHeader();
   void SelectOptionLanguage(int language);
 
   // ---- Unit systems ---------------------------------------------------------------
