@@ -16,6 +16,16 @@ protected:
   {
     FormTest::SetUp();
     start();
+    // The German captions, whatever language the machine gives.
+    if (Form1->FSprache != 1) {
+      Form1->FSprache = 1;
+      Form1->retranslateCalculator();
+      Form1->retranslateEvak();
+      Form1->retranslateDurch();
+      Form1->retranslateKraft();
+      Form1->retranslateSV();
+      Form1->retranslateSchl();
+    }
     QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
   }
 
