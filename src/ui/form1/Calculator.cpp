@@ -24,7 +24,7 @@ QRadioButton* makeSystemButton(QWidget* parent, const char* name, const QRect& g
   return button;
 }
 
-// The German generator names the velocity follows, by entry number 2..4.
+// Entry 1 of the generator list is blank; entries 2 to 4 name a kind.
 constexpr int kFirstGeneratorKind = 2;
 
 }  // namespace
