@@ -8,6 +8,13 @@
 #include "form1/PageRows.h"
 #include "vacuum/SizeUnitSwitch.h"
 
+UnitTextConversion CupSizeConversion(const QComboBox* choice)
+{
+  return [choice](std::string_view from, std::string_view to, std::string_view text, std::int32_t decimals) {
+    return fenwold::ConvertCupSizeText(choice->currentText().toStdString(), from, to, text, decimals);
+  };
+}
+
 QComboBox* TForm1::CalculatorBox(const char* name) const
 {
   return findChild<QComboBox*>(QString::fromLatin1(name));
@@ -25,8 +32,7 @@ void TForm1::UnitBoxChange(QComboBox* box)
 {
   const QString name = box->objectName();
   if (!UnitBoxBindings.contains(name)) return;
-  // A copy: the handlers it runs may register or rebuild nothing, but the map
-  // must not be touched while one of its entries is in use.
+  // A copy: what it runs must not see the map change under it.
   const UnitBoxBinding binding = UnitBoxBindings.value(name);
   if (binding.before) binding.before();
   if (!(binding.sizeBox && FUnitChangeAuto)) {
@@ -37,8 +43,8 @@ void TForm1::UnitBoxChange(QComboBox* box)
                                                binding.field->text().toStdString(), FAnzNachkomma);
       binding.field->setText(QString::fromStdString(text));
     }
-    FBackUnitsNeu[name] = box->currentText();
     if (binding.after) binding.after();
+    FBackUnitsNeu[name] = box->currentText();
   }
   if (binding.sizeBox) FUnitChangeAuto = false;
 }

@@ -28,9 +28,9 @@ struct Grid {
   int labelX = 4;
   int labelW = 224;
   int fieldX = 232;
-  int fieldW = 60;
-  int unitX = 296;
-  int unitW = 62;
+  int fieldW = 58;
+  int unitX = 294;
+  int unitW = 66;
   int top = 26;
   int pitch = 28;
   int height = 22;
@@ -47,7 +47,7 @@ struct Grid {
 // The common layout of the calculation pages: input group box on the left,
 // result group box on the right, both starting at the top of the page.
 inline constexpr Grid kInputGrid{};
-inline constexpr Grid kResultGrid{.labelX = 4, .labelW = 212, .fieldX = 8, .fieldW = 90, .unitX = 104, .unitW = 66,
+inline constexpr Grid kResultGrid{.labelX = 4, .labelW = 212, .fieldX = 8, .fieldW = 88, .unitX = 102, .unitW = 66,
                                   .top = 24, .pitch = 50, .stacked = true};
 inline constexpr int kBoxTop = 2;
 inline constexpr int kBoxBottomMargin = 10;
@@ -60,7 +60,7 @@ inline QRect ResultBoxRect(int height) { return {372, kBoxTop, 220, height}; }
 struct RowSpec {
   const char* label = nullptr;      // name of the label
   const char* labelKey = nullptr;   // its caption
-  const char* field = nullptr;      // name of the field
+  const char* field = nullptr;      // name of the field; nullptr: a heading across the row
   const char* defaultText = nullptr;  // input field: its default text; nullptr: a result field ("0")
   const char* hintKey = nullptr;    // input hint, or nullptr
   const char* unitBox = nullptr;    // name of the unit box, or nullptr
@@ -75,6 +75,9 @@ struct Row {
   QComboBox* unitBox = nullptr;
   TLabel* unitLabel = nullptr;
 };
+
+// A small picture with a hand cursor that opens the friction window.
+TLabel* InfoImage(QWidget* parent, const char* name, const QRect& geometry);
 
 // A group box with a bold caption bar.
 QGroupBox* GroupBox(QWidget* page, const char* name, const QRect& geometry);
