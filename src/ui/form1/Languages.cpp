@@ -35,6 +35,11 @@ void TForm1::ApplyLanguage()
 {
   retranslateHeader();
   retranslateCalculator();
+  retranslateEvak();
+  retranslateDurch();
+  retranslateKraft();
+  retranslateSV();
+  retranslateSchl();
   retranslateConverter();
   RefillUnitConverter();
   SelectModePage();

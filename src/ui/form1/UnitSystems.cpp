@@ -146,5 +146,8 @@ void TForm1::CarryUnitSystemChoiceToCalculator()
 void TForm1::RecalculateAll()
 {
   CalcEvak();
+  CalcDurch();
+  CalcKraft();
+  CalcSV();
   CalcSchl();
 }
