@@ -291,6 +291,20 @@ public:
   void ReadSettings();
   void WriteSettings();
 
+  // ---- Resizable value fields ---------------------------------------------------------
+  // Each applier places its drag group for the width w, and does nothing
+  // unless w lies in the group's range.
+  void ApplyConverterWidth(int w);
+  void ApplyDurchResWidth(int w);
+  void ApplyEvakResWidth(int w);
+  void ApplyKraftResWidth(int w);
+  void ApplySVResWidth(int w);
+  void ApplySchlResWidth(int w);
+
+  // ---- Area window and docking ----------------------------------------------------------
+
+  // ---- Friction window -----------------------------------------------------------------
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
