@@ -145,11 +145,25 @@ public:
   void CloseOptionsPage();
   // OK, step 4: selects the calculator's button matching the page's choice.
   void CarryUnitSystemChoiceToCalculator();
+  // Mouse handlers of the six flags and language buttons of the page.
+  void connectLanguageControls();
 
   // ---- Languages ------------------------------------------------------------------
   void ApplyLanguage();
   void retranslateHeader();
+  // Window captions (and, once they have them, the texts) of Form2 and Form3.
+  void retranslateSideWindows();
+  // The hints of the four vacuum inputs follow the default unit system of the
+  // options page; under mixed units they keep the given texts.
+  void ShowVacuumHints(const QStringList& keptHints);
   void SelectOptionLanguage(int language);
+  void ShowOptionTexts(int language);
+  // One handler per kind for the six language controls; the language comes
+  // from the last two characters of the control's name (its code).
+  void RB_DEMouseDown(const QObject* control);
+  void Img_DEMouseDown(const QObject* control);
+  void Img_DEMouseEnter(const QObject* control);
+  void Img_DEMouseLeave(const QObject* control);
 
   // ---- Unit systems ---------------------------------------------------------------
   // 0 metric, 1 imperial, 2 mixed: the system the calculator was last switched

@@ -1,9 +1,15 @@
-// Texts of the current language on every control.
-#include "CalcUnit.h"
-#include "Platform.h"
-#include "texts/LanguageUnit.h"
+// Texts of the current language on every control: the start language from
+// the locale, and ApplyLanguage, which puts the language table onto the main
+// window and the two side windows.
+#include <QLineEdit>
+#include <QRadioButton>
 
+#include "CalcUnit.h"
 #include "Controls.h"
+#include "FlaechenBerUnit.h"
+#include "Platform.h"
+#include "ReibwertUnit.h"
+#include "texts/LanguageUnit.h"
 
 int TForm1::DetectLanguage() { return fenwold::LanguageFromLocaleCode(platform::LocaleLanguageCode().toStdString()); }
 
@@ -16,6 +22,20 @@ const char* const kDisclaimerKey =
 QString text(const char* germanKey, int language)
 {
   return QString::fromStdString(fenwold::LangText(germanKey, language));
+}
+
+// The relative vacuum inputs of the calculator, whose valid range depends on
+// the unit system.
+std::array<QLineEdit*, 4> VacuumInputs(const TForm1& form)
+{
+  return {form.Ed_EvakInputVak, form.Ed_DurchInputDruck, form.Ed_KraftInputDruck, form.Ed_SVInputVak};
+}
+
+QStringList Hints(const std::array<QLineEdit*, 4>& fields)
+{
+  QStringList hints;
+  for (const QLineEdit* field : fields) hints << field->toolTip();
+  return hints;
 }
 
 }  // namespace
@@ -31,8 +51,33 @@ void TForm1::retranslateHeader()
   Lab_DisclaimTxt->setText(text(kDisclaimerKey, FSprache));
 }
 
+void TForm1::retranslateSideWindows()
+{
+  if (Form2) Form2->setWindowTitle(text("Flächenberechnung", FSprache));
+  if (Form3) Form3->setWindowTitle(text("Reibungskoeffizient:", FSprache));
+}
+
+void TForm1::ShowVacuumHints(const QStringList& keptHints)
+{
+  const auto fields = VacuumInputs(*this);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (RB_metrisch->isChecked())
+      fields[i]->setToolTip(text("Werte von -0,1 bis -0,98", FSprache));
+    else if (RB_imperial->isChecked())
+      fields[i]->setToolTip(text("Werte von -3 bis -28", FSprache));
+    else
+      fields[i]->setToolTip(keptHints.value(qsizetype(i)));
+  }
+}
+
 void TForm1::ApplyLanguage()
 {
+  // The pages set the metric vacuum hint; under mixed units the former one stays.
+  const QStringList vacuumHints = Hints(VacuumInputs(*this));
+
+  // 1. Captions, list entries and window captions, with the hints the pages
+  // own. The calculator frame refills CB_BerArten in the new language (step 5)
+  // and the hose page refills CB_VakErzeuger keeping its kind (step 6).
   retranslateHeader();
   retranslateCalculator();
   retranslateEvak();
@@ -41,12 +86,13 @@ void TForm1::ApplyLanguage()
   retranslateSV();
   retranslateSchl();
   retranslateConverter();
+  retranslateSideWindows();
+  // 2. The hints that depend on the default unit system.
+  ShowVacuumHints(vacuumHints);
+  // 3.
+  ShowOptionTexts(FSprache);
+  // 4.
   RefillUnitConverter();
+  // 7.
   SelectModePage();
-}
-
-void TForm1::SelectOptionLanguage(int language)
-{
-  if (language <= 0 || language == FOptSprache) return;
-  FOptSprache = language;
 }

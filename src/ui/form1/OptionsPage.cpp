@@ -1,18 +1,67 @@
 // The options page: language, decimals and the default unit system.
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <functional>
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "texts/LanguageUnit.h"
 
 namespace {
 
-const char* const kCodes[6] = {"DE", "GB", "ES", "IT", "FR", "NL"};
-const char* const kLanguageCaptions[6] = {"Deutsch", "English", "Español", "Italiano", "Française", "Nederlandse"};
+// The flags stand in the order of their captions: Deutsch, English, Español,
+// Française, Italiano, Nederlandse; the language number of each row.
+constexpr int kLanguageOfRow[6] = {1, 2, 3, 5, 4, 6};
+
+// Simple drawn flags until the pictures come: each a few stripes.
+struct FlagDrawing {
+  bool vertical;
+  QColor stripes[3];
+};
+
+const FlagDrawing kFlags[6] = {
+    {false, {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)}},
+    {false, {QColor(1, 33, 105), QColor(1, 33, 105), QColor(1, 33, 105)}},
+    {false, {QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27)}},
+    {true, {QColor(0, 146, 70), QColor(255, 255, 255), QColor(206, 43, 55)}},
+    {true, {QColor(0, 35, 149), QColor(255, 255, 255), QColor(237, 41, 57)}},
+    {false, {QColor(174, 28, 40), QColor(255, 255, 255), QColor(33, 70, 139)}},
+};
+
+constexpr QSize kFlagSize(33, 22);
+
+// The plain flag is pale; its highlighted twin shows the full colours with a frame.
+QPixmap FlagPicture(int language, bool highlighted)
+{
+  const FlagDrawing& flag = kFlags[language - 1];
+  QPixmap picture(kFlagSize);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setOpacity(highlighted ? 1.0 : 0.45);
+  const int w = kFlagSize.width(), h = kFlagSize.height();
+  for (int i = 0; i < 3; ++i) {
+    const QRect stripe = flag.vertical ? QRect(i * w / 3, 0, (i + 1) * w / 3 - i * w / 3, h)
+                                       : QRect(0, i * h / 3, w, (i + 1) * h / 3 - i * h / 3);
+    painter.fillRect(stripe, flag.stripes[i]);
+  }
+  if (language == 2) {
+    // A plain cross on blue for the English flag.
+    painter.fillRect(QRect(w / 2 - 4, 0, 8, h), Qt::white);
+    painter.fillRect(QRect(0, h / 2 - 4, w, 8), Qt::white);
+    painter.fillRect(QRect(w / 2 - 2, 0, 4, h), QColor(200, 16, 46));
+    painter.fillRect(QRect(0, h / 2 - 2, w, 4), QColor(200, 16, 46));
+  }
+  painter.setOpacity(1.0);
+  painter.setPen(highlighted ? QColor(0, 80, 160) : QColor(190, 190, 190));
+  painter.drawRect(QRect(0, 0, w - 1, h - 1));
+  return picture;
+}
 
 QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& caption, const QRect& box)
 {
@@ -23,6 +72,22 @@ QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& captio
   return group;
 }
 
+// Reports every mouse press on a watched widget, whatever the button.
+class PressWatcher : public QObject {
+public:
+  PressWatcher(QObject* parent, std::function<void(QObject*)> onPress) : QObject(parent), m_onPress(std::move(onPress)) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::MouseButtonPress) m_onPress(watched);
+    return false;
+  }
+
+private:
+  std::function<void(QObject*)> m_onPress;
+};
+
 }  // namespace
 
 void TForm1::buildOptionsPage()
@@ -30,15 +95,23 @@ void TForm1::buildOptionsPage()
   QWidget* page = TS_Options;
   GB_Language = makeGroup(page, QStringLiteral("GB_Language"), QStringLiteral("SPRACHE"), QRect(4, 7, 233, 219));
   auto* languageGroup = new QButtonGroup(GB_Language);
-  for (int i = 0; i < 6; ++i) {
-    const QString code = QString::fromLatin1(kCodes[i]);
-    const int y = 28 + i * 31;
+  // Built row by row, so the tab order follows the rows.
+  for (int row = 0; row < 6; ++row) {
+    const int language = kLanguageOfRow[row];
+    const std::size_t i = std::size_t(language - 1);
+    const QString code = QString::fromStdString(fenwold::LanguageCode(language));
+    const int y = 28 + row * 31;
     FlagImages[i] = new TLabel(GB_Language, QStringLiteral("Img_") + code);
-    FlagImages[i]->setGeometry(16, y, 33, 22);
+    FlagImages[i]->setGeometry(QRect(QPoint(16, y), kFlagSize));
+    FlagImages[i]->setPixmap(FlagPicture(language, false));
+    FlagImages[i]->setCursor(Qt::PointingHandCursor);
+    // The highlighted twin lies on top; the flag under it keeps the mouse.
     FlagImagesFull[i] = new TLabel(GB_Language, QStringLiteral("Img_") + code + QStringLiteral("Full"));
-    FlagImagesFull[i]->setGeometry(16, y, 33, 22);
+    FlagImagesFull[i]->setGeometry(FlagImages[i]->geometry());
+    FlagImagesFull[i]->setPixmap(FlagPicture(language, true));
+    FlagImagesFull[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     FlagImagesFull[i]->hide();
-    LanguageButtons[i] = new QRadioButton(QString::fromUtf8(kLanguageCaptions[i]), GB_Language);
+    LanguageButtons[i] = new QRadioButton(QString::fromStdString(fenwold::LanguageCaption(language)), GB_Language);
     LanguageButtons[i]->setObjectName(QStringLiteral("RB_") + code);
     LanguageButtons[i]->setFont(ui::CalibriFont(15));
     LanguageButtons[i]->setGeometry(62, y, 150, 22);
@@ -50,7 +123,6 @@ void TForm1::buildOptionsPage()
   Img_ITFull = FlagImagesFull[3], Img_FRFull = FlagImagesFull[4], Img_NLFull = FlagImagesFull[5];
   RB_DE = LanguageButtons[0], RB_GB = LanguageButtons[1], RB_ES = LanguageButtons[2];
   RB_IT = LanguageButtons[3], RB_FR = LanguageButtons[4], RB_NL = LanguageButtons[5];
-
   Shp_OptionsVLine = new TShape(page, QStringLiteral("Shp_OptionsVLine"), QColor(200, 200, 200));
   Shp_OptionsVLine->setGeometry(256, 10, 1, 215);
   Shp_OptionsHLine = new TShape(page, QStringLiteral("Shp_OptionsHLine"), QColor(200, 200, 200));
@@ -99,6 +171,18 @@ void TForm1::buildOptionsPage()
 
   connect(Btn_OptionsOK, &QPushButton::clicked, this, [this] { Btn_OptionsOKClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
+  connectLanguageControls();
+}
+
+void TForm1::connectLanguageControls()
+{
+  auto* buttonPresses = new PressWatcher(this, [this](QObject* button) { RB_DEMouseDown(button); });
+  for (QRadioButton* button : LanguageButtons) button->installEventFilter(buttonPresses);
+  for (TLabel* flag : FlagImages) {
+    connect(flag, &TLabel::pressed, this, [this, flag] { Img_DEMouseDown(flag); });
+    connect(flag, &TLabel::entered, this, [this, flag] { Img_DEMouseEnter(flag); });
+    connect(flag, &TLabel::left, this, [this, flag] { Img_DEMouseLeave(flag); });
+  }
 }
 
 void TForm1::OpenOptionsPage()

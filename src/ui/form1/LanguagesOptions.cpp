@@ -1,0 +1,70 @@
+// The language part of the options page: the pending language with its
+// preview, and the mouse handlers of the flags and language buttons.
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "CalcUnit.h"
+#include "Controls.h"
+#include "texts/LanguageUnit.h"
+
+namespace {
+
+QString text(const char* germanKey, int language)
+{
+  return QString::fromStdString(fenwold::LangText(germanKey, language));
+}
+
+// The code of a language control is the end of its name: "RB_FR" and
+// "Img_FR" both name French.
+QString CodeOf(const QObject* control) { return control ? control->objectName().right(2) : QString(); }
+
+int LanguageOf(const QObject* control) { return fenwold::LanguageFromCode(CodeOf(control).toStdString()); }
+
+}  // namespace
+
+void TForm1::SelectOptionLanguage(int language)
+{
+  if (!fenwold::IsLanguage(language) || language == FOptSprache) return;
+  FOptSprache = language;
+  ShowOptionTexts(language);
+  for (TLabel* highlighted : FlagImagesFull)
+    if (!highlighted->isHidden()) highlighted->hide();
+  FlagImagesFull[std::size_t(language - 1)]->show();
+  LanguageButtons[std::size_t(language - 1)]->setChecked(true);
+}
+
+void TForm1::ShowOptionTexts(int language)
+{
+  GB_Language->setTitle(text("SPRACHE", language));
+  GB_Berechnung->setTitle(text("BERECHNUNGSOPTIONEN", language));
+  Lab_Runden->setText(text("Ergebnisse runden auf:", language));
+  Lab_Nachkomma->setText(text("Nachkommastellen", language));
+  Btn_Abbruch->setText(text("Abbruch", language));
+  GB_EinheitenSystem->setTitle(text("EINHEITENSYSTEM (DEFAULT)", language));
+  for (QRadioButton* button : {RB_metrisch, RB_CalcMetric}) button->setText(text("metrisch", language));
+  for (QRadioButton* button : {RB_imperial, RB_CalcImperial}) button->setText(text("imperial", language));
+  for (QRadioButton* button : {RB_mixed, RB_CalcMixed}) button->setText(text("gemischt", language));
+}
+
+void TForm1::RB_DEMouseDown(const QObject* control) { SelectOptionLanguage(LanguageOf(control)); }
+
+void TForm1::Img_DEMouseDown(const QObject* control)
+{
+  if (auto* button = findChild<QRadioButton*>(QStringLiteral("RB_") + CodeOf(control))) button->setChecked(true);
+  SelectOptionLanguage(LanguageOf(control));
+}
+
+void TForm1::Img_DEMouseEnter(const QObject* control)
+{
+  auto* highlighted = findChild<TLabel*>(QStringLiteral("Img_") + CodeOf(control) + QStringLiteral("Full"));
+  if (highlighted && highlighted->isHidden()) highlighted->show();
+}
+
+void TForm1::Img_DEMouseLeave(const QObject* control)
+{
+  const QString code = CodeOf(control);
+  auto* highlighted = findChild<TLabel*>(QStringLiteral("Img_") + code + QStringLiteral("Full"));
+  const auto* button = findChild<QRadioButton*>(QStringLiteral("RB_") + code);
+  if (highlighted && !(button && button->isChecked())) highlighted->hide();
+}
