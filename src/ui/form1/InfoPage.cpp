@@ -1,15 +1,39 @@
 // The info page: disclaimer, program name and maker.
+#include <QPainter>
 #include <QStackedWidget>
 
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "Platform.h"
 
+namespace {
+
+constexpr int kLinePitch = 16;
+
+// Stands in for the disclaimer picture: a sign with an exclamation mark.
+QPixmap DisclaimerPicture(const QSize& size)
+{
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor blue(0, 80, 160);
+  const QRectF sign(size.width() / 2.0 - 40, size.height() / 2.0 - 40, 80, 80);
+  painter.setPen(QPen(blue, 4));
+  painter.drawEllipse(sign);
+  painter.setFont(ui::CalibriFont(56, true));
+  painter.drawText(sign, Qt::AlignCenter, QStringLiteral("!"));
+  return picture;
+}
+
+}  // namespace
+
 void TForm1::buildInfoPage()
 {
   QWidget* page = TS_Disclaimer;
   Img_Disclaimer = new TLabel(page, QStringLiteral("Img_Disclaimer"));
   Img_Disclaimer->setGeometry(12, 10, 150, 113);
+  Img_Disclaimer->setPixmap(DisclaimerPicture(Img_Disclaimer->size()));
 
   Lab_DisclaimHead = new TLabel(page, QStringLiteral("Lab_DisclaimHead"), QStringLiteral("Disclaimer"));
   Lab_DisclaimHead->setFont(ui::CalibriFont(19));
@@ -22,7 +46,8 @@ void TForm1::buildInfoPage()
   ui::SetTextColor(Lab_DisclaimTxt, QColor(87, 87, 87));
   Lab_DisclaimTxt->setWordWrap(true);
   Lab_DisclaimTxt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Lab_DisclaimTxt->setGeometry(177, 48, 320, 73);
+  // Room for five wrapped lines: the longest translations need them.
+  Lab_DisclaimTxt->setGeometry(177, 48, 320, 126);
 
   const struct {
     TLabel** label;
@@ -39,8 +64,10 @@ void TForm1::buildInfoPage()
     *line.label = new TLabel(page, QString::fromLatin1(line.name), line.text);
     (*line.label)->setFont(ui::CalibriFont(15));
     ui::SetTextColor(*line.label, line.color);
-    (*line.label)->move(177, line.y);
-    (*line.label)->adjustSize();
+    // The lines stand 16 pixels apart: each label as high as that, the
+    // text at its top, so the letters keep clear of the next line.
+    (*line.label)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    (*line.label)->setGeometry(177, line.y, (*line.label)->sizeHint().width(), kLinePitch);
   }
 
   // A press anywhere on the page closes it.
