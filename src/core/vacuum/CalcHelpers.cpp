@@ -1,0 +1,27 @@
+#include "vacuum/CalcHelpers.h"
+
+#include "numbers/NumberRules.h"
+#include "vacuum/UnitConversions.h"
+
+namespace fenwold {
+
+bool AnyBlank(std::initializer_list<std::string_view> texts)
+{
+  for (std::string_view text : texts)
+    if (Trim(text).empty()) return true;
+  return false;
+}
+
+double VacuumToBar(double value, std::string_view unit)
+{
+  if (unit == "mbar") return ConvMbarToBar(value);
+  if (unit == "inHg") return ConvInHgToBar(value);
+  if (unit == "inH2O") return ConvInH2OToBar(value);
+  return value;
+}
+
+bool IsVacuumInRange(double bar) { return bar >= 0.1 && bar <= 0.981; }
+
+ResultField MakeResult(double value, std::int32_t decimals) { return {ResultText(decimals, value), NumberToText(value)}; }
+
+}  // namespace fenwold

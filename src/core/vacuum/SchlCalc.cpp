@@ -1,0 +1,89 @@
+#include "vacuum/SchlCalc.h"
+
+#include <cmath>
+
+#include "numbers/NumberRules.h"
+#include "vacuum/CalcHelpers.h"
+#include "vacuum/UnitConversions.h"
+
+namespace fenwold {
+namespace {
+
+struct GeneratorVelocity {
+  std::string_view germanName;
+  std::string_view velocity;
+};
+
+constexpr GeneratorVelocity kGeneratorVelocities[] = {
+    {"Ejektor", "30"},
+    {"Gebläse", "40"},
+    {"Pumpe", "60"},
+};
+
+double LengthToMetres(double length, const std::string& unit)
+{
+  if (unit == "mm") return ConvMmToM(length);
+  if (unit == "in") return ConvInToM(length);
+  if (unit == "ft") return ConvFtToM(length);
+  return length;
+}
+
+double FlowToM3h(double q, const std::string& unit)
+{
+  if (unit == "l/min") return ConvLminToM3h(q);
+  if (unit == "CFM") return ConvCFMToM3h(q);
+  return q;
+}
+
+}  // namespace
+
+VakErzeuger GeneratorForVelocity(double v)
+{
+  if (v >= 20 && v <= 35) return VakErzeuger::ejektor;
+  if (v > 35 && v <= 50) return VakErzeuger::geblaese;
+  if (v > 50 && v <= 70) return VakErzeuger::pumpe;
+  return VakErzeuger::none;
+}
+
+std::string GeneratorVelocityText(std::string_view germanName)
+{
+  for (const GeneratorVelocity& g : kGeneratorVelocities)
+    if (g.germanName == germanName) return std::string(g.velocity);
+  return {};
+}
+
+SchlResults CalcSchl(const SchlInputs& page, std::int32_t decimals)
+{
+  SchlResults out;
+  if (AnyBlank({page.Ed_SchlInputLng, page.Ed_SchlInputVerm, page.Ed_SchlInputGeschw})) {
+    out.status.stopped = true;
+    return out;
+  }
+  const double length = LengthToMetres(TextToFloat(page.Ed_SchlInputLng), page.CB_SchlInputLng);
+  const double q = FlowToM3h(TextToFloat(page.Ed_SchlInputVerm), page.CB_SchlInputVerm);
+  const double v = TextToFloat(page.Ed_SchlInputGeschw);
+
+  std::string& code = out.status.code = "000";
+  if (v <= 0) code[0] = '1';
+  if (length <= 0) code[1] = '1';
+  if (q <= 0) code[2] = '1';
+  if (v > 0) out.CB_VakErzeuger = GeneratorForVelocity(v);
+  if (code != "000") {
+    out.Ed_SchlResult = NoResult();
+    return out;
+  }
+
+  // Diameter for the flow in m³/s at the velocity, grown by 19 % for every
+  // doubling of the hose length (1.19 to the base-2 logarithm of the metres).
+  constexpr double kPi = 3.14159265358979;
+  const double cubicMetresPerSecond = q / 3600;
+  const double d0 = std::sqrt((cubicMetresPerSecond / v) * (4 / kPi));
+  const double lengthFactor = std::pow(1.19, std::log10(length) / std::log10(2.0));
+  const double metres = d0 * lengthFactor;
+  double diameter = metres * 1000;
+  if (page.CB_SchlResultDurch == "in") diameter = ConvMmToIn(diameter);
+  out.Ed_SchlResult = MakeResult(diameter, decimals);
+  return out;
+}
+
+}  // namespace fenwold

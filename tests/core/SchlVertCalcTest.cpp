@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "numbers/NumberRules.h"
+#include "vacuum/CalcSchlVert.h"
+
+using namespace fenwold;
+
+namespace {
+
+constexpr auto kMainToBranch = SchlVertDirection::MainToBranch;
+constexpr auto kBranchToMain = SchlVertDirection::BranchToMain;
+
+class SchlVertCalc : public ::testing::Test {
+ protected:
+  void SetUp() override { SetSystemDecimalSeparator(","); }
+  void TearDown() override { SetSystemDecimalSeparator(","); }
+};
+
+TEST_F(SchlVertCalc, OtherSideKeepsTheTotalCrossSection)
+{
+  const struct {
+    SchlVertInputs input;
+    std::int32_t decimals;
+    const char* text;
+    const char* tooltip;
+  } cases[] = {
+      {{"20", "mm", "4", "mm", kMainToBranch}, 4, "10", "10"},
+      {{"20", "mm", "4", "mm", kBranchToMain}, 4, "40", "40"},
+      {{"10", "mm", "6", "mm", kMainToBranch}, 4, "4,0825", "4,08248290463863"},
+      {{"10", "mm", "6", "mm", kMainToBranch}, 2, "4,08", "4,08248290463863"},
+      {{"1", "in", "4", "mm", kMainToBranch}, 4, "12,7", "12,7"},
+      {{"1", "in", "4", "in", kMainToBranch}, 4, "0,5", "0,50000027"},
+      {{"1", "in", "4", "mm", kBranchToMain}, 4, "50,8", "50,8"},
+      {{"7", "mm", "1", "mm", kMainToBranch}, 4, "7", "7"},
+      {{"7", "mm", "1", "mm", kBranchToMain}, 4, "7", "7"},
+      {{"10", "mm", "2147483647", "mm", kBranchToMain}, 4, "463409,5", "463409,50001052"},
+  };
+  for (const auto& c : cases) {
+    const SchlVertResults r = CalcSchlVert(c.input, c.decimals);
+    const std::string what = c.input.Ed_SchlVertInputDurch + " " + c.input.CB_SchlVertInputDurch + " x" +
+                             c.input.Ed_SchlVertInputAnz + " to " + c.input.CB_SchlVertResDurch;
+    EXPECT_FALSE(r.status.stopped) << what;
+    EXPECT_EQ(r.status.code, "00") << what;
+    EXPECT_EQ(r.Ed_SchlVertResDurch.text, c.text) << what;
+    EXPECT_EQ(r.Ed_SchlVertResDurch.tooltip, c.tooltip) << what;
+  }
+}
+
+TEST_F(SchlVertCalc, InvalidInputsAreMarkedAndShowNoDiameter)
+{
+  const struct {
+    const char* diameter;
+    const char* count;
+    const char* code;
+  } cases[] = {
+      {"0", "0", "11"},  // the defaults
+      {"0", "3", "10"},           {"-5", "3", "10"},   {"20", "0", "01"},
+      {"20", "-2", "01"},         {"20", "2,5", "01"},  // the number of hoses is a whole number
+      {"20", "2147483648", "01"}, {"abc", "x", "11"},
+  };
+  for (const auto& c : cases) {
+    const SchlVertResults r = CalcSchlVert({c.diameter, "mm", c.count, "mm", kMainToBranch}, 4);
+    EXPECT_EQ(r.status.code, c.code) << c.diameter << " " << c.count;
+    EXPECT_EQ(r.Ed_SchlVertResDurch.text, "---");
+    EXPECT_EQ(r.Ed_SchlVertResDurch.tooltip, "");
+  }
+}
+
+TEST_F(SchlVertCalc, ABlankInputLeavesThePageAlone)
+{
+  EXPECT_TRUE(CalcSchlVert({"", "mm", "4", "mm", kMainToBranch}, 4).status.stopped);
+  EXPECT_TRUE(CalcSchlVert({"20", "mm", " ", "mm", kBranchToMain}, 4).status.stopped);
+}
+
+TEST_F(SchlVertCalc, DirectionDecidesPictureAndCaptions)
+{
+  const SchlVertLayout down = SchlVertLayoutFor(kMainToBranch);
+  EXPECT_EQ(down.mainTop, 32);
+  EXPECT_EQ(down.branchTop, 88);
+  EXPECT_EQ(down.inputCaption, "Innen-Ø Hauptschlauch:");
+  EXPECT_EQ(down.resultCaption, "Innen-Ø Nebenschlauch / Stck.");
+  const SchlVertLayout up = SchlVertLayoutFor(kBranchToMain);
+  EXPECT_EQ(up.mainTop, 64);
+  EXPECT_EQ(up.branchTop, 36);
+  EXPECT_EQ(up.inputCaption, "Innen-Ø Nebenschlauch:");
+  EXPECT_EQ(up.resultCaption, "Innen-Ø Hauptschlauch");
+}
+
+}  // namespace
