@@ -1,0 +1,109 @@
+#include "texts/LanguageUnit.h"
+
+#include <functional>
+#include <map>
+
+#include "numbers/NumberRules.h"
+#include "texts/LanguageRows.h"
+
+namespace fenwold {
+namespace {
+
+using RowTexts = std::array<std::string_view, LanguageCount>;
+using RowIndex = std::map<std::string_view, RowTexts, std::less<>>;
+
+struct LanguageTable {
+  int language;
+  const rows::LanguageRows& rows;
+};
+
+// Key -> the row's six texts, put together from the per-language tables at
+// first use. The German text of a row is its key.
+const RowIndex& Rows()
+{
+  static const RowIndex index = [] {
+    RowIndex built;
+    for (std::string_view key : rows::RowKeys) built[key][0] = key;
+    const LanguageTable tables[] = {
+        {2, rows::RowsEN}, {3, rows::RowsES}, {4, rows::RowsIT}, {5, rows::RowsFR}, {6, rows::RowsNL},
+    };
+    for (const LanguageTable& table : tables)
+      for (const rows::RowText& row : table.rows) built[row.key][table.language - 1] = row.text;
+    return built;
+  }();
+  return index;
+}
+
+struct LocaleCode {
+  std::string_view code;
+  int language;
+};
+
+// Abbreviated language names of a locale that choose a language; any other
+// code means English.
+constexpr LocaleCode LocaleCodes[] = {
+    {"GER", 1}, {"DEU", 1}, {"ENG", 2}, {"EN", 2},  {"SPA", 3},
+    {"ITA", 4}, {"FRA", 5}, {"FRE", 5}, {"DUT", 6}, {"NLD", 6},
+};
+
+const std::string& Empty()
+{
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+bool IsLanguage(int language)
+{
+  return language >= 1 && language <= LanguageCount;
+}
+
+const std::string& LanguageCode(int language)
+{
+  static const std::array<std::string, LanguageCount> codes = [] {
+    std::array<std::string, LanguageCount> built;
+    for (std::size_t i = 0; i < built.size(); ++i) built[i] = Languages[i].code;
+    return built;
+  }();
+  return IsLanguage(language) ? codes[language - 1] : Empty();
+}
+
+const std::string& LanguageCaption(int language)
+{
+  static const std::array<std::string, LanguageCount> captions = [] {
+    std::array<std::string, LanguageCount> built;
+    for (std::size_t i = 0; i < built.size(); ++i) built[i] = Languages[i].caption;
+    return built;
+  }();
+  return IsLanguage(language) ? captions[language - 1] : Empty();
+}
+
+int LanguageFromCode(std::string_view twoLetterCode)
+{
+  for (int language = 1; language <= LanguageCount; ++language)
+    if (Languages[language - 1].code == twoLetterCode) return language;
+  return 0;
+}
+
+int LanguageFromLocaleCode(std::string_view threeLetterCode)
+{
+  std::string capitals(threeLetterCode);
+  for (char& c : capitals)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const std::string code = Trim(capitals);
+  for (const LocaleCode& entry : LocaleCodes)
+    if (entry.code == code) return entry.language;
+  return 2;
+}
+
+std::string LangText(std::string_view germanKey, int language)
+{
+  if (!IsLanguage(language)) return std::string(germanKey);
+  const RowIndex& index = Rows();
+  const auto row = index.find(germanKey);
+  if (row == index.end()) return std::string(germanKey);
+  return std::string(row->second[language - 1]);
+}
+
+}  // namespace fenwold
