@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "form1/HeaderControls.h"
 #include "form1/InfoPageControls.h"
@@ -165,16 +166,60 @@ public:
   // Start-up: the first entry of each of the 38 unit boxes; the generator entry.
   void SelectFirstCalculatorUnits();
   void SelectVakErzeugerIndex(int index);
+  void CB_BerArtenChange();
+  // Fills CB_BerArten with the nine calculation names, sorted, and selects FAktBerArt.
+  void FillCalcTypeBox();
+  void retranslateCalculator();
+  QString VakErzeugerToGerman(const QString& text) const;
+  void CB_VakErzeugerChange();
+  // Ties a unit box to its field; its user changes then reach UnitBoxChange.
+  void RegisterUnitBox(QComboBox* box, UnitBoxBinding binding);
+  // The change handler of every unit box: converts its field from the
+  // remembered unit to the new one and remembers the new unit.
+  void UnitBoxChange(QComboBox* box);
+  // Called first by every unit-box change; keeps the unit-system buttons in
+  // line once unit-system detection exists. Empty until then.
+  void DetectUnitSystemHook();
+  // Every remembered unit (FBackUnitsNeu) := its box's current text.
+  void StoreUnitBoxTexts();
+  // The diameter-or-area switch of a cup size (CB_KraftInputFl, CB_AnzInputSizeDFl).
+  void DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field);
+  QComboBox* CalculatorBox(const char* name) const;
 
   // ---- Evacuation time page ---------------------------------------------------------
+  void retranslateEvak();
+  void Ed_EvakInputVermChange();
+  void CalcEvak();
+  void MarkEvakInputs(const std::string& code);
 
   // ---- Suction cup diameter page -----------------------------------------------------
+  void retranslateDurch();
+  void Ed_DurchInputMasseChange();
+  void CalcDurch();
+  void MarkDurchInputs(const std::string& code);
+  // The four result unit boxes follow the one the user changed.
+  void DurchResultUnitChange(QComboBox* changed);
 
   // ---- Suction force page ------------------------------------------------------------
+  void retranslateKraft();
+  void Ed_KraftInputFlChange();
+  void CalcKraft();
+  void MarkKraftInputs(const std::string& code);
+  void CB_KraftInputFlChange();
+  // The unit captions of the area window follow CB_KraftInputSize.
+  void ShowAreaWindowUnits();
 
   // ---- Suction capacity page -----------------------------------------------------------
+  void retranslateSV();
+  void Ed_SVInputEvakChange();
+  void CalcSV();
+  void MarkSVInputs(const std::string& code);
 
   // ---- Vacuum hose diameter page ---------------------------------------------------------
+  void retranslateSchl();
+  void Ed_SchlInputLngChange();
+  void CalcSchl();
+  void MarkSchlInputs(const std::string& code);
 
   // ---- Number of suction cups page ---------------------------------------------------------
 

@@ -1,8 +1,73 @@
-// The vacuum calculator page: calculation choice and generator.
+// The vacuum calculator page: its header (calculation choice and unit-system
+// buttons), the nine calculation pages, the hidden vacuum-generator choice and
+// the start-up's imperial vacuum defaults.
+#include <QCollator>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <algorithm>
+
 #include "CalcUnit.h"
+#include "Controls.h"
+#include "form1/CalculatorTexts.h"
+#include "vacuum/SchlCalc.h"
+
+namespace {
+
+QRadioButton* makeSystemButton(QWidget* parent, const char* name, const QRect& geometry)
+{
+  auto* button = new QRadioButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setFont(ui::CalibriFont(15));
+  button->setGeometry(geometry);
+  return button;
+}
+
+// The German generator names the velocity follows, by entry number 2..4.
+constexpr int kFirstGeneratorKind = 2;
+
+}  // namespace
 
 void TForm1::buildCalculatorPage()
 {
+  QWidget* page = TS_Calculator;
+  Pan_ZwischenHead = new QWidget(page);
+  Pan_ZwischenHead->setObjectName(QStringLiteral("Pan_ZwischenHead"));
+  Pan_ZwischenHead->setGeometry(0, 0, 596, 34);
+
+  Lab_BerArt = new TLabel(Pan_ZwischenHead, QStringLiteral("Lab_BerArt"));
+  Lab_BerArt->setFont(ui::CalibriFont(12, true));
+  Lab_BerArt->setGeometry(8, 6, 112, 22);
+  Lab_BerArt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  CB_BerArten = new QComboBox(Pan_ZwischenHead);
+  CB_BerArten->setObjectName(QStringLiteral("CB_BerArten"));
+  CB_BerArten->setFont(ui::CalibriFont(15));
+  CB_BerArten->setGeometry(122, 5, 238, 24);
+
+  RB_CalcMetric = makeSystemButton(Pan_ZwischenHead, "RB_CalcMetric", QRect(372, 6, 74, 22));
+  RB_CalcImperial = makeSystemButton(Pan_ZwischenHead, "RB_CalcImperial", QRect(448, 6, 74, 22));
+  RB_CalcMixed = makeSystemButton(Pan_ZwischenHead, "RB_CalcMixed", QRect(522, 6, 74, 22));
+  RB_CalcMetric->setChecked(true);
+
+  PageControl2 = new QStackedWidget(page);
+  PageControl2->setObjectName(QStringLiteral("PageControl2"));
+  PageControl2->setGeometry(0, 36, 596, 244);
+  const struct {
+    QWidget** page;
+    const char* name;
+  } pages[] = {{&TS_Evak, "TS_Evak"},           {&TS_Durchmesser, "TS_Durchmesser"},
+               {&TS_Saugkraft, "TS_Saugkraft"}, {&TS_Saugverm, "TS_Saugverm"},
+               {&TS_Schlauch, "TS_Schlauch"},   {&TS_AnzahlSauger, "TS_AnzahlSauger"},
+               {&TS_Haltekraft, "TS_Haltekraft"}, {&TS_SchlauchVert, "TS_SchlauchVert"},
+               {&TS_Druckschlauch, "TS_Druckschlauch"}};
+  for (const auto& entry : pages) {
+    *entry.page = new QWidget(PageControl2);
+    (*entry.page)->setObjectName(QString::fromLatin1(entry.name));
+    PageControl2->addWidget(*entry.page);
+  }
+
   // The frame comes first; each calculation page then builds its own controls.
   buildEvakPage();
   buildDurchPage();
@@ -13,10 +78,92 @@ void TForm1::buildCalculatorPage()
   buildHaltPage();
   buildSchlVertPage();
   buildDrSchlPage();
+
+  retranslateCalculator();
+  connect(CB_BerArten, &QComboBox::activated, this, [this] { CB_BerArtenChange(); });
 }
 
-void TForm1::ShowVacuumHeading() {}
-void TForm1::SelectFirstCalculatorUnits() {}
-void TForm1::SelectVakErzeugerIndex(int) {}
-void TForm1::ApplyVakErzeuger(const QString&) {}
-void TForm1::SetImperialVacuumDefaults() {}
+void TForm1::retranslateCalculator()
+{
+  ShowVacuumHeading();
+  RB_CalcMetric->setText(calctext::Text("metrisch", FSprache));
+  RB_CalcImperial->setText(calctext::Text("imperial", FSprache));
+  RB_CalcMixed->setText(calctext::Text("gemischt", FSprache));
+  FillCalcTypeBox();
+}
+
+void TForm1::ShowVacuumHeading() { Lab_BerArt->setText(calctext::Text("BERECHNUNGSART:", FSprache)); }
+
+void TForm1::FillCalcTypeBox()
+{
+  QStringList names;
+  for (int k = 1; k <= calctext::kCalcTypeCount; ++k) names << calctext::CalcTypeName(k, FSprache);
+  QCollator collator;
+  std::sort(names.begin(), names.end(), collator);
+  CB_BerArten->clear();
+  CB_BerArten->addItems(names);
+  CB_BerArten->setCurrentIndex(CB_BerArten->findText(calctext::CalcTypeName(FAktBerArt, FSprache)));
+}
+
+void TForm1::CB_BerArtenChange()
+{
+  // The list is sorted: the calculation is found by its name, not its place.
+  int k = 0;
+  for (int i = 1; i <= calctext::kCalcTypeCount; ++i)
+    if (CB_BerArten->currentText() == calctext::CalcTypeName(i, FSprache)) k = i;
+  if (k == 0) return;
+  FAktBerArt = k;
+  PageControl2->setCurrentIndex(k - 1);
+}
+
+// ---- Vacuum generator ---------------------------------------------------------
+
+QString TForm1::VakErzeugerToGerman(const QString& text) const
+{
+  QString german;
+  for (int k = kFirstGeneratorKind; k <= calctext::kGeneratorCount; ++k)
+    if (text == calctext::GeneratorName(k, FSprache)) german = calctext::GeneratorName(k, 1);
+  return german;
+}
+
+void TForm1::ApplyVakErzeuger(const QString& generatorText)
+{
+  const QString german = VakErzeugerToGerman(generatorText);
+  if (german.trimmed().isEmpty()) return;
+  const std::string velocity = fenwold::GeneratorVelocityText(german.toStdString());
+  if (!velocity.empty()) Ed_SchlInputGeschw->setText(QString::fromStdString(velocity));
+}
+
+void TForm1::CB_VakErzeugerChange() { ApplyVakErzeuger(CB_VakErzeuger->currentText()); }
+
+void TForm1::SelectVakErzeugerIndex(int index)
+{
+  // An index outside the list selects nothing and leaves the velocity alone.
+  if (index < 0 || index >= CB_VakErzeuger->count()) return;
+  CB_VakErzeuger->setCurrentIndex(index);
+  ApplyVakErzeuger(CB_VakErzeuger->currentText());
+}
+
+// ---- Imperial defaults of the vacuum inputs ------------------------------------
+
+void TForm1::SetImperialVacuumDefaults()
+{
+  // Found by name: the number-of-cups page is built elsewhere.
+  const std::pair<const char*, const char*> pairs[] = {{"CB_AnzInputDruck", "Ed_AnzInputDruck"},
+                                                       {"CB_EvakInputDruck", "Ed_EvakInputVak"},
+                                                       {"CB_DurchInputDruck", "Ed_DurchInputDruck"},
+                                                       {"CB_KraftInputDruck", "Ed_KraftInputDruck"},
+                                                       {"CB_SVInputVak", "Ed_SVInputVak"}};
+  // Written with a comma whatever the decimal separator.
+  const struct {
+    const char* unit;
+    const char* text;
+  } passes[] = {{"inHg", "-17,7"}, {"inH2O", "-240"}};
+  for (const auto& pass : passes) {
+    for (const auto& [boxName, fieldName] : pairs) {
+      QComboBox* box = CalculatorBox(boxName);
+      auto* field = findChild<QLineEdit*>(QString::fromLatin1(fieldName));
+      if (box && field && box->currentText() == QLatin1String(pass.unit)) field->setText(QLatin1String(pass.text));
+    }
+  }
+}

@@ -1,0 +1,79 @@
+// The unit boxes of the vacuum calculator: one change handler for all of them,
+// the remembered units, the diameter-or-area switch and the start-up choice
+// of the first entries.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "CalcUnit.h"
+#include "form1/PageRows.h"
+#include "vacuum/SizeUnitSwitch.h"
+
+QComboBox* TForm1::CalculatorBox(const char* name) const
+{
+  return findChild<QComboBox*>(QString::fromLatin1(name));
+}
+
+void TForm1::RegisterUnitBox(QComboBox* box, UnitBoxBinding binding)
+{
+  UnitBoxBindings.insert(box->objectName(), std::move(binding));
+  connect(box, &QComboBox::activated, this, [this, box] { UnitBoxChange(box); });
+}
+
+void TForm1::DetectUnitSystemHook()
+{
+  // The unit-system buttons follow the unit boxes here once their detection
+  // is built.
+}
+
+void TForm1::UnitBoxChange(QComboBox* box)
+{
+  const QString name = box->objectName();
+  if (!UnitBoxBindings.contains(name)) return;
+  // A copy: the handlers it runs may register or rebuild nothing, but the map
+  // must not be touched while one of its entries is in use.
+  const UnitBoxBinding binding = UnitBoxBindings.value(name);
+  if (binding.before) binding.before();
+  if (!(binding.sizeBox && FUnitChangeAuto)) {
+    DetectUnitSystemHook();
+    if (binding.field && binding.convert) {
+      // Writing the field is a change of it: an input's calculation reruns.
+      const std::string text = binding.convert(FBackUnitsNeu.value(name).toStdString(), box->currentText().toStdString(),
+                                               binding.field->text().toStdString(), FAnzNachkomma);
+      binding.field->setText(QString::fromStdString(text));
+    }
+    FBackUnitsNeu[name] = box->currentText();
+    if (binding.after) binding.after();
+  }
+  if (binding.sizeBox) FUnitChangeAuto = false;
+}
+
+void TForm1::StoreUnitBoxTexts()
+{
+  for (const char* name : kCalculatorUnitBoxes)
+    if (QComboBox* box = CalculatorBox(name)) FBackUnitsNeu[box->objectName()] = box->currentText();
+}
+
+void TForm1::SelectFirstCalculatorUnits()
+{
+  // Selecting from code raises no change: nothing is converted.
+  for (const char* name : kFirstEntryBoxes)
+    if (QComboBox* box = CalculatorBox(name)) box->setCurrentIndex(0);
+  StoreUnitBoxTexts();
+}
+
+void TForm1::DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field)
+{
+  const fenwold::SizeSwitchResult result =
+      fenwold::SwitchDiameterOrArea(choice->currentText().toStdString(), field->text().toStdString(), FAnzNachkomma);
+  // Picking the quantity the size already has would turn a diameter into the
+  // diameter of a circle of that area: leave the size as it is.
+  if (sizeBox->count() > 0 && sizeBox->itemText(0).toStdString() == result.sizeUnits[0]) return;
+
+  const int index = sizeBox->currentIndex();
+  FUnitChangeAuto = true;
+  pagerows::SetUnits(sizeBox, result.sizeUnits);
+  field->setText(QString::fromStdString(result.fieldText));
+  sizeBox->setCurrentIndex(index);
+  FBackUnitsNeu[sizeBox->objectName()] = sizeBox->currentText();
+  FUnitChangeAuto = false;
+}

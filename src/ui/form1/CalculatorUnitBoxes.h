@@ -1,0 +1,63 @@
+// How a unit box of the vacuum calculator is tied to its field. Every page
+// registers each of its unit boxes with one binding; one handler then serves
+// all of them (TForm1::UnitBoxChange).
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+
+// Converts a field's text from the old unit to the new one with the given
+// decimals (ConvertMassText and its siblings).
+using UnitTextConversion =
+    std::function<std::string(std::string_view oldUnit, std::string_view newUnit, std::string_view text,
+                              std::int32_t decimals)>;
+
+struct UnitBoxBinding {
+  // The field whose number the box governs, and how it is converted. Without
+  // a field (force boxes, linked boxes) nothing is converted here.
+  QLineEdit* field = nullptr;
+  UnitTextConversion convert{};
+  // Runs first, whatever the guard flags say (area window captions).
+  std::function<void()> before{};
+  // A size box of a diameter-or-area switch: skipped while the switch itself
+  // rewrites the box (FUnitChangeAuto), and clears that flag at the end.
+  bool sizeBox = false;
+  // Runs after the new unit is stored: the calculation rerun of the force
+  // boxes, or the boxes that follow the changed one.
+  std::function<void()> after{};
+};
+
+// The 36 unit boxes of the vacuum calculator by object name, in the order of
+// the remembered units (FBackUnitsNeu).
+inline constexpr std::array<const char*, 36> kCalculatorUnitBoxes{
+    "CB_EvakInputVerm",   "CB_EvakInputVol",     "CB_EvakInputDruck",     "CB_KraftInputSize",
+    "CB_KraftInputDruck", "CB_KraftRes1",        "CB_KraftRes2",          "CB_SVInputVol",
+    "CB_SVInputVak",      "CB_SVResUnit",        "CB_SchlInputLng",       "CB_SchlInputVerm",
+    "CB_SchlResultDurch", "CB_DurchInputMasse",  "CB_DurchInputDruck",    "CB_DurchInputBesch",
+    "CB_DurchResHorzD",   "CB_DurchResVertD",    "CB_DurchResHorzFl",     "CB_DurchResVertFl",
+    "CB_AnzInputMasse",   "CB_AnzInputSize",     "CB_AnzInputDruck",      "CB_AnzInputBesch",
+    "CB_HaltInputMasse",  "CB_HaltInputBesch",   "CB_HaltRes1",           "CB_HaltRes2",
+    "CB_HaltRes3",        "CB_SchlVertInputDurch", "CB_SchlVertResDurch", "CB_DrSchlInputVerm",
+    "CB_DrSchlInputBar1", "CB_DrSchlInputBar2",  "CB_DrSchlInputLng",     "CB_DrSchlResDurchm",
+};
+
+// The boxes that start-up sets to their first entry, in this order: the 36
+// unit boxes and the two diameter-or-area switches.
+inline constexpr std::array<const char*, 38> kFirstEntryBoxes{
+    "CB_DurchInputMasse", "CB_DurchInputDruck",  "CB_DurchInputBesch",  "CB_DurchResHorzD",
+    "CB_DurchResVertD",   "CB_DurchResHorzFl",   "CB_DurchResVertFl",   "CB_AnzInputMasse",
+    "CB_AnzInputSizeDFl", "CB_AnzInputSize",     "CB_AnzInputDruck",    "CB_AnzInputBesch",
+    "CB_EvakInputVerm",   "CB_EvakInputVol",     "CB_EvakInputDruck",   "CB_HaltInputMasse",
+    "CB_HaltInputBesch",  "CB_HaltRes1",         "CB_HaltRes2",         "CB_HaltRes3",
+    "CB_KraftInputFl",    "CB_KraftInputSize",   "CB_KraftInputDruck",  "CB_KraftRes1",
+    "CB_KraftRes2",       "CB_SVInputVol",       "CB_SVInputVak",       "CB_SchlInputLng",
+    "CB_SchlInputVerm",   "CB_SchlResultDurch",  "CB_SVResUnit",        "CB_SchlVertInputDurch",
+    "CB_SchlVertResDurch", "CB_DrSchlInputVerm", "CB_DrSchlInputBar1",  "CB_DrSchlInputBar2",
+    "CB_DrSchlInputLng",  "CB_DrSchlResDurchm",
+};

@@ -1,0 +1,138 @@
+#include "form1/PageRows.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "Controls.h"
+#include "form1/CalculatorTexts.h"
+#include "vacuum/CalcTypes.h"
+
+namespace pagerows {
+namespace {
+
+constexpr int kMaxFieldLength = 50;
+
+QString Name(const char* name) { return QString::fromLatin1(name); }
+
+QLineEdit* Field(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+  auto* field = new QLineEdit(text, parent);
+  field->setObjectName(Name(name));
+  field->setMaxLength(kMaxFieldLength);
+  field->setFont(ui::CalibriFont(15));
+  field->setGeometry(geometry);
+  return field;
+}
+
+}  // namespace
+
+QGroupBox* GroupBox(QWidget* page, const char* name, const QRect& geometry)
+{
+  auto* group = new QGroupBox(page);
+  group->setObjectName(Name(name));
+  group->setGeometry(geometry);
+  group->setFont(ui::CalibriFont(12, true));
+  return group;
+}
+
+TLabel* Label(QWidget* parent, const char* name, const QRect& geometry, Qt::Alignment alignment)
+{
+  auto* label = new TLabel(parent, Name(name));
+  label->setFont(ui::CalibriFont(15));
+  label->setAlignment(alignment);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QLineEdit* InputField(QWidget* parent, const char* name, const char* defaultText, const QRect& geometry)
+{
+  QLineEdit* field = Field(parent, name, QString::fromUtf8(defaultText), geometry);
+  ui::SetFieldColor(field, ui::kValidColor);
+  return field;
+}
+
+QLineEdit* ResultField(QWidget* parent, const char* name, const QRect& geometry)
+{
+  QLineEdit* field = Field(parent, name, QStringLiteral("0"), geometry);
+  field->setReadOnly(true);
+  ui::SetFieldColor(field, ui::kReadOnlyColor);
+  return field;
+}
+
+void SetUnits(QComboBox* box, UnitList units)
+{
+  // Rewriting the entries moves the current index, which is no user choice:
+  // only `activated` reaches the handlers.
+  box->clear();
+  for (std::string_view unit : units) box->addItem(QString::fromUtf8(unit.data(), qsizetype(unit.size())));
+}
+
+QComboBox* UnitBox(QWidget* parent, const char* name, UnitList units, const QRect& geometry)
+{
+  auto* box = new QComboBox(parent);
+  box->setObjectName(Name(name));
+  box->setEditable(false);
+  box->setFont(ui::CalibriFont(15));
+  box->setGeometry(geometry);
+  SetUnits(box, units);
+  box->setCurrentIndex(0);
+  return box;
+}
+
+Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& spec)
+{
+  Row row;
+  row.label = Label(parent, spec.label, grid.label(index),
+                    grid.stacked ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+  row.field = spec.defaultText ? InputField(parent, spec.field, spec.defaultText, grid.field(index))
+                               : ResultField(parent, spec.field, grid.field(index));
+  if (spec.unitBox) row.unitBox = UnitBox(parent, spec.unitBox, spec.units, grid.unit(index));
+  if (spec.unitLabel) {
+    row.unitLabel = Label(parent, spec.unitLabel, grid.unit(index), Qt::AlignLeft | Qt::AlignVCenter);
+    row.unitLabel->setText(QString::fromUtf8(spec.unitText));
+  }
+  return row;
+}
+
+std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowSpec> specs, int firstIndex)
+{
+  std::vector<Row> rows;
+  rows.reserve(specs.size());
+  for (const RowSpec& spec : specs) rows.push_back(AddRow(parent, grid, firstIndex + int(rows.size()), spec));
+  return rows;
+}
+
+std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
+std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
+
+void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> specs, int language)
+{
+  for (const RowSpec& spec : specs) {
+    if (auto* label = parent->findChild<TLabel*>(Name(spec.label)); label && spec.labelKey)
+      label->setText(calctext::Text(spec.labelKey, language));
+    if (auto* field = parent->findChild<QLineEdit*>(Name(spec.field)); field && spec.hintKey)
+      field->setToolTip(calctext::Text(spec.hintKey, language));
+    if (auto* unitLabel = spec.unitLabel ? parent->findChild<TLabel*>(Name(spec.unitLabel)) : nullptr)
+      unitLabel->setText(calctext::Text(spec.unitText, language));
+  }
+}
+
+}  // namespace pagerows
+
+namespace pagerows {
+
+void MarkInputs(const std::string& code, std::initializer_list<QLineEdit*> fields)
+{
+  if (code.size() != fields.size()) return;
+  std::size_t i = 0;
+  for (QLineEdit* field : fields) ui::SetFieldColor(field, code[i++] == '0' ? ui::kValidColor : ui::kInvalidColor);
+}
+
+void ShowResult(QLineEdit* field, const fenwold::ResultField& result)
+{
+  field->setToolTip(QString::fromStdString(result.tooltip));
+  field->setText(QString::fromStdString(result.text));
+}
+
+}  // namespace pagerows

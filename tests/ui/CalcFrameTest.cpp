@@ -1,0 +1,58 @@
+#include <QDir>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include "Controls.h"
+#include "FormFixture.h"
+
+namespace {
+
+using CalcFrame = FormTest;
+
+TEST_F(CalcFrame, CalculationListIsSortedAndPicksThePageByName)
+{
+  start();
+  Form1->FSprache = 1;
+  Form1->retranslateCalculator();
+  QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+
+  const QStringList german{"Anzahl Sauggreifer",           "Druckluftschlauch",
+                           "Evakuierungszeit (für Pumpen)", "Saugerdurchmesser / -fläche",
+                           "Saugkraft",                     "Saugvermögen (für Pumpen)",
+                           "Schlauchdurchmesser (Vakuum)",  "Schlauchverteilung",
+                           "Theoretische Haltekraft"};
+  QStringList shown;
+  for (int i = 0; i < Form1->CB_BerArten->count(); ++i) shown << Form1->CB_BerArten->itemText(i);
+  EXPECT_EQ(shown, german);
+  EXPECT_EQ(Form1->CB_BerArten->currentText(), QStringLiteral("Evakuierungszeit (für Pumpen)"));
+  EXPECT_EQ(Form1->PageControl2->currentWidget(), Form1->TS_Evak);
+
+  const struct {
+    const char* name;
+    int number;
+    const char* page;
+  } cases[] = {{"Saugkraft", 3, "TS_Saugkraft"},
+               {"Anzahl Sauggreifer", 6, "TS_AnzahlSauger"},
+               {"Theoretische Haltekraft", 7, "TS_Haltekraft"},
+               {"Druckluftschlauch", 9, "TS_Druckschlauch"},
+               {"Saugerdurchmesser / -fläche", 2, "TS_Durchmesser"},
+               {"Evakuierungszeit (für Pumpen)", 1, "TS_Evak"}};
+  for (const auto& c : cases) {
+    pickEntry(Form1->CB_BerArten, QString::fromUtf8(c.name));
+    EXPECT_EQ(Form1->FAktBerArt, c.number) << c.name;
+    EXPECT_EQ(Form1->PageControl2->currentWidget()->objectName(), QLatin1String(c.page)) << c.name;
+  }
+}
+
+TEST_F(CalcFrame, HeaderHoldsTheUnitSystemButtonsAndNinePages)
+{
+  start();
+  EXPECT_TRUE(Form1->RB_CalcMetric->isChecked());
+  EXPECT_FALSE(Form1->RB_CalcImperial->isChecked());
+  EXPECT_FALSE(Form1->RB_CalcMixed->isChecked());
+  ASSERT_EQ(Form1->PageControl2->count(), 9);
+  EXPECT_EQ(Form1->PageControl2->widget(8), Form1->TS_Druckschlauch);
+}
+
+}  // namespace
