@@ -28,8 +28,15 @@ const RowSpec kAnzInputRows[] = {
     {"Lab_AnzInputBesch", "Beschl.:", "Ed_AnzInputBesch", "1", nullptr, "CB_AnzInputBesch", fenwold::kAccelUnits},
 };
 
+// The result captions are long in some languages: the input columns are
+// narrower than on the other pages, the result box wider.
+constexpr pagerows::Grid kAnzInputGrid{.labelX = 4, .labelW = 200, .fieldX = 208, .fieldW = 58, .unitX = 272,
+                                       .unitW = 70};
+constexpr QRect kAnzInputBox{4, pagerows::kBoxTop, 348, 198};
+constexpr QRect kAnzResultBox{356, pagerows::kBoxTop, 234, 198};
+
 // The counts stand below their captions, a grip and "Stck." to their right.
-constexpr pagerows::Grid kAnzResultGrid{.labelX = 10, .labelW = 194, .fieldX = 10, .fieldW = 60, .unitX = 87,
+constexpr pagerows::Grid kAnzResultGrid{.labelX = 10, .labelW = 218, .fieldX = 10, .fieldW = 60, .unitX = 87,
                                         .unitW = 80, .top = 48, .pitch = 50, .stacked = true};
 
 const RowSpec kAnzResultRows[] = {
@@ -42,14 +49,14 @@ const RowSpec kAnzResultRows[] = {
 constexpr const char* kDiameter = "Ø";
 constexpr const char* kArea = "Fläche";
 // Room taken from the size row's label for the diameter-or-area box.
-constexpr int kSizeChoiceWidth = 52;
+constexpr int kSizeChoiceWidth = 74;
 
 }  // namespace
 
 void TForm1::buildAnzPage()
 {
-  const pagerows::Grid& grid = pagerows::kInputGrid;
-  GB_AnzInput = pagerows::GroupBox(TS_AnzahlSauger, "GB_AnzInput", pagerows::InputBoxRect(6));
+  const pagerows::Grid& grid = kAnzInputGrid;
+  GB_AnzInput = pagerows::GroupBox(TS_AnzahlSauger, "GB_AnzInput", kAnzInputBox);
   const auto in = pagerows::AddRows(GB_AnzInput, grid, kAnzInputRows);
   pagerows::Take(in[0], Lab_AnzInputMasse, Ed_AnzInputMasse, CB_AnzInputMasse);
   pagerows::Take(in[1], Lab_AnzInputSich, Ed_AnzInputSich);
@@ -74,9 +81,8 @@ void TForm1::buildAnzPage()
   Lab_AnzInputReibUnit->setFixedWidth(16);
   Img_ReibInfoAnz = pagepictures::InfoImage(GB_AnzInput, "Img_ReibInfoAnz", {grid.unitX + 20, grid.y(3) + 2});
 
-  GB_AnzResult =
-      pagerows::GroupBox(TS_AnzahlSauger, "GB_AnzResult", pagerows::ResultBoxRect(GB_AnzInput->height()));
-  Lab_AnzRes = pagerows::Label(GB_AnzResult, "Lab_AnzRes", {10, 22, 194, 22}, Qt::AlignLeft | Qt::AlignVCenter);
+  GB_AnzResult = pagerows::GroupBox(TS_AnzahlSauger, "GB_AnzResult", kAnzResultBox);
+  Lab_AnzRes = pagerows::Label(GB_AnzResult, "Lab_AnzRes", {10, 22, 218, 22}, Qt::AlignLeft | Qt::AlignVCenter);
   const auto out = pagerows::AddRows(GB_AnzResult, kAnzResultGrid, kAnzResultRows);
   pagerows::Take(out[0], Lab_AnzResHorz, Ed_AnzResHorz, Lab_AnzResHorzStck);
   pagerows::Take(out[1], Lab_AnzResVert, Ed_AnzResVert, Lab_AnzResVertStck);

@@ -16,9 +16,9 @@ namespace {
 using pagerows::RowSpec;
 
 // The three load cases need the width: a narrower input box on this page.
-constexpr QRect kHaltInputBox{4, pagerows::kBoxTop, 286, 236};
-constexpr QRect kHaltResultBox{294, pagerows::kBoxTop, 296, 236};
-constexpr pagerows::Grid kHaltInputGrid{.labelX = 8, .labelW = 140, .fieldX = 152, .fieldW = 60, .unitX = 216,
+constexpr QRect kHaltInputBox{4, pagerows::kBoxTop, 282, 236};
+constexpr QRect kHaltResultBox{290, pagerows::kBoxTop, 300, 236};
+constexpr pagerows::Grid kHaltInputGrid{.labelX = 6, .labelW = 144, .fieldX = 154, .fieldW = 56, .unitX = 214,
                                         .unitW = 62};
 
 const RowSpec kHaltInputRows[] = {
@@ -35,7 +35,7 @@ const RowSpec kHaltInputRows[] = {
 // "Haltekraft:" row with its force unit.
 constexpr int kCaseTop = 20;
 constexpr int kCasePitch = 70;
-constexpr pagerows::Grid kHaltResultGrid{.labelX = 70, .labelW = 80, .fieldX = 154, .fieldW = 64, .unitX = 235,
+constexpr pagerows::Grid kHaltResultGrid{.labelX = 58, .labelW = 108, .fieldX = 168, .fieldW = 56, .unitX = 241,
                                          .unitW = 54, .top = kCaseTop + 33, .pitch = kCasePitch};
 
 const RowSpec kHaltResultRows[] = {
@@ -76,9 +76,9 @@ void TForm1::buildHaltPage()
   TLabel** images[] = {&Img_Lastfall1, &Img_Lastfall2, &Img_Lastfall3};
   for (int k = 0; k < 3; ++k) {
     const int top = kCaseTop + k * kCasePitch;
-    *captions[k] = pagerows::Label(GB_HaltResult, kLoadCases[k].caption, {10, top, 280, 22},
+    *captions[k] = pagerows::Label(GB_HaltResult, kLoadCases[k].caption, {10, top, 284, 22},
                                    Qt::AlignLeft | Qt::AlignVCenter);
-    *images[k] = pagepictures::LoadCaseImage(GB_HaltResult, kLoadCases[k].image, k + 1, {10, top + 22, 56, 44});
+    *images[k] = pagepictures::LoadCaseImage(GB_HaltResult, kLoadCases[k].image, k + 1, {10, top + 22, 44, 44});
   }
   const auto out = pagerows::AddRows(GB_HaltResult, kHaltResultGrid, kHaltResultRows);
   pagerows::Take(out[0], Lab_HaltRes1, Ed_HaltRes1, CB_HaltRes1);
