@@ -1,16 +1,18 @@
 // The captions of the number-of-cups, holding-force, hose-distribution and
-// compressed-air-hose pages fit their controls in every language.
-#include <QAbstractButton>
+// compressed-air-hose pages fit their controls in every language. With
+// FENWOLD_SHOTS naming a folder, the pages are also saved there as pictures.
+#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include "Controls.h"
 #include "FormFixture.h"
 
 namespace {
 
-using PagesBLayout = FormTest;
+using AnzToDrSchlLayout = FormTest;
 
 // The room a caption needs: its text, plus the indicator of a radio button.
 int NeededWidth(const QWidget* control, const QString& text)
@@ -20,9 +22,11 @@ int NeededWidth(const QWidget* control, const QString& text)
   return width;
 }
 
-TEST_F(PagesBLayout, CaptionsFitInEveryLanguage)
+TEST_F(AnzToDrSchlLayout, CaptionsFitInEveryLanguage)
 {
   start();
+  const QString shots = qEnvironmentVariable("FENWOLD_SHOTS");
+  if (!shots.isEmpty()) QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
   for (int language = 1; language <= 6; ++language) {
     Form1->FSprache = language;
     for (bool branchToMain : {false, true}) {
@@ -43,6 +47,13 @@ TEST_F(PagesBLayout, CaptionsFitInEveryLanguage)
         for (const QRadioButton* button : page->findChildren<QRadioButton*>())
           EXPECT_LE(NeededWidth(button, button->text()), button->width())
               << button->objectName().toStdString() << " in language " << language;
+        if (!shots.isEmpty()) {
+          Form1->PageControl2->setCurrentWidget(page);
+          Form1->grab().save(QDir(shots).filePath(QStringLiteral("%1_%2_%3.png")
+                                                      .arg(page->objectName())
+                                                      .arg(language)
+                                                      .arg(branchToMain ? 2 : 1)));
+        }
       }
     }
   }
