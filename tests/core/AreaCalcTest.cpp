@@ -79,6 +79,7 @@ TEST(AreaRoundHalfUp, HalvesGoUpNotToEven)
   } cases[] = {
       {2, 0.125, 0.13}, {2, 2.125, 2.13}, {0, 2.5, 3}, {-1, 2.5, 3}, {1, 0.25, 0.3}, {4, 3926.9908169872, 3926.9908},
       {2, 1e300, 1e300},  // too large to hold a fraction: unchanged
+      {2147483647, 2.5, 2.5},
   };
   for (const auto& c : cases) EXPECT_EQ(RoundHalfUp(c.n, c.x), c.expected) << c.n << " " << c.x;
 }

@@ -25,6 +25,13 @@ TEST_P(VacuumSizeSwitch, DiameterAndAreaOfTheSameCup)
   EXPECT_EQ(SwitchDiameterOrArea("Fläche", "", 4).fieldText, "0");  // the empty default reads as 0
 }
 
+TEST_P(VacuumSizeSwitch, CupSizeConvertsAsLengthOrArea)
+{
+  EXPECT_EQ(ConvertCupSizeText("Ø", "mm", "in", "10", 4), local("0,3937"));
+  EXPECT_EQ(ConvertCupSizeText("Fläche", "mm²", "in²", "1000", 4), local("1,55"));
+  EXPECT_EQ(ConvertCupSizeText("Fläche", "mm", "in", "10", 4), "10");  // no area pair: unchanged
+}
+
 TEST_P(VacuumSizeSwitch, ResultBoxesFollowIntoOneSystem)
 {
   const DurchResultBoxes mm{"mm", "mm", "mm²", "mm²"};

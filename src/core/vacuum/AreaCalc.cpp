@@ -35,7 +35,7 @@ double AreaTextToFloat(std::string_view text)
 double RoundHalfUp(std::int32_t n, double x)
 {
   double p = 1;
-  for (std::int32_t i = 0; i < n; ++i) p *= 10;
+  for (std::int32_t i = 0; i < n && std::isfinite(p); ++i) p *= 10;  // any n, without a long loop
   const double shifted = x * p;
   // From 2^52 on a double holds no fraction left to round; beyond that the
   // whole part would not fit a 64-bit integer either.

@@ -30,6 +30,13 @@ SizeSwitchResult SwitchDiameterOrArea(std::string_view choice, std::string_view 
   return {kAreaUnits, ResultText(decimals, AreaFromDiameter(value))};
 }
 
+std::string ConvertCupSizeText(std::string_view choice, std::string_view oldUnit, std::string_view newUnit,
+                               std::string_view value, std::int32_t decimals)
+{
+  if (choice == kDiameterChoice) return ConvertLengthText(oldUnit, newUnit, value, decimals);
+  return ConvertAreaText(oldUnit, newUnit, value, decimals);
+}
+
 DurchResultUnitChange ChangeDurchResultUnit(DurchResultBox changed, std::string_view newUnit,
                                             const DurchResultBoxes& rememberedUnits, const DurchResultBoxes& texts,
                                             std::int32_t decimals)

@@ -22,6 +22,11 @@ struct SizeSwitchResult {
 
 SizeSwitchResult SwitchDiameterOrArea(std::string_view choice, std::string_view fieldText, std::int32_t decimals);
 
+// A unit change of a cup size box: a length while the switch shows "Ø",
+// an area for any other choice.
+std::string ConvertCupSizeText(std::string_view choice, std::string_view oldUnit, std::string_view newUnit,
+                               std::string_view value, std::int32_t decimals);
+
 // The four results of the cup-diameter page, or their four unit boxes.
 struct DurchResultBoxes {
   std::string HorzD;   // Ed_DurchResHorzD / CB_DurchResHorzD
