@@ -38,17 +38,17 @@ void TForm1::buildCalculatorPage()
 
   Lab_BerArt = new TLabel(Pan_ZwischenHead, QStringLiteral("Lab_BerArt"));
   Lab_BerArt->setFont(ui::CalibriFont(12, true));
-  Lab_BerArt->setGeometry(8, 6, 112, 22);
+  Lab_BerArt->setGeometry(6, 6, 110, 22);
   Lab_BerArt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   CB_BerArten = new QComboBox(Pan_ZwischenHead);
   CB_BerArten->setObjectName(QStringLiteral("CB_BerArten"));
   CB_BerArten->setFont(ui::CalibriFont(15));
-  CB_BerArten->setGeometry(122, 5, 238, 24);
+  CB_BerArten->setGeometry(118, 5, 224, 24);
 
-  RB_CalcMetric = makeSystemButton(Pan_ZwischenHead, "RB_CalcMetric", QRect(372, 6, 74, 22));
-  RB_CalcImperial = makeSystemButton(Pan_ZwischenHead, "RB_CalcImperial", QRect(448, 6, 74, 22));
-  RB_CalcMixed = makeSystemButton(Pan_ZwischenHead, "RB_CalcMixed", QRect(522, 6, 74, 22));
+  RB_CalcMetric = makeSystemButton(Pan_ZwischenHead, "RB_CalcMetric", QRect(347, 6, 81, 22));
+  RB_CalcImperial = makeSystemButton(Pan_ZwischenHead, "RB_CalcImperial", QRect(430, 6, 78, 22));
+  RB_CalcMixed = makeSystemButton(Pan_ZwischenHead, "RB_CalcMixed", QRect(510, 6, 84, 22));
   RB_CalcMetric->setChecked(true);
 
   PageControl2 = new QStackedWidget(page);

@@ -29,8 +29,7 @@ void TForm1::UnitBoxChange(QComboBox* box)
 {
   const QString name = box->objectName();
   if (!UnitBoxBindings.contains(name)) return;
-  // A copy: the handlers it runs may register or rebuild nothing, but the map
-  // must not be touched while one of its entries is in use.
+  // A copy: what it runs must not see the map change under it.
   const UnitBoxBinding binding = UnitBoxBindings.value(name);
   if (binding.before) binding.before();
   if (!(binding.sizeBox && FUnitChangeAuto)) {
@@ -41,8 +40,8 @@ void TForm1::UnitBoxChange(QComboBox* box)
                                                binding.field->text().toStdString(), FAnzNachkomma);
       binding.field->setText(QString::fromStdString(text));
     }
-    FBackUnitsNeu[name] = box->currentText();
     if (binding.after) binding.after();
+    FBackUnitsNeu[name] = box->currentText();
   }
   if (binding.sizeBox) FUnitChangeAuto = false;
 }

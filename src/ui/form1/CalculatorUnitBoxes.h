@@ -28,7 +28,8 @@ struct UnitBoxBinding {
   // A size box of a diameter-or-area switch: skipped while the switch itself
   // rewrites the box (FUnitChangeAuto), and clears that flag at the end.
   bool sizeBox = false;
-  // Runs after the new unit is stored: the calculation rerun of the force
+  // Runs after the field is converted and before the new unit is remembered
+  // (so it can still read the old one): the calculation rerun of the force
   // boxes, or the boxes that follow the changed one.
   std::function<void()> after{};
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "Controls.h"
 #include "form1/CalculatorTexts.h"
@@ -45,6 +46,17 @@ TLabel* Label(QWidget* parent, const char* name, const QRect& geometry, Qt::Alig
   return label;
 }
 
+TLabel* InfoImage(QWidget* parent, const char* name, const QRect& geometry)
+{
+  // Stands in for the info picture: a small ringed "i".
+  TLabel* image = Label(parent, name, geometry, Qt::AlignCenter);
+  image->setText(QStringLiteral("i"));
+  image->setFont(ui::CalibriFont(12, true));
+  image->setStyleSheet(QStringLiteral("color: #00509f; border: 1px solid #00509f; border-radius: 8px;"));
+  image->setCursor(Qt::PointingHandCursor);
+  return image;
+}
+
 QLineEdit* InputField(QWidget* parent, const char* name, const char* defaultText, const QRect& geometry)
 {
   QLineEdit* field = Field(parent, name, QString::fromUtf8(defaultText), geometry);
@@ -83,6 +95,12 @@ QComboBox* UnitBox(QWidget* parent, const char* name, UnitList units, const QRec
 Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& spec)
 {
   Row row;
+  if (!spec.field) {
+    const QRect line = grid.label(index);
+    row.label = Label(parent, spec.label, {line.x(), line.y(), std::max(line.width(), grid.unitX + grid.unitW - line.x()), line.height()},
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    return row;
+  }
   row.label = Label(parent, spec.label, grid.label(index),
                     grid.stacked ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
   row.field = spec.defaultText ? InputField(parent, spec.field, spec.defaultText, grid.field(index))
@@ -111,7 +129,7 @@ void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> specs, int language
   for (const RowSpec& spec : specs) {
     if (auto* label = parent->findChild<TLabel*>(Name(spec.label)); label && spec.labelKey)
       label->setText(calctext::Text(spec.labelKey, language));
-    if (auto* field = parent->findChild<QLineEdit*>(Name(spec.field)); field && spec.hintKey)
+    if (auto* field = spec.field ? parent->findChild<QLineEdit*>(Name(spec.field)) : nullptr; field && spec.hintKey)
       field->setToolTip(calctext::Text(spec.hintKey, language));
     if (auto* unitLabel = spec.unitLabel ? parent->findChild<TLabel*>(Name(spec.unitLabel)) : nullptr)
       unitLabel->setText(calctext::Text(spec.unitText, language));

@@ -25,12 +25,12 @@ using UnitList = std::span<const std::string_view>;
 // Column grid of a group box: x and width of each column, the first row's top
 // and the distance between rows.
 struct Grid {
-  int labelX = 8;
-  int labelW = 200;
-  int fieldX = 214;
-  int fieldW = 70;
-  int unitX = 290;
-  int unitW = 70;
+  int labelX = 4;
+  int labelW = 224;
+  int fieldX = 232;
+  int fieldW = 60;
+  int unitX = 296;
+  int unitW = 62;
   int top = 26;
   int pitch = 28;
   int height = 22;
@@ -47,20 +47,20 @@ struct Grid {
 // The common layout of the calculation pages: input group box on the left,
 // result group box on the right, both starting at the top of the page.
 inline constexpr Grid kInputGrid{};
-inline constexpr Grid kResultGrid{.labelX = 10, .labelW = 190, .fieldX = 10, .fieldW = 90, .unitX = 106, .unitW = 70,
+inline constexpr Grid kResultGrid{.labelX = 4, .labelW = 212, .fieldX = 8, .fieldW = 88, .unitX = 102, .unitW = 66,
                                   .top = 24, .pitch = 50, .stacked = true};
 inline constexpr int kBoxTop = 2;
 inline constexpr int kBoxBottomMargin = 10;
 // An input group box for that many grid rows, and a result group box as high.
-inline QRect InputBoxRect(int rows) { return {4, kBoxTop, 370, kInputGrid.y(rows) + kBoxBottomMargin - 6}; }
-inline QRect ResultBoxRect(int height) { return {380, kBoxTop, 210, height}; }
+inline QRect InputBoxRect(int rows) { return {4, kBoxTop, 362, kInputGrid.y(rows) + kBoxBottomMargin - 6}; }
+inline QRect ResultBoxRect(int height) { return {372, kBoxTop, 220, height}; }
 
 // One row of a page, by object names. Keys are the German entries of the
 // language table; hints only on input fields.
 struct RowSpec {
   const char* label = nullptr;      // name of the label
   const char* labelKey = nullptr;   // its caption
-  const char* field = nullptr;      // name of the field
+  const char* field = nullptr;      // name of the field; nullptr: a heading across the row
   const char* defaultText = nullptr;  // input field: its default text; nullptr: a result field ("0")
   const char* hintKey = nullptr;    // input hint, or nullptr
   const char* unitBox = nullptr;    // name of the unit box, or nullptr
@@ -75,6 +75,9 @@ struct Row {
   QComboBox* unitBox = nullptr;
   TLabel* unitLabel = nullptr;
 };
+
+// A small picture with a hand cursor that opens the friction window.
+TLabel* InfoImage(QWidget* parent, const char* name, const QRect& geometry);
 
 // A group box with a bold caption bar.
 QGroupBox* GroupBox(QWidget* page, const char* name, const QRect& geometry);
