@@ -79,7 +79,7 @@ void TForm1::buildAnzPage()
 
   // The friction row: "µ" and the info image that opens the friction window.
   Lab_AnzInputReibUnit->setFixedWidth(16);
-  Img_ReibInfoAnz = pagepictures::InfoImage(GB_AnzInput, "Img_ReibInfoAnz", {grid.unitX + 20, grid.y(3) + 2});
+  Img_ReibInfoAnz = pagerows::InfoImage(GB_AnzInput, "Img_ReibInfoAnz", {grid.unitX + 20, grid.y(3) + 2, 18, 18});
 
   GB_AnzResult = pagerows::GroupBox(TS_AnzahlSauger, "GB_AnzResult", kAnzResultBox);
   Lab_AnzRes = pagerows::Label(GB_AnzResult, "Lab_AnzRes", {10, 22, 218, 22}, Qt::AlignLeft | Qt::AlignVCenter);

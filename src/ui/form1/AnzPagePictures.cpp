@@ -36,29 +36,10 @@ void Arrow(QPainter& painter, QPointF from, QPointF to)
 
 }  // namespace
 
-TLabel* InfoImage(QWidget* parent, const char* name, const QPoint& topLeft)
-{
-  auto* image = new TLabel(parent, QString::fromLatin1(name));
-  image->setGeometry(QRect(topLeft, QSize(18, 18)));
-  QPixmap pixmap = Canvas(image->size());
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kBlue);
-  painter.drawEllipse(QRectF(1, 1, 16, 16));
-  painter.setPen(Qt::white);
-  painter.setFont(ui::CalibriFont(13, true));
-  painter.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("i"));
-  painter.end();
-  image->setPixmap(pixmap);
-  image->setCursor(Qt::PointingHandCursor);
-  return image;
-}
-
 TLabel* ResizeGrip(QWidget* parent, const char* name, const QRect& field)
 {
   auto* grip = new TLabel(parent, QString::fromLatin1(name));
-  grip->setGeometry(field.right(), field.top(), kGripWidth, field.height());
+  grip->setGeometry(field.right() + 1, field.top(), kGripWidth, field.height());
   QPixmap pixmap = Canvas(grip->size());
   QPainter painter(&pixmap);
   painter.setPen(QColor(150, 150, 150));

@@ -1,5 +1,5 @@
 // Stand-in pictures of the calculation pages until the drawn ones arrive: the
-// friction info image, the grip of a resizable result field, the load-case
+// grip of a resizable result field, the load-case
 // sketches of the holding-force page and the hose circles of the hose
 // distribution page.
 #pragma once
@@ -12,14 +12,10 @@ class QWidget;
 
 namespace pagepictures {
 
-// The small info image beside a friction field; shows a hand cursor.
-TLabel* InfoImage(QWidget* parent, const char* name, const QPoint& topLeft);
-
-// The grip right of a result field that widens it by dragging.
+// The grip just right of a result field that widens it by dragging.
 TLabel* ResizeGrip(QWidget* parent, const char* name, const QRect& field);
+// The control that follows a field with a grip starts 17 pixels after the field.
 inline constexpr int kGripWidth = 14;
-// Left of the control that follows a field with a grip.
-inline int AfterGrip(const QRect& field) { return field.right() + 1 + 17; }
 
 // Sketch of a load case (1 to 3) of the holding force: gripper, workpiece,
 // direction of movement.

@@ -68,8 +68,8 @@ void TForm1::buildHaltPage()
   pagerows::Take(in[2], Lab_HaltInputReib, Ed_HaltInputReib, Lab_HaltInputReibUnit);
   pagerows::Take(in[3], Lab_HaltInputSich, Ed_HaltInputSich);
   Lab_HaltInputReibUnit->setFixedWidth(16);
-  Img_ReibInfoHalt = pagepictures::InfoImage(GB_HaltInput, "Img_ReibInfoHalt",
-                                             {kHaltInputGrid.unitX + 20, kHaltInputGrid.y(2) + 2});
+  Img_ReibInfoHalt = pagerows::InfoImage(GB_HaltInput, "Img_ReibInfoHalt",
+                                         {kHaltInputGrid.unitX + 20, kHaltInputGrid.y(2) + 2, 18, 18});
 
   GB_HaltResult = pagerows::GroupBox(TS_Haltekraft, "GB_HaltResult", kHaltResultBox);
   TLabel** captions[] = {&Lab_HaltResHorz, &Lab_HaltResHorzVert, &Lab_HaltResVertVert};

@@ -28,7 +28,7 @@ const RowSpec kSchlVertInputRows[] = {
 };
 
 // The result sits below the circles.
-constexpr pagerows::Grid kSchlVertResultGrid{.labelX = 10, .labelW = 194, .fieldX = 10, .fieldW = 70, .unitX = 97,
+constexpr pagerows::Grid kSchlVertResultGrid{.labelX = 10, .labelW = 204, .fieldX = 10, .fieldW = 70, .unitX = 97,
                                              .unitW = 62, .top = 114, .pitch = 50, .stacked = true};
 
 const RowSpec kSchlVertResultRows[] = {
@@ -71,9 +71,9 @@ fenwold::SchlVertDirection CheckedDirection(const QRadioButton* mainToBranch)
 void TForm1::buildSchlVertPage()
 {
   GB_SchlVertInput =
-      pagerows::GroupBox(TS_SchlauchVert, "GB_SchlVertInput", {4, pagerows::kBoxTop, 370, kBoxHeight});
-  RB_SchlVertHauptNeben = DirectionButton(GB_SchlVertInput, "RB_SchlVertHauptNeben", {12, 24, 346, 22});
-  RB_SchlVertNebenHaupt = DirectionButton(GB_SchlVertInput, "RB_SchlVertNebenHaupt", {12, 48, 346, 22});
+      pagerows::GroupBox(TS_SchlauchVert, "GB_SchlVertInput", {4, pagerows::kBoxTop, 362, kBoxHeight});
+  RB_SchlVertHauptNeben = DirectionButton(GB_SchlVertInput, "RB_SchlVertHauptNeben", {12, 24, 340, 22});
+  RB_SchlVertNebenHaupt = DirectionButton(GB_SchlVertInput, "RB_SchlVertNebenHaupt", {12, 48, 340, 22});
   RB_SchlVertHauptNeben->setChecked(true);
   const auto in = pagerows::AddRows(GB_SchlVertInput, kSchlVertInputGrid, kSchlVertInputRows);
   pagerows::Take(in[0], Lab_SchlVertInputDurch, Ed_SchlVertInputDurch, CB_SchlVertInputDurch);
