@@ -33,25 +33,9 @@ protected:
   }
 };
 
-TEST_F(AnzPage, StartsWithItsDefaultsAndNoResultUntilASizeIsGiven)
+TEST_F(AnzPage, NoResultUntilASizeIsGiven)
 {
-  const struct {
-    QLineEdit* field;
-    const char* text;
-  } defaults[] = {{Form1->Ed_AnzInputMasse, "0"}, {Form1->Ed_AnzInputSich, "2"},  {Form1->Ed_AnzInputSize, ""},
-                  {Form1->Ed_AnzInputReib, "0,5"}, {Form1->Ed_AnzInputDruck, "-0,6"}, {Form1->Ed_AnzInputBesch, "1"},
-                  {Form1->Ed_AnzResHorz, "0"},    {Form1->Ed_AnzResVert, "0"}};
-  for (const auto& d : defaults) {
-    EXPECT_EQ(d.field->text(), QString::fromUtf8(d.text)) << d.field->objectName().toStdString();
-    EXPECT_EQ(d.field->maxLength(), 50);
-  }
-  EXPECT_TRUE(Form1->Ed_AnzResHorz->isReadOnly());
-  EXPECT_EQ(ui::FieldColor(Form1->Ed_AnzResHorz), ui::kReadOnlyColor);
-  EXPECT_EQ(Form1->CB_AnzInputSizeDFl->currentText(), QStringLiteral("Ø"));
-  EXPECT_EQ(Form1->CB_AnzInputSize->currentText(), QStringLiteral("mm"));
-  EXPECT_EQ(Form1->GB_AnzInput->title(), QStringLiteral("EINGABEBEREICH"));
-  EXPECT_EQ(Form1->Lab_AnzRes->text(), QStringLiteral("Anzahl benötigter Sauggreifer:"));
-
+  EXPECT_TRUE(Form1->Ed_AnzInputSize->text().isEmpty());
   // The empty size stops the calculation: an invalid mass is not even marked.
   typeInto(Form1->Ed_AnzInputMasse, QStringLiteral("-1"));
   EXPECT_EQ(ui::FieldColor(Form1->Ed_AnzInputMasse), ui::kValidColor);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 
@@ -70,6 +71,72 @@ TEST_F(AnzToDrSchlLayout, PagesAreTidyInEveryLanguage)
         }
       }
     }
+  }
+}
+
+TEST_F(AnzToDrSchlLayout, FieldsAndUnitBoxesStartWithTheirDefaults)
+{
+  start();
+  // Input fields with their default texts; result fields start with "0".
+  const struct {
+    const char* name;
+    const char* text;
+    bool result;
+  } fields[] = {
+      {"Ed_AnzInputMasse", "0", false},       {"Ed_AnzInputSich", "2", false},
+      {"Ed_AnzInputSize", "", false},         {"Ed_AnzInputReib", "0,5", false},
+      {"Ed_AnzInputDruck", "-0,6", false},    {"Ed_AnzInputBesch", "1", false},
+      {"Ed_AnzResHorz", "0", true},           {"Ed_AnzResVert", "0", true},
+      {"Ed_HaltInputMasse", "0", false},      {"Ed_HaltInputBesch", "1", false},
+      {"Ed_HaltInputReib", "0,5", false},     {"Ed_HaltInputSich", "2", false},
+      {"Ed_HaltRes1", "0", true},             {"Ed_HaltRes2", "0", true},
+      {"Ed_HaltRes3", "0", true},             {"Ed_SchlVertInputDurch", "0", false},
+      {"Ed_SchlVertInputAnz", "0", false},    {"Ed_SchlVertResDurch", "0", true},
+      {"Ed_DrSchlInputVerm", "0", false},     {"Ed_DrSchlInputDruckErz", "0", false},
+      {"Ed_DrSchlInputDruckKomp", "0", false}, {"Ed_DrSchlInputLng", "0", false},
+      {"Ed_DrSchlResDurchm", "0", true},
+  };
+  for (const auto& f : fields) {
+    auto* field = find<QLineEdit>(f.name);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QString::fromUtf8(f.text)) << f.name;
+    EXPECT_EQ(field->maxLength(), 50) << f.name;
+    EXPECT_EQ(field->isReadOnly(), f.result) << f.name;
+    EXPECT_EQ(ui::FieldColor(field), f.result ? ui::kReadOnlyColor : ui::kValidColor) << f.name;
+  }
+
+  const struct {
+    const char* name;
+    QStringList units;
+  } boxes[] = {
+      {"CB_AnzInputMasse", {"kg", "g", "lbs"}},
+      {"CB_AnzInputSizeDFl", {"Ø", "Fläche"}},
+      {"CB_AnzInputSize", {"mm", "in"}},
+      {"CB_AnzInputDruck", {"bar", "mbar", "inHg", "inH2O"}},
+      {"CB_AnzInputBesch", {"m/s²", "ft/s²"}},
+      {"CB_HaltInputMasse", {"kg", "g", "lbs"}},
+      {"CB_HaltInputBesch", {"m/s²", "ft/s²"}},
+      {"CB_HaltRes1", {"N", "lbf"}},
+      {"CB_HaltRes2", {"N", "lbf"}},
+      {"CB_HaltRes3", {"N", "lbf"}},
+      {"CB_SchlVertInputDurch", {"mm", "in"}},
+      {"CB_SchlVertResDurch", {"mm", "in"}},
+      {"CB_DrSchlInputVerm", {"l/min", "m³/h", "CFM"}},
+      {"CB_DrSchlInputBar1", {"bar", "mbar", "inHg", "inH2O"}},
+      {"CB_DrSchlInputBar2", {"bar", "mbar", "inHg", "inH2O"}},
+      {"CB_DrSchlInputLng", {"m", "ft"}},
+      {"CB_DrSchlResDurchm", {"mm", "in"}},
+  };
+  Form1->FSprache = 1;
+  Form1->retranslateAnz();
+  for (const auto& b : boxes) {
+    auto* box = find<QComboBox>(b.name);
+    ASSERT_NE(box, nullptr);
+    QStringList units;
+    for (int i = 0; i < box->count(); ++i) units << box->itemText(i);
+    EXPECT_EQ(units, b.units) << b.name;
+    EXPECT_EQ(box->currentIndex(), 0) << b.name;
+    EXPECT_FALSE(box->isEditable()) << b.name;
   }
 }
 
