@@ -163,7 +163,8 @@ public:
   void ApplyVakErzeuger(const QString& generatorText);
   // Puts "BERECHNUNGSART:" on Lab_BerArt.
   void ShowVacuumHeading();
-  // Start-up: the first entry of each of the 38 unit boxes; the generator entry.
+  // Start-up: the first entry of each of the 38 unit boxes (those that exist);
+  // their texts become the remembered units.
   void SelectFirstCalculatorUnits();
   void SelectVakErzeugerIndex(int index);
   void CB_BerArtenChange();

@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QGroupBox>
 #include <QRadioButton>
 #include <QStackedWidget>
 

@@ -29,6 +29,10 @@ void ExpectTidy(QWidget* container)
     EXPECT_TRUE(inside.contains(a->geometry())) << name << " leaves " << container->objectName().toStdString();
     if (auto* label = qobject_cast<QLabel*>(a); label && !label->wordWrap()) {
       EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->fontMetrics().horizontalAdvance(label->text()) << name << " is cut off: " << a->width();
+    } else if (auto* box = qobject_cast<QComboBox*>(a)) {
+      for (int k = 0; k < box->count(); ++k)
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(k)) + 26, box->width())
+            << name << " cuts off " << box->itemText(k).toStdString() << " " << box->fontMetrics().horizontalAdvance(box->itemText(k));
     } else if (auto* button = qobject_cast<QAbstractButton*>(a)) {
       EXPECT_LE(button->sizeHint().width(), button->width()) << button->sizeHint().width() << name << " is cut off: " << a->width();
     }
@@ -39,19 +43,30 @@ void ExpectTidy(QWidget* container)
   }
 }
 
-TEST_F(CalcLayout, PagesAreTidy)
+TEST_F(CalcLayout, PagesAreTidyInEveryLanguage)
 {
   start();
   QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
   const QString shots = qEnvironmentVariable("FENWOLD_PAGE_SHOTS");
-  for (const char* name : {"TS_Evak", "TS_Durchmesser", "TS_Saugkraft", "TS_Saugverm", "TS_Schlauch"}) {
-    auto* page = find<QWidget>(name);
-    ASSERT_NE(page, nullptr);
-    Form1->PageControl2->setCurrentWidget(page);
-    SCOPED_TRACE(name);
-    ExpectTidy(Form1->Pan_ZwischenHead);
-    ExpectTidy(page);
-    if (!shots.isEmpty()) Form1->grab().save(QDir(shots).filePath(QLatin1String(name) + QStringLiteral(".png")));
+  for (int language = 1; language <= 6; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    Form1->FSprache = language;
+    Form1->retranslateCalculator();
+    Form1->retranslateEvak();
+    Form1->retranslateDurch();
+    Form1->retranslateKraft();
+    Form1->retranslateSV();
+    Form1->retranslateSchl();
+    for (const char* name : {"TS_Evak", "TS_Durchmesser", "TS_Saugkraft", "TS_Saugverm", "TS_Schlauch"}) {
+      auto* page = find<QWidget>(name);
+      ASSERT_NE(page, nullptr);
+      Form1->PageControl2->setCurrentWidget(page);
+      SCOPED_TRACE(name);
+      ExpectTidy(Form1->Pan_ZwischenHead);
+      ExpectTidy(page);
+      if (!shots.isEmpty())
+        Form1->grab().save(QDir(shots).filePath(QLatin1String(name) + QString::number(language) + ".png"));
+    }
   }
 }
 

@@ -19,12 +19,12 @@ QRadioButton* makeSystemButton(QWidget* parent, const char* name, const QRect& g
 {
   auto* button = new QRadioButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setFont(ui::CalibriFont(15));
+  button->setFont(ui::CalibriFont(12));
   button->setGeometry(geometry);
   return button;
 }
 
-// The German generator names the velocity follows, by entry number 2..4.
+// Entry 1 of the generator list is blank; entries 2 to 4 name a kind.
 constexpr int kFirstGeneratorKind = 2;
 
 }  // namespace
@@ -38,17 +38,17 @@ void TForm1::buildCalculatorPage()
 
   Lab_BerArt = new TLabel(Pan_ZwischenHead, QStringLiteral("Lab_BerArt"));
   Lab_BerArt->setFont(ui::CalibriFont(12, true));
-  Lab_BerArt->setGeometry(6, 6, 110, 22);
+  Lab_BerArt->setGeometry(4, 6, 104, 22);
   Lab_BerArt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   CB_BerArten = new QComboBox(Pan_ZwischenHead);
   CB_BerArten->setObjectName(QStringLiteral("CB_BerArten"));
   CB_BerArten->setFont(ui::CalibriFont(15));
-  CB_BerArten->setGeometry(118, 5, 224, 24);
+  CB_BerArten->setGeometry(110, 5, 268, 24);
 
-  RB_CalcMetric = makeSystemButton(Pan_ZwischenHead, "RB_CalcMetric", QRect(347, 6, 81, 22));
-  RB_CalcImperial = makeSystemButton(Pan_ZwischenHead, "RB_CalcImperial", QRect(430, 6, 78, 22));
-  RB_CalcMixed = makeSystemButton(Pan_ZwischenHead, "RB_CalcMixed", QRect(510, 6, 84, 22));
+  RB_CalcMetric = makeSystemButton(Pan_ZwischenHead, "RB_CalcMetric", QRect(380, 6, 71, 22));
+  RB_CalcImperial = makeSystemButton(Pan_ZwischenHead, "RB_CalcImperial", QRect(451, 6, 71, 22));
+  RB_CalcMixed = makeSystemButton(Pan_ZwischenHead, "RB_CalcMixed", QRect(522, 6, 71, 22));
   RB_CalcMetric->setChecked(true);
 
   PageControl2 = new QStackedWidget(page);

@@ -1,30 +1,13 @@
 #include "form1/CalculatorTexts.h"
 
+#include "texts/LanguageUnit.h"
+
 namespace calctext {
-namespace {
 
-const char* const kCalcTypesGerman[kCalcTypeCount] = {
-    "Evakuierungszeit (für Pumpen)", "Saugerdurchmesser / -fläche", "Saugkraft",
-    "Saugvermögen (für Pumpen)",     "Schlauchdurchmesser (Vakuum)", "Anzahl Sauggreifer",
-    "Theoretische Haltekraft",       "Schlauchverteilung",           "Druckluftschlauch",
-};
+QString Text(const char* germanKey, int language) { return QString::fromStdString(fenwold::LangText(germanKey, language)); }
 
-const char* const kGeneratorsGerman[kGeneratorCount] = {" ", "Pumpe", "Gebläse", "Ejektor"};
+QString CalcTypeName(int k, int language) { return QString::fromStdString(fenwold::CalcTypeName(k, language)); }
 
-}  // namespace
-
-QString Text(const char* germanKey, int) { return QString::fromUtf8(germanKey); }
-
-QString CalcTypeName(int k, int)
-{
-  if (k < 1 || k > kCalcTypeCount) return QString();
-  return QString::fromUtf8(kCalcTypesGerman[k - 1]);
-}
-
-QString GeneratorName(int k, int)
-{
-  if (k < 1 || k > kGeneratorCount) return QString();
-  return QString::fromUtf8(kGeneratorsGerman[k - 1]);
-}
+QString GeneratorName(int k, int language) { return QString::fromStdString(fenwold::GeneratorName(k, language)); }
 
 }  // namespace calctext

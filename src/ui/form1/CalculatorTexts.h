@@ -1,5 +1,4 @@
-// Captions of the vacuum calculator by their German key. Until the language
-// table is wired in, every language shows the German text.
+// Captions of the vacuum calculator from the language table, as Qt texts.
 #pragma once
 
 #include <QString>

@@ -8,6 +8,13 @@
 #include "form1/PageRows.h"
 #include "vacuum/SizeUnitSwitch.h"
 
+UnitTextConversion CupSizeConversion(const QComboBox* choice)
+{
+  return [choice](std::string_view from, std::string_view to, std::string_view text, std::int32_t decimals) {
+    return fenwold::ConvertCupSizeText(choice->currentText().toStdString(), from, to, text, decimals);
+  };
+}
+
 QComboBox* TForm1::CalculatorBox(const char* name) const
 {
   return findChild<QComboBox*>(QString::fromLatin1(name));

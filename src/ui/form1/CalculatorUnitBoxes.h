@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class QComboBox;
 class QLineEdit;
 
 // Converts a field's text from the old unit to the new one with the given
@@ -17,6 +18,10 @@ class QLineEdit;
 using UnitTextConversion =
     std::function<std::string(std::string_view oldUnit, std::string_view newUnit, std::string_view text,
                               std::int32_t decimals)>;
+
+// The conversion of a cup size box: a length while its diameter-or-area
+// choice shows "Ø", an area otherwise.
+UnitTextConversion CupSizeConversion(const QComboBox* choice);
 
 struct UnitBoxBinding {
   // The field whose number the box governs, and how it is converted. Without

@@ -106,14 +106,7 @@ void TForm1::buildKraftPage()
   Img_KraftResVert = pagerows::Label(GB_KraftResult, "Img_KraftResVert", kKraftResultGrid.unit(1).translated(62, 0));
 
   RegisterUnitBox(CB_KraftInputSize, {.field = Ed_KraftInputFl,
-                                      .convert =
-                                          [this](std::string_view from, std::string_view to, std::string_view text,
-                                                 std::int32_t decimals) {
-                                            // A diameter converts as a length, an area as an area.
-                                            if (pagerows::Text(CB_KraftInputFl) == fenwold::kDiameterChoice)
-                                              return fenwold::ConvertLengthText(from, to, text, decimals);
-                                            return fenwold::ConvertAreaText(from, to, text, decimals);
-                                          },
+                                      .convert = CupSizeConversion(CB_KraftInputFl),
                                       .before = [this] { ShowAreaWindowUnits(); },
                                       .sizeBox = true});
   RegisterUnitBox(CB_KraftInputDruck, {.field = Ed_KraftInputDruck, .convert = fenwold::ConvertPressureText});

@@ -28,9 +28,9 @@ struct Grid {
   int labelX = 4;
   int labelW = 224;
   int fieldX = 232;
-  int fieldW = 60;
-  int unitX = 296;
-  int unitW = 62;
+  int fieldW = 58;
+  int unitX = 294;
+  int unitW = 66;
   int top = 26;
   int pitch = 28;
   int height = 22;

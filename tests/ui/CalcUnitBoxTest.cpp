@@ -1,0 +1,102 @@
+#include "CalcPageFixture.h"
+#include "form1/CalculatorUnitBoxes.h"
+
+namespace {
+
+using CalcUnitBox = CalcPageTest;
+
+TEST_F(CalcUnitBox, PickingAUnitConvertsItsFieldAndRemembersTheUnit)
+{
+  const struct {
+    const char* box;
+    const char* field;
+    const char* from;
+    const char* text;
+    const char* to;
+    const char* expected;
+  } cases[] = {
+      {"CB_EvakInputDruck", "Ed_EvakInputVak", "bar", "-0,6", "mbar", "-600"},
+      // At or below the threshold of the source unit a pressure passes unchanged.
+      {"CB_EvakInputDruck", "Ed_EvakInputVak", "bar", "-1", "mbar", "-1"},
+      {"CB_KraftInputDruck", "Ed_KraftInputDruck", "mbar", "-1000", "bar", "-1000"},
+      {"CB_SVInputVak", "Ed_SVInputVak", "inH2O", "-400", "bar", "-400"},
+      {"CB_SVInputVak", "Ed_SVInputVak", "inH2O", "-399", "bar", "-0,9939"},
+      {"CB_DurchInputMasse", "Ed_DurchInputMasse", "kg", "5", "lbs", "11,0231"},
+      {"CB_DurchInputMasse", "Ed_DurchInputMasse", "kg", "-5", "g", "-5"},
+      {"CB_EvakInputVerm", "Ed_EvakInputVerm", "m³/h", "1", "l/min", "16,6667"},
+      {"CB_SchlInputVerm", "Ed_SchlInputVerm", "l/min", "10", "CFM", "0,35"},
+      {"CB_DurchInputBesch", "Ed_DurchInputBesch", "m/s²", "1", "ft/s²", "3,2808"},
+      {"CB_SVInputVol", "Ed_SVInputVol", "cm³", "1000", "l", "1"},
+      {"CB_SchlInputLng", "Ed_SchlInputLng", "m", "2", "ft", "6,5616"},
+      // A text that is no number counts as 0.
+      {"CB_SchlInputLng", "Ed_SchlInputLng", "m", "abc", "mm", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.text + " " + c.from + " -> " + c.to);
+    auto* box = find<QComboBox>(c.box);
+    auto* field = find<QLineEdit>(c.field);
+    chooseEntry(box, QString::fromUtf8(c.from));
+    typeInto(field, QString::fromUtf8(c.text));
+    chooseEntry(box, QString::fromUtf8(c.to));
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.expected));
+    EXPECT_EQ(Form1->FBackUnitsNeu.value(c.box), QString::fromUtf8(c.to));
+  }
+}
+
+TEST_F(CalcUnitBox, UnitChangesRoundToTheChosenDecimals)
+{
+  Form1->FAnzNachkomma = 2;
+  chooseEntry(Form1->CB_EvakInputVerm, "m³/h");
+  typeInto(Form1->Ed_EvakInputVerm, "1");
+  chooseEntry(Form1->CB_EvakInputVerm, "l/min");
+  EXPECT_EQ(Form1->Ed_EvakInputVerm->text(), "16,67");
+}
+
+TEST_F(CalcUnitBox, ResultWithoutValueShowsZeroInTheNewUnit)
+{
+  typeInto(Form1->Ed_SVInputEvak, "0,0");
+  ASSERT_EQ(Form1->Ed_SVResult->text(), "---");
+  chooseEntry(Form1->CB_SVResUnit, "m³/h");
+  EXPECT_EQ(Form1->Ed_SVResult->text(), "0");
+}
+
+TEST_F(CalcUnitBox, StartUpSelectsTheFirstEntries)
+{
+  chooseEntry(Form1->CB_DurchInputMasse, "lbs");
+  chooseEntry(Form1->CB_KraftRes2, "lbf");
+  chooseEntry(Form1->CB_SchlInputLng, "in");
+  Form1->SelectFirstCalculatorUnits();
+  int found = 0;
+  for (const char* name : kFirstEntryBoxes) {
+    if (QComboBox* box = Form1->CalculatorBox(name)) {
+      ++found;
+      EXPECT_EQ(box->currentIndex(), 0) << name;
+    }
+  }
+  // Those of the five pages here at least; the other pages' boxes are found the same way.
+  EXPECT_GE(found, 21);
+  for (const char* name : kCalculatorUnitBoxes) {
+    if (QComboBox* box = Form1->CalculatorBox(name)) {
+      EXPECT_EQ(Form1->FBackUnitsNeu.value(name), box->currentText()) << name;
+    }
+  }
+  EXPECT_EQ(Form1->CB_KraftInputFl->currentText(), "Ø");
+}
+
+TEST_F(CalcUnitBox, ImperialVacuumDefaultsFollowThePressureUnits)
+{
+  Form1->FINIReadActive = true;
+  Form1->CB_EvakInputDruck->setCurrentIndex(2);   // inHg
+  Form1->CB_SVInputVak->setCurrentIndex(3);       // inH2O
+  Form1->CB_DurchInputDruck->setCurrentIndex(1);  // mbar
+  Form1->SetImperialVacuumDefaults();
+  Form1->FINIReadActive = false;
+  EXPECT_EQ(Form1->Ed_EvakInputVak->text(), "-17,7");
+  EXPECT_EQ(Form1->Ed_SVInputVak->text(), "-240");
+  EXPECT_EQ(Form1->Ed_DurchInputDruck->text(), "-0,6");
+  EXPECT_EQ(Form1->Ed_KraftInputDruck->text(), "-0,6");
+  // Nothing was calculated on the way.
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "0");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "CalcPageFixture.h"
+
+namespace {
+
+using EvakPage = CalcPageTest;
+
+TEST_F(EvakPage, DefaultsMarkCapacityAndVolume)
+{
+  // Emptying a field stops the calculation; putting "0" back runs it on the defaults.
+  typeInto(Form1->Ed_EvakInputVol, "");
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "0");
+  EXPECT_TRUE(white(Form1->Ed_EvakInputVerm));
+  typeInto(Form1->Ed_EvakInputVol, "0");
+  EXPECT_TRUE(orange(Form1->Ed_EvakInputVerm));
+  EXPECT_TRUE(orange(Form1->Ed_EvakInputVol));
+  EXPECT_TRUE(white(Form1->Ed_EvakInputVak));
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "---");
+  EXPECT_EQ(tip(Form1->Ed_EvakResult), "");
+}
+
+TEST_F(EvakPage, ExampleGivesSecondsAndKeepsThemOnAUnitChange)
+{
+  pickEntry(Form1->CB_EvakInputVol, "l");
+  typeAll({{Form1->Ed_EvakInputVerm, "100"}, {Form1->Ed_EvakInputVol, "10"}});
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "6,9983");
+  EXPECT_TRUE(tip(Form1->Ed_EvakResult).startsWith("6,9983")) << tip(Form1->Ed_EvakResult).toStdString();
+  EXPECT_TRUE(white(Form1->Ed_EvakInputVerm));
+  EXPECT_TRUE(white(Form1->Ed_EvakInputVol));
+
+  // -0,6 bar becomes -600 mbar and the same time follows.
+  pickEntry(Form1->CB_EvakInputDruck, "mbar");
+  EXPECT_EQ(Form1->Ed_EvakInputVak->text(), "-600");
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "6,9983");
+
+  // An out-of-range vacuum: only that field turns orange.
+  typeInto(Form1->Ed_EvakInputVak, "-990");
+  EXPECT_TRUE(orange(Form1->Ed_EvakInputVak));
+  EXPECT_TRUE(white(Form1->Ed_EvakInputVerm));
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "---");
+
+  // A blank input leaves everything as it was.
+  typeInto(Form1->Ed_EvakInputVerm, " ");
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "---");
+  EXPECT_TRUE(orange(Form1->Ed_EvakInputVak));
+}
+
+TEST_F(EvakPage, NoCalculationWhileTheSettingsAreApplied)
+{
+  Form1->FINIReadActive = true;
+  Form1->Ed_EvakInputVerm->setText("100");
+  Form1->Ed_EvakInputVol->setText("10000");
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "0");
+  Form1->FINIReadActive = false;
+  typeInto(Form1->Ed_EvakInputVerm, "100,0");
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "6,9983");
+}
+
+}  // namespace
