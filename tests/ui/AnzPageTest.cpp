@@ -14,6 +14,7 @@ protected:
     start();
     Form1->FSprache = 1;
     Form1->retranslateCalculator();
+    Form1->retranslateAnz();
     QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
     pickEntry(Form1->CB_BerArten, QStringLiteral("Anzahl Sauggreifer"));
     ASSERT_EQ(Form1->PageControl2->currentWidget(), Form1->TS_AnzahlSauger);

@@ -13,6 +13,7 @@ protected:
     start();
     Form1->FSprache = 1;
     Form1->retranslateCalculator();
+    Form1->retranslateHalt();
     QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
     pickEntry(Form1->CB_BerArten, QStringLiteral("Theoretische Haltekraft"));
     ASSERT_EQ(Form1->PageControl2->currentWidget(), Form1->TS_Haltekraft);
