@@ -77,4 +77,15 @@ void SetPicture(QLabel* label, const QString& name)
   label->setPixmap(Picture(name, size, label->devicePixelRatioF()));
 }
 
+QIcon PictureIcon(const QString& name)
+{
+  QIcon icon;
+  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+    const QPixmap pixmap = Picture(name, {side, side}, 1.0);
+    if (pixmap.isNull()) return {};
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
 }  // namespace ui

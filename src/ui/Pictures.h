@@ -6,6 +6,7 @@
 // "fav_add_disabled", "load_case2", ...); PictureNames() lists them all.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -31,5 +32,10 @@ QPixmap Picture(const QString& name, const QSize& logicalSize, qreal devicePixel
 // Shows the picture on the label, rendered at the label's size (its picture
 // size when the label has none yet) and the pixel ratio of its screen.
 void SetPicture(QLabel* label, const QString& name);
+
+// The picture as an icon with renderings from 16 to 256 pixels, for the
+// window and the task bar ("app_icon"). Goes through the resources of this
+// library, which are registered on first use. An unknown name gives a null icon.
+QIcon PictureIcon(const QString& name);
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // The drawn pictures: every one loads from the resources and renders visible
 // content at the size and pixel ratio asked for.
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -100,6 +101,15 @@ TEST(PicturesTest, HighlightedFlagsDifferFromTheirPlainTwins)
     EXPECT_NE(ui::Picture(plain, {33, 22}, 1.0).toImage(),
               ui::Picture(plain + QStringLiteral("_full"), {33, 22}, 1.0).toImage());
   }
+}
+
+TEST(PicturesTest, TheApplicationIconOffersSmallAndLargeRenderings)
+{
+  const QIcon icon = ui::PictureIcon(QStringLiteral("app_icon"));
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(256, 256)));
+  EXPECT_TRUE(ui::PictureIcon(QStringLiteral("no_such_picture")).isNull());
 }
 
 TEST(PicturesTest, SetPictureRendersAtTheLabelsSize)
