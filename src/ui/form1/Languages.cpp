@@ -85,6 +85,10 @@ void TForm1::ApplyLanguage()
   retranslateKraft();
   retranslateSV();
   retranslateSchl();
+  retranslateAnz();
+  retranslateHalt();
+  retranslateSchlVert();
+  retranslateDrSchl();
   retranslateConverter();
   retranslateSideWindows();
   // 2. The hints that depend on the default unit system.
