@@ -154,8 +154,10 @@ public:
   // Window captions (and, once they have them, the texts) of Form2 and Form3.
   void retranslateSideWindows();
   // The hints of the four vacuum inputs follow the default unit system of the
-  // options page; under mixed units they keep the given texts.
-  void ShowVacuumHints(const QStringList& keptHints);
+  // options page; under mixed units they keep the hint of the last language
+  // change made under metric or imperial (none before the first).
+  void ShowVacuumHints();
+  QString FVacuumHint;
   void SelectOptionLanguage(int language);
   void ShowOptionTexts(int language);
   // One handler per kind for the six language controls; the language comes

@@ -43,6 +43,11 @@ protected:
 
 TEST_F(Language, GermanToEnglishKeepsEveryChoiceInTheNewTexts)
 {
+  chooseEntry(Form1->CB_BerArten, QStringLiteral("Schlauchverteilung"));
+  QTest::mouseClick(Form1->RB_SchlVertNebenHaupt, Qt::LeftButton, {}, QPoint(8, Form1->RB_SchlVertNebenHaupt->height() / 2));
+  ASSERT_TRUE(Form1->RB_SchlVertNebenHaupt->isChecked());
+  chooseEntry(Form1->CB_BerArten, QStringLiteral("Anzahl Sauggreifer"));
+  chooseEntry(Form1->CB_AnzInputSizeDFl, QStringLiteral("Fläche"));
   chooseEntry(Form1->CB_BerArten, QStringLiteral("Saugkraft"));
   chooseEntry(Form1->CB_KraftInputFl, QStringLiteral("Fläche"));
   Form1->CB_VakErzeuger->setCurrentIndex(Form1->CB_VakErzeuger->findText(QStringLiteral("Gebläse")));
@@ -64,6 +69,11 @@ TEST_F(Language, GermanToEnglishKeepsEveryChoiceInTheNewTexts)
   EXPECT_EQ(Form1->CB_KraftInputFl->currentIndex(), 1);
   EXPECT_EQ(Form1->CB_KraftInputFl->currentText(), QStringLiteral("Area"));
   EXPECT_EQ(Form1->CB_KraftInputFl->itemText(0), QStringLiteral("Ø"));
+  EXPECT_EQ(Form1->CB_AnzInputSizeDFl->currentIndex(), 1);
+  EXPECT_EQ(Form1->CB_AnzInputSizeDFl->currentText(), QStringLiteral("Area"));
+  // The hose captions follow the chosen direction.
+  EXPECT_EQ(Form1->Lab_SchlVertInputDurch->text(), QStringLiteral("Inner-Ø sub hose:"));
+  EXPECT_EQ(Form1->Lab_SchlVertResult->text(), QStringLiteral("Inner-Ø main hose"));
 
   // Inputs and results keep their texts; no calculation ran.
   EXPECT_EQ(Form1->Ed_KraftInputReib->text(), QStringLiteral("0,7"));
@@ -196,7 +206,9 @@ TEST_F(Language, VacuumHintsFollowTheDefaultUnitSystem)
   // The other hints never depend on the system.
   EXPECT_EQ(tip(Form1->Ed_EvakInputVerm), QStringLiteral("Values > 0"));
   EXPECT_EQ(tip(Form1->Ed_DurchInputAnz), QStringLiteral("Integers > 0"));
-  EXPECT_EQ(tip(Form1->Ed_KraftInputReib), QStringLiteral("Values from 0.1 to 1"));
+  EXPECT_EQ(tip(Form1->Ed_HaltInputReib), QStringLiteral("Values from 0.1 to 1"));
+  EXPECT_EQ(tip(Form1->Ed_SchlVertInputAnz), QStringLiteral("Integers > 0"));
+  EXPECT_EQ(tip(Form1->Ed_AnzInputMasse), QString());
 }
 
 TEST_F(Language, UnitConverterModeComesBackWithItsPage)

@@ -1,30 +1,14 @@
 // The info page: disclaimer, program name and maker.
-#include <QPainter>
 #include <QStackedWidget>
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "Pictures.h"
 #include "Platform.h"
 
 namespace {
 
 constexpr int kLinePitch = 16;
-
-// Stands in for the disclaimer picture: a sign with an exclamation mark.
-QPixmap DisclaimerPicture(const QSize& size)
-{
-  QPixmap picture(size);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QColor blue(0, 80, 160);
-  const QRectF sign(size.width() / 2.0 - 40, size.height() / 2.0 - 40, 80, 80);
-  painter.setPen(QPen(blue, 4));
-  painter.drawEllipse(sign);
-  painter.setFont(ui::CalibriFont(56, true));
-  painter.drawText(sign, Qt::AlignCenter, QStringLiteral("!"));
-  return picture;
-}
 
 }  // namespace
 
@@ -33,7 +17,7 @@ void TForm1::buildInfoPage()
   QWidget* page = TS_Disclaimer;
   Img_Disclaimer = new TLabel(page, QStringLiteral("Img_Disclaimer"));
   Img_Disclaimer->setGeometry(12, 10, 150, 113);
-  Img_Disclaimer->setPixmap(DisclaimerPicture(Img_Disclaimer->size()));
+  ui::SetPicture(Img_Disclaimer, QStringLiteral("disclaimer"));
 
   Lab_DisclaimHead = new TLabel(page, QStringLiteral("Lab_DisclaimHead"), QStringLiteral("Disclaimer"));
   Lab_DisclaimHead->setFont(ui::CalibriFont(19));

@@ -31,13 +31,6 @@ std::array<QLineEdit*, 4> VacuumInputs(const TForm1& form)
   return {form.Ed_EvakInputVak, form.Ed_DurchInputDruck, form.Ed_KraftInputDruck, form.Ed_SVInputVak};
 }
 
-QStringList Hints(const std::array<QLineEdit*, 4>& fields)
-{
-  QStringList hints;
-  for (const QLineEdit* field : fields) hints << field->toolTip();
-  return hints;
-}
-
 }  // namespace
 
 void TForm1::retranslateHeader()
@@ -57,24 +50,15 @@ void TForm1::retranslateSideWindows()
   if (Form3) Form3->setWindowTitle(text("Reibungskoeffizient:", FSprache));
 }
 
-void TForm1::ShowVacuumHints(const QStringList& keptHints)
+void TForm1::ShowVacuumHints()
 {
-  const auto fields = VacuumInputs(*this);
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (RB_metrisch->isChecked())
-      fields[i]->setToolTip(text("Werte von -0,1 bis -0,98", FSprache));
-    else if (RB_imperial->isChecked())
-      fields[i]->setToolTip(text("Werte von -3 bis -28", FSprache));
-    else
-      fields[i]->setToolTip(keptHints.value(qsizetype(i)));
-  }
+  if (RB_metrisch->isChecked()) FVacuumHint = text("Werte von -0,1 bis -0,98", FSprache);
+  if (RB_imperial->isChecked()) FVacuumHint = text("Werte von -3 bis -28", FSprache);
+  for (QLineEdit* field : VacuumInputs(*this)) field->setToolTip(FVacuumHint);
 }
 
 void TForm1::ApplyLanguage()
 {
-  // The pages set the metric vacuum hint; under mixed units the former one stays.
-  const QStringList vacuumHints = Hints(VacuumInputs(*this));
-
   // 1. Captions, list entries and window captions, with the hints the pages
   // own. The calculator frame refills CB_BerArten in the new language (step 5)
   // and the hose page refills CB_VakErzeuger keeping its kind (step 6).
@@ -91,8 +75,9 @@ void TForm1::ApplyLanguage()
   retranslateDrSchl();
   retranslateConverter();
   retranslateSideWindows();
-  // 2. The hints that depend on the default unit system.
-  ShowVacuumHints(vacuumHints);
+  // 2. The hints that depend on the default unit system (the pages' own
+  // vacuum hints are replaced).
+  ShowVacuumHints();
   // 3.
   ShowOptionTexts(FSprache);
   // 4.

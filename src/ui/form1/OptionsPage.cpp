@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -11,6 +10,7 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "Pictures.h"
 #include "texts/LanguageUnit.h"
 
 namespace {
@@ -19,49 +19,7 @@ namespace {
 // Française, Italiano, Nederlandse; the language number of each row.
 constexpr int kLanguageOfRow[6] = {1, 2, 3, 5, 4, 6};
 
-// Simple drawn flags until the pictures come: each a few stripes.
-struct FlagDrawing {
-  bool vertical;
-  QColor stripes[3];
-};
-
-const FlagDrawing kFlags[6] = {
-    {false, {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)}},
-    {false, {QColor(1, 33, 105), QColor(1, 33, 105), QColor(1, 33, 105)}},
-    {false, {QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27)}},
-    {true, {QColor(0, 146, 70), QColor(255, 255, 255), QColor(206, 43, 55)}},
-    {true, {QColor(0, 35, 149), QColor(255, 255, 255), QColor(237, 41, 57)}},
-    {false, {QColor(174, 28, 40), QColor(255, 255, 255), QColor(33, 70, 139)}},
-};
-
 constexpr QSize kFlagSize(33, 22);
-
-// The plain flag is pale; its highlighted twin shows the full colours with a frame.
-QPixmap FlagPicture(int language, bool highlighted)
-{
-  const FlagDrawing& flag = kFlags[language - 1];
-  QPixmap picture(kFlagSize);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  painter.setOpacity(highlighted ? 1.0 : 0.45);
-  const int w = kFlagSize.width(), h = kFlagSize.height();
-  for (int i = 0; i < 3; ++i) {
-    const QRect stripe = flag.vertical ? QRect(i * w / 3, 0, (i + 1) * w / 3 - i * w / 3, h)
-                                       : QRect(0, i * h / 3, w, (i + 1) * h / 3 - i * h / 3);
-    painter.fillRect(stripe, flag.stripes[i]);
-  }
-  if (language == 2) {
-    // A plain cross on blue for the English flag.
-    painter.fillRect(QRect(w / 2 - 4, 0, 8, h), Qt::white);
-    painter.fillRect(QRect(0, h / 2 - 4, w, 8), Qt::white);
-    painter.fillRect(QRect(w / 2 - 2, 0, 4, h), QColor(200, 16, 46));
-    painter.fillRect(QRect(0, h / 2 - 2, w, 4), QColor(200, 16, 46));
-  }
-  painter.setOpacity(1.0);
-  painter.setPen(highlighted ? QColor(0, 80, 160) : QColor(190, 190, 190));
-  painter.drawRect(QRect(0, 0, w - 1, h - 1));
-  return picture;
-}
 
 QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& caption, const QRect& box)
 {
@@ -103,12 +61,12 @@ void TForm1::buildOptionsPage()
     const int y = 28 + row * 31;
     FlagImages[i] = new TLabel(GB_Language, QStringLiteral("Img_") + code);
     FlagImages[i]->setGeometry(QRect(QPoint(16, y), kFlagSize));
-    FlagImages[i]->setPixmap(FlagPicture(language, false));
+    ui::SetPicture(FlagImages[i], QStringLiteral("flag_") + code.toLower());
     FlagImages[i]->setCursor(Qt::PointingHandCursor);
     // The highlighted twin lies on top; the flag under it keeps the mouse.
     FlagImagesFull[i] = new TLabel(GB_Language, QStringLiteral("Img_") + code + QStringLiteral("Full"));
     FlagImagesFull[i]->setGeometry(FlagImages[i]->geometry());
-    FlagImagesFull[i]->setPixmap(FlagPicture(language, true));
+    ui::SetPicture(FlagImagesFull[i], QStringLiteral("flag_") + code.toLower() + QStringLiteral("_full"));
     FlagImagesFull[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     FlagImagesFull[i]->hide();
     LanguageButtons[i] = new QRadioButton(QString::fromStdString(fenwold::LanguageCaption(language)), GB_Language);
