@@ -91,6 +91,7 @@ void CreateForms()
   Form1 = new TForm1();
   Form2 = new TForm2();
   Form3 = new TForm3();
+  Form1->connectSideWindows();
 }
 
 void DestroyForms()

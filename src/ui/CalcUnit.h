@@ -39,6 +39,7 @@
 class TForm2;
 class TForm3;
 class QStackedWidget;
+class QTimer;
 
 // State of a running field-width drag.
 struct EdResizeType {
@@ -302,8 +303,22 @@ public:
   void ApplySchlResWidth(int w);
 
   // ---- Area window and docking ----------------------------------------------------------
+  // Copies the checked area into the suction-force input while the area
+  // window is open; its "Tag" property is 1 then, else 0.
+  QTimer* Timer_WertForm2 = nullptr;
+  // Creates the timer and ties the area button and the friction pictures to
+  // the side windows; called once all three windows exist.
+  void connectSideWindows();
+  void Btn_FlaecheBerClick();
+  void Timer_WertForm2Timer();
+  void PlaceForm2();
+  bool IsForm2Docked();
+  // Keeps a docked area window beside the main window.
+  void moveEvent(QMoveEvent* event) override;
 
   // ---- Friction window -----------------------------------------------------------------
+  // Shows the friction window beside the clicked info picture, or hides it.
+  void Img_ReibInfoAnzClick(QWidget* sender);
 
 protected:
   void showEvent(QShowEvent* event) override;
