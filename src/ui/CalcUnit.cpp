@@ -33,6 +33,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   buildCalculatorPage();
   connectHeader();
   connectUnitSystemButtons();
+  connectResizableFields();
   SetWindowHeight(ModeHeights[0]);
 }
 
