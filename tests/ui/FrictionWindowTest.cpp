@@ -24,13 +24,22 @@ TEST_F(FrictionWindow, InfoPicturesShowAndHideItBesideThem)
   EXPECT_EQ(Form3->size(), QSize(327, 191));
 
   // Another page's picture hides the open window; a second click shows it there.
-  pickEntry(Form1->CB_BerArten, QStringLiteral("Saugerdurchmesser / -fläche"));
+  pickEntry(Form1->CB_BerArten, QStringLiteral("Theoretische Haltekraft"));
   EXPECT_TRUE(Form3->isVisible());
-  clickInfo("Img_ReibInfoDurch");
+  clickInfo("Img_ReibInfoHalt");
   EXPECT_FALSE(Form3->isVisible());
-  clickInfo("Img_ReibInfoDurch");
+  clickInfo("Img_ReibInfoHalt");
   EXPECT_TRUE(Form3->isVisible());
-  EXPECT_EQ(Form3->frameGeometry().topLeft(), Form1->Img_ReibInfoDurch->mapToGlobal(QPoint(0, 0)) + QPoint(40, 0));
+  EXPECT_EQ(Form3->frameGeometry().topLeft(), Form1->Img_ReibInfoHalt->mapToGlobal(QPoint(0, 0)) + QPoint(40, 0));
+
+  // The pictures of the other two pages are tied to it as well.
+  for (const char* name : {"Img_ReibInfoDurch", "Img_ReibInfoAnz"}) {
+    Form3->hide();
+    auto* image = Form1->findChild<TLabel*>(QLatin1String(name));
+    ASSERT_NE(image, nullptr) << name;
+    emit image->clicked();
+    EXPECT_TRUE(Form3->isVisible()) << name;
+  }
 }
 
 TEST_F(FrictionWindow, TextsFollowTheLanguage)
