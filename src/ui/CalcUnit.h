@@ -153,7 +153,7 @@ public:
   // ---- Languages ------------------------------------------------------------------
   void ApplyLanguage();
   void retranslateHeader();
-  // Window captions (and, once they have them, the texts) of Form2 and Form3.
+  // Window captions and texts of Form2 and Form3.
   void retranslateSideWindows();
   // The hints of the four vacuum inputs follow the default unit system of the
   // options page; under mixed units they keep the hint of the last language

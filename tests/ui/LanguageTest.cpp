@@ -85,6 +85,8 @@ TEST_F(Language, GermanToEnglishKeepsEveryChoiceInTheNewTexts)
   EXPECT_EQ(Form1->Lab_Einheit->text(), QStringLiteral("UNIT:"));
   EXPECT_EQ(Form2->windowTitle(), QStringLiteral("Area calculation"));
   EXPECT_EQ(Form3->windowTitle(), QStringLiteral("Coefficient of friction:"));
+  EXPECT_EQ(Form2->findChild<QLabel*>(QStringLiteral("Lab_FlaecheBetraegt"))->text(), QStringLiteral("The Area is:"));
+  EXPECT_EQ(Form3->findChild<QLabel*>(QStringLiteral("Lab_Grip1"))->text(), QStringLiteral("Perfect grip"));
   EXPECT_EQ(Form1->Btn_Abbruch->text(), QStringLiteral("Cancel"));
 
   // The mode's page is in front again with its colours and bar.

@@ -46,8 +46,9 @@ void TForm1::retranslateHeader()
 
 void TForm1::retranslateSideWindows()
 {
-  if (Form2) Form2->setWindowTitle(text("Flächenberechnung", FSprache));
-  if (Form3) Form3->setWindowTitle(text("Reibungskoeffizient:", FSprache));
+  // Each window sets its own caption and texts.
+  if (Form2) Form2->retranslate(FSprache);
+  if (Form3) Form3->retranslate(FSprache);
 }
 
 void TForm1::ShowVacuumHints()
