@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include "CalcPageFixture.h"
+#include "texts/LanguageUnit.h"
 
 namespace {
 
@@ -122,6 +123,25 @@ TEST_F(OptionsPage, ControlsStandAtTheirPlaces)
     EXPECT_EQ(Form1->FlagImages[i]->y(), Form1->LanguageButtons[i]->y());
     EXPECT_EQ(Form1->FlagImagesFull[i]->geometry(), Form1->FlagImages[i]->geometry());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionsPage, LanguageChosenWithTheKeyboardIsApplied)
+{
+  openOptions();
+  ASSERT_TRUE(Form1->RB_DE->isChecked());
+  Form1->RB_DE->setFocus();
+  QTest::keyClick(Form1->RB_DE, Qt::Key_Down);  // moves the choice to the next language button
+  ASSERT_FALSE(Form1->RB_DE->isChecked());
+  int chosen = 0;
+  for (int i = 0; i < 6; ++i)
+    if (Form1->LanguageButtons[i]->isChecked()) chosen = i;
+  QTest::mouseClick(Form1->Btn_OptionsOK, Qt::LeftButton);
+  EXPECT_EQ(Form1->FSprache, fenwold::LanguageFromCode(Form1->LanguageButtons[chosen]->objectName().mid(3).toStdString()));
+  EXPECT_NE(Form1->FSprache, 1);
 }
 
 }  // namespace

@@ -135,7 +135,14 @@ void TForm1::buildOptionsPage()
 void TForm1::connectLanguageControls()
 {
   auto* buttonPresses = new PressWatcher(this, [this](QObject* button) { RB_DEMouseDown(button); });
-  for (QRadioButton* button : LanguageButtons) button->installEventFilter(buttonPresses);
+  for (QRadioButton* button : LanguageButtons) {
+    button->installEventFilter(buttonPresses);
+    // A language chosen with the keyboard counts like a pressed one: the
+    // button shows it, so OK must apply it.
+    connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
+      if (checked) RB_DEMouseDown(button);
+    });
+  }
   for (TLabel* flag : FlagImages) {
     connect(flag, &TLabel::pressed, this, [this, flag] { Img_DEMouseDown(flag); });
     connect(flag, &TLabel::entered, this, [this, flag] { Img_DEMouseEnter(flag); });
