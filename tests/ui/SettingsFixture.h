@@ -24,6 +24,15 @@ protected:
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
+public:
+  // A run on whatever path the override names.
+  void startRun()
+  {
+    start();
+    waitForTimer();
+  }
+
+protected:
   // The start-up and, when the file asked for it, the restoring by Timer_INI.
   void startAndRestore()
   {
