@@ -45,7 +45,7 @@ QString SettingsPathFor(const QString& executablePath, const QString& configRoot
   // A trial file tells whether the folder takes files: the permission bits
   // alone do not say so on every system.
   QTemporaryFile trial(exe.absolutePath() + QStringLiteral("/.settings-trial-XXXXXX"));
-  if (trial.open()) return exe.absolutePath() + QLatin1Char('/') + fileName;
+  if (trial.open() || configRoot.isEmpty()) return exe.absolutePath() + QLatin1Char('/') + fileName;
   const QString folder = configRoot + QStringLiteral("/FenwoldCalculator");
   QDir().mkpath(folder);
   return folder + QLatin1Char('/') + fileName;
