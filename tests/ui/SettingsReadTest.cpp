@@ -136,6 +136,18 @@ TEST_F(SettingsRead, ImperialUnitSystemSwitchesTheCalculator)
   EXPECT_EQ(find<QLineEdit>("Ed_EvakInputVak")->text(), QStringLiteral("-17,7"));
 }
 
+// A favourite flagged in the current line that the list no longer holds:
+// the favourites category is shown with nothing chosen.
+TEST_F(SettingsRead, FlaggedFavouriteMissingFromTheListChoosesNothing)
+{
+  writeFile("[CUR_DATA]\r\n2;8;3;1;1\r\n");
+  startAndRestore();
+  EXPECT_EQ(Form1->FCurrentFavorit, QStringLiteral("2;8;3"));
+  EXPECT_EQ(Form1->AktCBEintraegeD.Einheit, "Favoriten");
+  EXPECT_EQ(Form1->CB_Start->currentIndex(), -1);
+  EXPECT_EQ(Form1->CB_Ziel->currentIndex(), -1);
+}
+
 // Entries of a favourites block without its end are taken one by one.
 TEST_F(SettingsRead, FavouritesBlockWithoutItsEndTakesTheValidEntries)
 {
