@@ -1,7 +1,9 @@
 #include <QDir>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include "FlaechenBerUnit.h"
 #include "SettingsFixture.h"
 
 namespace {
@@ -113,6 +115,8 @@ TEST_F(SettingsRead, UnitsLineSetsTheBoxesAndTheirFollowers)
   EXPECT_EQ(Form1->CB_KraftInputFl->currentIndex(), 1);
   EXPECT_EQ(Form1->CB_KraftInputSize->itemText(0), QStringLiteral("mm²"));
   EXPECT_EQ(Form1->CB_KraftInputSize->currentText(), QStringLiteral("in²"));
+  EXPECT_EQ(Form2->findChild<QLabel*>(QStringLiteral("Lab_InputLaengemm"))->text(), QStringLiteral("in"));
+  EXPECT_EQ(Form2->findChild<QLabel*>(QStringLiteral("Lab_OvalRes_mm"))->text(), QStringLiteral("in²"));
   EXPECT_EQ(Form1->FINIVakErzeuger, 2);
   EXPECT_EQ(Form1->CB_VakErzeuger->currentIndex(), 2);
   EXPECT_TRUE(Form1->RB_CalcMixed->isChecked());
@@ -121,6 +125,36 @@ TEST_F(SettingsRead, UnitsLineSetsTheBoxesAndTheirFollowers)
   // Written back as read.
   Form1->close();
   EXPECT_TRUE(fileText().contains("[UNITS_SHORT]\r\n0;0;-1;1;1;0;")) << fileText().toStdString();
+}
+
+// The widths line is taken only when every width lies in its range; the
+// close writes the widths back as they stand.
+TEST_F(SettingsRead, WidthsLineIsTakenOnlyWhenEveryWidthIsInRange)
+{
+  const struct {
+    const char* line;
+    int startwert, durch, evak;
+  } cases[] = {
+      {"100;60;125;85;93;93;93", 100, 60, 125},
+      {"100;90;125;85;93;93;93", 82, 88, 88},  // 90 lies beyond the cup diameter's 89
+      {"100;60;125;85;93;93;x", 82, 88, 88},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    writeFile(QByteArray("[FENWOLDCALCULATOR_HEAD]\r\n120;340;1;1;4\r\n") + c.line + "\r\n");
+    startAndRestore();
+    EXPECT_EQ(Form1->Ed_Startwert->width(), c.startwert);
+    EXPECT_EQ(Form1->Ed_Zielwert->width(), c.startwert);
+    EXPECT_EQ(find<QLineEdit>("Ed_DurchResHorzD")->width(), c.durch);
+    EXPECT_EQ(find<QLineEdit>("Ed_EvakResult")->width(), c.evak);
+    Form1->close();
+    DestroyForms();
+  }
+  EXPECT_TRUE(fileText().contains("\r\n82;88;88;")) << fileText().toStdString();
+  writeFile("[FENWOLDCALCULATOR_HEAD]\r\n120;340;1;1;4\r\n100;60;125;85;93;93;93\r\n");
+  startAndRestore();
+  Form1->close();
+  EXPECT_TRUE(fileText().contains("\r\n100;60;125;85;93;93;")) << fileText().toStdString();
 }
 
 // "IMP" switches the calculator as a click on its button would, and the
