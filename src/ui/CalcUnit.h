@@ -18,11 +18,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "form1/HeaderControls.h"
 #include "vacuum/UnitSystemSwitch.h"
+#include "settings/SettingsRecord.h"
 #include "form1/InfoPageControls.h"
 #include "form1/OptionsPageControls.h"
 #include "form1/CalculatorControls.h"
@@ -330,8 +332,23 @@ public:
   void MarkDrSchlInputs(const std::string& code);
 
   // ---- Settings file ------------------------------------------------------------------
+  // Start-up reads the file and applies it part by part (form1/SettingsRead.cpp);
+  // Timer_INI finishes the unit converter once the start-up has ended
+  // (form1/SettingsTimer.cpp); the close writes it (form1/SettingsWrite.cpp).
   void ReadSettings();
+  void ReadWindowLine(const fenwold::SettingsWindowLine& line);
+  void ReadWidthsLine(const fenwold::SettingsWidthsLine& line);
+  void ReadFavoriteLine(const std::string& entry);
+  void ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line);
+  void ReadCurrentLine(const fenwold::SettingsCurrentLine& line);
+  void ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system);
+  void Timer_INITimer();
   void WriteSettings();
+  // The state the close writes, as the file's record.
+  fenwold::SettingsRecord SettingsToWrite() const;
+  // One-shot, 10 ms; created with the window.
+  QTimer* Timer_INI = CreateTimerINI();
+  QTimer* CreateTimerINI();
 
   // ---- Resizable value fields ---------------------------------------------------------
   // Each applier places its drag group for the width w, and does nothing

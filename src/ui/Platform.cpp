@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace platform {
@@ -31,9 +34,21 @@ QString LocaleLanguageCode()
 QString SettingsPath()
 {
   if (!settingsOverride().isEmpty()) return settingsOverride();
-  const QFileInfo exe(QCoreApplication::applicationFilePath());
-  const QString base = exe.suffix().isEmpty() ? exe.fileName() : exe.completeBaseName();
-  return exe.absolutePath() + QLatin1Char('/') + base + QStringLiteral(".ini");
+  return SettingsPathFor(QCoreApplication::applicationFilePath(),
+                         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+QString SettingsPathFor(const QString& executablePath, const QString& configRoot)
+{
+  const QFileInfo exe(executablePath);
+  const QString fileName = (exe.suffix().isEmpty() ? exe.fileName() : exe.completeBaseName()) + QStringLiteral(".ini");
+  // A trial file tells whether the folder takes files: the permission bits
+  // alone do not say so on every system.
+  QTemporaryFile trial(exe.absolutePath() + QStringLiteral("/.settings-trial-XXXXXX"));
+  if (trial.open() || configRoot.isEmpty()) return exe.absolutePath() + QLatin1Char('/') + fileName;
+  const QString folder = configRoot + QStringLiteral("/FenwoldCalculator");
+  QDir().mkpath(folder);
+  return folder + QLatin1Char('/') + fileName;
 }
 
 void SetSettingsPathOverride(const QString& path) { settingsOverride() = path; }

@@ -20,6 +20,12 @@ QString LocaleLanguageCode();
 QString SettingsPath();
 void SetSettingsPathOverride(const QString& path);
 
+// The rule behind SettingsPath: the file beside the executable, or, where
+// that folder takes no new file (an installed program), the same file name
+// in configRoot's "FenwoldCalculator" folder, which is then created (an
+// unknown configRoot keeps the file beside the executable).
+QString SettingsPathFor(const QString& executablePath, const QString& configRoot);
+
 // Width of a window's sizing frame: the gap left between two windows placed
 // side by side.
 int SizingFrameWidth();

@@ -1,5 +1,0 @@
-// Reading and writing the settings file.
-#include "CalcUnit.h"
-
-void TForm1::ReadSettings() {}
-void TForm1::WriteSettings() {}

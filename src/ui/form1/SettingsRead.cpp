@@ -1,0 +1,163 @@
+// Reading the settings file at start-up. The core turns the file's bytes into
+// a record of the lines it took; each part of the record is applied here to
+// the window. Nothing is reported: a missing or unusable file leaves the
+// defaults, a line that fails its checks leaves its part as it was.
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "CalcUnit.h"
+#include "Platform.h"
+#include "converter/UnitCatalogue.h"
+#include "form1/SettingsSupport.h"
+#include "settings/SettingsReader.h"
+#include "vacuum/SizeUnitSwitch.h"
+
+namespace {
+
+// The whole file, or nothing when it is missing or cannot be read.
+QByteArray fileBytes(const QString& path)
+{
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+// A cup size box whose switch shows the area gets area units ("mm²", "in²");
+// it keeps its selected index.
+void SizeUnitsFollowChoice(const QComboBox* choice, QComboBox* sizeBox)
+{
+  if (!choice || !sizeBox || choice->currentIndex() != 1) return;
+  const auto units = fenwold::SwitchDiameterOrArea(choice->currentText().toStdString(), "", 4).sizeUnits;
+  for (int i = 0; i < sizeBox->count() && i < static_cast<int>(units.size()); ++i)
+    sizeBox->setItemText(i, QString::fromUtf8(units[i].data(), static_cast<qsizetype>(units[i].size())));
+}
+
+}  // namespace
+
+namespace settings_ui {
+
+const fenwold::SettingsCatalogue& Catalogue()
+{
+  static const fenwold::SettingsCatalogue catalogue = [] {
+    fenwold::SettingsCatalogue c;
+    for (int k = 1; k <= fenwold::kCategoryCount; ++k) c.categoryNames.push_back(fenwold::CategoryName(k, 1));
+    c.unitNames = [](std::int32_t category) {
+      std::vector<std::string> names;
+      for (int u = 1; u <= fenwold::UnitCount(category); ++u) names.push_back(fenwold::UnitName(category, u, 1));
+      return names;
+    };
+    return c;
+  }();
+  return catalogue;
+}
+
+}  // namespace settings_ui
+
+void TForm1::ReadSettings()
+{
+  FINIFilename = FINIFilename.trimmed();
+  const fenwold::SettingsRecord record =
+      fenwold::ReadSettingsText(fileBytes(FINIFilename).toStdString(), settings_ui::Catalogue());
+  // Fewer than two lines: as if there were no file.
+  if (!record.fileRead) return;
+
+  if (record.window) ReadWindowLine(*record.window);
+  if (record.widths) ReadWidthsLine(*record.widths);
+  ReadUnitsLine(record.units);
+  for (const std::string& entry : record.favorites) ReadFavoriteLine(entry);
+  if (record.current) ReadCurrentLine(*record.current);
+  if (record.unitSystemLineRead) ReadUnitSystemLine(record.unitSystem);
+
+  if (!AktCBEintraegeD.Einheit.empty()) RefillUnitConverter();
+  if (FMode == 1) {
+    ShowUnitCalculator();
+  } else {
+    ShowVacuumCalculator();
+  }
+  Timer_INI->start();
+}
+
+void TForm1::ReadWindowLine(const fenwold::SettingsWindowLine& line)
+{
+  // Kept on the desktop: the far edges must not lie beyond the area all
+  // monitors cover together.
+  const QRect desktop = platform::DesktopRect();
+  const int outerWidth = std::max(frameGeometry().width(), width());
+  const int top = fenwold::KeptOnDesktop(line.top, WindowHeight(), desktop.y() + desktop.height());
+  const int left = fenwold::KeptOnDesktop(line.left, outerWidth, desktop.x() + desktop.width());
+  move(left, top);
+  FSprache = line.language;
+  FMode = line.mode;
+  FAnzNachkomma = line.decimals;
+}
+
+void TForm1::ReadWidthsLine(const fenwold::SettingsWidthsLine& line)
+{
+  // The core took the line only when every width lies in its range; the
+  // hose-distribution width has no applier.
+  using namespace fenwold::width_field;
+  ApplyConverterWidth(line[Startwert]);
+  ApplyDurchResWidth(line[DurchResHorzD]);
+  ApplyEvakResWidth(line[EvakResult]);
+  ApplyKraftResWidth(line[KraftResHorz]);
+  ApplySVResWidth(line[SVResult]);
+  ApplySchlResWidth(line[SchlResult]);
+}
+
+void TForm1::ReadFavoriteLine(const std::string& entry) { FFavoriten.append(QString::fromStdString(entry)); }
+
+void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line)
+{
+  FINIVakErzeuger = 0;
+  if (!line) return;
+  // Selecting from code raises no change: nothing is converted or computed.
+  for (std::size_t i = 0; i < settings_ui::kUnitBoxes.size(); ++i) {
+    QComboBox* box = CalculatorBox(settings_ui::kUnitBoxes[i]);
+    if (!box) continue;
+    const int index = line->boxIndex[i];
+    box->setCurrentIndex(index < box->count() ? index : -1);
+  }
+  FINIVakErzeuger = line->vakErzeuger;
+
+  const QString sizeUnit = CB_KraftInputSize->currentText();
+  if (sizeUnit == QStringLiteral("in") || sizeUnit == QStringLiteral("in²")) ShowAreaWindowUnits();
+  SizeUnitsFollowChoice(CB_KraftInputFl, CB_KraftInputSize);
+  SizeUnitsFollowChoice(CalculatorBox("CB_AnzInputSizeDFl"), CalculatorBox("CB_AnzInputSize"));
+}
+
+void TForm1::ReadCurrentLine(const fenwold::SettingsCurrentLine& line)
+{
+  const fenwold::RestoredSelection selection = fenwold::SelectionFromCurrentLine(line, settings_ui::Catalogue());
+  if (selection.category != 0) AktCBEintraegeD.Einheit = fenwold::CategoryName(selection.category, 1);
+  if (selection.unitCategory != 0) {
+    AktCBEintraegeD.Startgroesse = fenwold::UnitName(selection.unitCategory, selection.startUnit, 1);
+    AktCBEintraegeD.Zielgroesse = fenwold::UnitName(selection.unitCategory, selection.targetUnit, 1);
+  }
+  if (!selection.currentFavorite.empty()) FCurrentFavorit = QString::fromStdString(selection.currentFavorite);
+  if (selection.calculation != 0) FAktBerArt = selection.calculation;
+}
+
+void TForm1::ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system)
+{
+  // A calculator button that was not selected yet runs its click handler,
+  // which switches the calculator while the code still names the old system.
+  if (system == fenwold::SettingsUnitSystem::Metric) {
+    RB_metrisch->setChecked(true);
+    RB_CalcMetric->setChecked(true);
+    FUnitSystemCode = 0;
+  } else if (system == fenwold::SettingsUnitSystem::Imperial) {
+    RB_imperial->setChecked(true);
+    RB_CalcImperial->setChecked(true);
+    FUnitSystemCode = 1;
+  } else if (system == fenwold::SettingsUnitSystem::Mixed) {
+    RB_mixed->setChecked(true);
+    RB_CalcMixed->setChecked(true);
+    FUnitSystemCode = 2;
+  }
+  BackupUnitBoxes();
+}

@@ -1,0 +1,62 @@
+// Writing the settings file at close. The file is rebuilt from the window's
+// state and replaces the previous one in one step: a crash or a full disk
+// during the write leaves the old file whole. A failed write is passed over.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSaveFile>
+
+#include "CalcUnit.h"
+#include "form1/SettingsSupport.h"
+#include "settings/SettingsWriter.h"
+
+fenwold::SettingsRecord TForm1::SettingsToWrite() const
+{
+  fenwold::SettingsRecord record;
+  record.window = fenwold::SettingsWindowLine{pos().y(), pos().x(), FSprache, FMode, FAnzNachkomma};
+
+  fenwold::SettingsWidthsLine widths{};
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    const auto* field = findChild<QLineEdit*>(QLatin1String(settings_ui::kWidthFields[i]));
+    widths[i] = field ? field->width() : 0;
+  }
+  record.widths = widths;
+
+  fenwold::SettingsUnitsLine units;
+  for (std::size_t i = 0; i < units.boxIndex.size(); ++i) {
+    const QComboBox* box = CalculatorBox(settings_ui::kUnitBoxes[i]);
+    units.boxIndex[i] = box ? box->currentIndex() : -1;
+  }
+  // The value the start-up read: nothing during the run changes it.
+  units.vakErzeuger = FINIVakErzeuger;
+  record.units = units;
+
+  for (const QString& entry : FFavoriten) record.favorites.push_back(entry.toStdString());
+
+  record.current = fenwold::CurrentLineFromSelection(AktCBEintraegeD.Einheit, AktCBEintraegeD.Startgroesse,
+                                                     AktCBEintraegeD.Zielgroesse, FAktBerArt, record.favorites,
+                                                     settings_ui::Catalogue());
+
+  if (RB_CalcImperial->isChecked()) record.unitSystem = fenwold::SettingsUnitSystem::Imperial;
+  if (RB_CalcMetric->isChecked()) record.unitSystem = fenwold::SettingsUnitSystem::Metric;
+  if (RB_CalcMixed->isChecked()) record.unitSystem = fenwold::SettingsUnitSystem::Mixed;
+  return record;
+}
+
+void TForm1::WriteSettings()
+{
+  const std::string text = fenwold::WriteSettingsText(SettingsToWrite());
+  const QString path = FINIFilename.trimmed();
+  if (path.isEmpty()) return;
+  // A file the user made read-only stays as it is.
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.isWritable()) return;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    file.cancelWriting();
+    return;
+  }
+  file.commit();
+}

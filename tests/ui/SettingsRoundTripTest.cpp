@@ -1,0 +1,119 @@
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include "Controls.h"
+#include "SettingsFixture.h"
+#include "converter/UnitCatalogue.h"
+#include "form1/CalculatorTexts.h"
+
+namespace {
+
+using SettingsRoundTrip = SettingsTest;
+
+QString german(int category, int unit) { return QString::fromStdString(fenwold::UnitName(category, unit, 1)); }
+QString categoryName(int category, int language = 1)
+{
+  return QString::fromStdString(fenwold::CategoryName(category, language));
+}
+
+// Everything the user changed comes back at the next start: window, language,
+// mode, decimals, calculation page, unit boxes, unit system, favourites and
+// the converter's category and units.
+TEST_F(SettingsRoundTrip, EverythingChangedComesBackAtTheNextStart)
+{
+  startAndRestore();
+  EXPECT_FALSE(Form1->Timer_INI->isActive());
+
+  // Decimals on the options page.
+  QTest::mouseClick(Form1->Lab_Optionen, Qt::LeftButton);
+  pickEntry(Form1->CB_Nachkomma, QStringLiteral("6"));
+  QTest::mouseClick(Form1->Btn_OptionsOK, Qt::LeftButton);
+  ASSERT_EQ(Form1->FAnzNachkomma, 6);
+
+  // Two favourites, then a pair that is none.
+  pickEntry(Form1->CB_Einheiten, categoryName(2));
+  pickEntry(Form1->CB_Start, german(2, 8));
+  pickEntry(Form1->CB_Ziel, german(2, 3));
+  QTest::mouseClick(Form1->Img_Favoriten, Qt::LeftButton);
+  pickEntry(Form1->CB_Einheiten, categoryName(4));
+  pickEntry(Form1->CB_Start, german(4, 1));
+  pickEntry(Form1->CB_Ziel, german(4, 16));
+  QTest::mouseClick(Form1->Img_Favoriten, Qt::LeftButton);
+  ASSERT_EQ(Form1->FFavoriten, QStringList({"2;8;3", "4;1;16"}));
+  pickEntry(Form1->CB_Einheiten, categoryName(2));
+  pickEntry(Form1->CB_Start, german(2, 5));
+  pickEntry(Form1->CB_Ziel, german(2, 7));
+
+  // The vacuum calculator with the third calculation, imperial and then one
+  // metric box, which makes the units mixed.
+  QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+  pickEntry(Form1->CB_BerArten, calctext::CalcTypeName(3, 1));
+  ASSERT_EQ(Form1->FAktBerArt, 3);
+  QTest::mouseClick(Form1->RB_CalcImperial, Qt::LeftButton);
+  pickEntry(find<QComboBox>("CB_EvakInputVol"), QStringLiteral("l"));
+  ASSERT_TRUE(Form1->RB_CalcMixed->isChecked());
+
+  // The language has no choice on the options page yet: set as OK would.
+  Form1->FSprache = 3;
+  Form1->ApplyLanguage();
+  Form1->move(61, 47);
+
+  const std::vector<int> boxes = unitBoxIndices();
+  const fenwold::AktCBEintraegeDType selection = Form1->AktCBEintraegeD;
+  restartAndRestore();
+  const QByteArray written = fileText();
+
+  EXPECT_EQ(Form1->pos(), QPoint(61, 47));
+  EXPECT_EQ(Form1->FSprache, 3);
+  EXPECT_EQ(Form1->FMode, 2);
+  EXPECT_EQ(Form1->WindowHeight(), 420);
+  EXPECT_EQ(Form1->PageControl1->currentWidget(), Form1->TS_Calculator);
+  EXPECT_EQ(Form1->FAnzNachkomma, 6);
+  EXPECT_EQ(Form1->FAktBerArt, 3);
+  EXPECT_EQ(Form1->PageControl2->currentIndex(), 2);
+  EXPECT_EQ(Form1->CB_BerArten->currentText(), calctext::CalcTypeName(3, 3));
+  EXPECT_EQ(unitBoxIndices(), boxes);
+  EXPECT_TRUE(Form1->RB_CalcMixed->isChecked());
+  EXPECT_TRUE(Form1->RB_mixed->isChecked());
+  EXPECT_EQ(Form1->FUnitSystemCode, 2);
+  EXPECT_EQ(Form1->FFavoriten, QStringList({"2;8;3", "4;1;16"}));
+  EXPECT_EQ(Form1->AktCBEintraegeD.Einheit, selection.Einheit);
+  EXPECT_EQ(Form1->AktCBEintraegeD.Startgroesse, selection.Startgroesse);
+  EXPECT_EQ(Form1->AktCBEintraegeD.Zielgroesse, selection.Zielgroesse);
+  EXPECT_EQ(Form1->CB_Einheiten->currentText(), categoryName(2, 3));
+  EXPECT_EQ(Form1->CB_Start->currentText(), QString::fromStdString(fenwold::UnitName(2, 5, 3)));
+  EXPECT_EQ(Form1->CB_Ziel->currentText(), QString::fromStdString(fenwold::UnitName(2, 7, 3)));
+  EXPECT_FALSE(Form1->Lab_StartUnit->text().isEmpty());
+
+  // Closing again, unchanged, writes the same file.
+  Form1->close();
+  EXPECT_EQ(fileText(), written);
+  EXPECT_TRUE(written.contains("[CUR_DATA]\r\n2;5;7;0;3\r\n[UNIT_SYSTEM]\r\nMIXED\r\n")) << written.toStdString();
+}
+
+// A favourite shown in the category "Favoriten" is written with its real
+// category and the flag, and is shown again in "Favoriten".
+TEST_F(SettingsRoundTrip, FavouriteShownInFavouritesComesBack)
+{
+  startAndRestore();
+  pickEntry(Form1->CB_Einheiten, categoryName(2));
+  pickEntry(Form1->CB_Start, german(2, 8));
+  pickEntry(Form1->CB_Ziel, german(2, 3));
+  QTest::mouseClick(Form1->Img_Favoriten, Qt::LeftButton);
+  choose(Form1->CB_Einheiten, categoryName(16));
+  // The only partner of the start unit is chosen with it.
+  choose(Form1->CB_Start, german(2, 8));
+  ASSERT_EQ(Form1->CB_Ziel->currentText(), german(2, 3));
+
+  restartAndRestore();
+  EXPECT_TRUE(fileText().contains("[CUR_DATA]\r\n2;8;3;1;1\r\n")) << fileText().toStdString();
+  EXPECT_EQ(Form1->FCurrentFavorit, QStringLiteral("2;8;3"));
+  EXPECT_EQ(Form1->CB_Einheiten->currentText(), categoryName(16));
+  EXPECT_EQ(Form1->CB_Start->currentText(), german(2, 8));
+  EXPECT_EQ(Form1->CB_Ziel->currentText(), german(2, 3));
+  EXPECT_EQ(Form1->FavoriteIconState(), 1);  // the shown pair can be removed
+  EXPECT_EQ(Form1->PageControl1->currentWidget(), Form1->TS_Einheit);
+}
+
+}  // namespace
