@@ -186,6 +186,9 @@ double RoundDecimals(std::int32_t n, double x)
   double whole = 0.0;
   if (!roundProductToInteger(x, p, whole)) return x;
   const double result = whole / p;
+  // Rounding to tens or more can carry a value near the largest double past
+  // it; such a value is left as it is rather than turned into infinity.
+  if (!std::isfinite(result)) return x;
   return result == 0.0 ? 0.0 : result;
 }
 
