@@ -280,12 +280,36 @@ public:
   void MarkSchlInputs(const std::string& code);
 
   // ---- Number of suction cups page ---------------------------------------------------------
+  void retranslateAnz();
+  void Ed_AnzInputMasseChange();
+  void CalcAnz();
+  void MarkAnzInputs(const std::string& code);
+  void CB_AnzInputSizeDFlChange();
 
   // ---- Holding force page --------------------------------------------------------------------
+  void retranslateHalt();
+  void Ed_HaltInputMasseChange();
+  void CalcHalt();
+  void MarkHaltInputs(const std::string& code);
 
   // ---- Hose distribution page ------------------------------------------------------------------
+  void retranslateSchlVert();
+  void Ed_SchlVertInputDurchChange();
+  void CalcSchlVert();
+  void MarkSchlVertInputs(const std::string& code);
+  void RB_SchlVertHauptNebenClick();
+  void RB_SchlVertNebenHauptClick();
+  // Circles and captions of the checked direction.
+  void ShowSchlVertDirection();
 
   // ---- Compressed-air hose page ----------------------------------------------------------------
+  void retranslateDrSchl();
+  void Ed_DrSchlInputVermChange();
+  void Ed_DrSchlInputDruckErzChange();
+  void Ed_DrSchlInputDruckKompChange();
+  void Ed_DrSchlInputLngChange();
+  void CalcDrSchl();
+  void MarkDrSchlInputs(const std::string& code);
 
   // ---- Settings file ------------------------------------------------------------------
   void ReadSettings();
