@@ -128,7 +128,7 @@ double TextToFloat(std::string_view text)
   std::string t(text);
   if (!Trim(t).empty()) {
     if (isSeparator(t.front())) t.insert(t.begin(), '0');
-    if (t.size() > 1 && t[0] == '-' && isSeparator(t[1])) t.insert(1, "0");
+    if (t.size() > 1 && t[0] == '-' && isSeparator(t[1])) t.insert(t.begin() + 1, '0');
   }
   if (!IsValidFloatText(t)) return 0.0;
 
@@ -165,7 +165,7 @@ double TextToFloat(std::string_view text)
   if (number == "-" || number == "." || number == "-.") return 0.0;
   if (number.back() == '.') number += '0';
   if (number.front() == '.' ) number.insert(number.begin(), '0');
-  if (number.size() > 1 && number[0] == '-' && number[1] == '.') number.insert(1, "0");
+  if (number.size() > 1 && number[0] == '-' && number[1] == '.') number.insert(number.begin() + 1, '0');
 
   double value = 0.0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
