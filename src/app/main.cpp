@@ -1,10 +1,13 @@
 #include <QApplication>
 
 #include "CalcUnit.h"
+#include "Pictures.h"
 
 int main(int argc, char* argv[])
 {
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.fenwold.FenwoldCalculator"));
+  app.setWindowIcon(ui::PictureIcon(QStringLiteral("app_icon")));
   CreateForms();
   Form1->show();
   const int result = app.exec();

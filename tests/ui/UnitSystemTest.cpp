@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 #include "FormFixture.h"
+#include "texts/LanguageUnit.h"
 
 namespace {
 
@@ -56,6 +57,29 @@ TEST_F(UnitSystem, SwitchToImperialConvertsInputsAndBack)
   EXPECT_EQ(unitOf("CB_EvakInputVol"), QStringLiteral("cm³"));
   EXPECT_EQ(Form1->FUnitSystemCode, 0);
   EXPECT_TRUE(Form1->RB_metrisch->isChecked());
+  expectBackupMatchesBoxes();
+}
+
+TEST_F(UnitSystem, SwitchRoundsEachFieldToItsOwnDecimals)
+{
+  QLineEdit* cupSize = find<QLineEdit>("Ed_AnzInputSize");
+  typeInto(cupSize, QString());
+  QTest::mouseClick(Form1->RB_CalcImperial, Qt::LeftButton);
+  EXPECT_EQ(find<QLineEdit>("Ed_DurchInputDruck")->text(), QStringLiteral("-17,718"));
+  EXPECT_EQ(find<QLineEdit>("Ed_EvakInputVak")->text(), QStringLiteral("-17,7"));
+  // An empty field reads as 0 once its box switches.
+  EXPECT_EQ(cupSize->text(), QStringLiteral("0"));
+  EXPECT_EQ(unitOf("CB_AnzInputSize"), QStringLiteral("in"));
+  expectBackupMatchesBoxes();
+}
+
+TEST_F(UnitSystem, AreaChoiceMakesTheImperialSizeDefaultSquareInches)
+{
+  pickEntry(find<QComboBox>("CB_KraftInputFl"), QString::fromStdString(fenwold::LangText("Fläche", Form1->FSprache)));
+  EXPECT_EQ(unitOf("CB_KraftInputSize"), QStringLiteral("mm²"));
+  Form1->RB_CalcImperial->setChecked(true);
+  Form1->ApplyDefaultUnitSystem();
+  EXPECT_EQ(unitOf("CB_KraftInputSize"), QStringLiteral("in²"));
   expectBackupMatchesBoxes();
 }
 

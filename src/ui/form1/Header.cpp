@@ -5,6 +5,7 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "Pictures.h"
 #include "Platform.h"
 
 namespace {
@@ -43,12 +44,12 @@ void TForm1::buildHeader()
 {
   Img_Background = new TLabel(this, QStringLiteral("Img_Background"));
   Img_Background->setGeometry(0, 0, 594, 51);
+  ui::SetPicture(Img_Background, QStringLiteral("header"));
 
   Img_Logo = new TLabel(this, QStringLiteral("Img_Logo"));
   Img_Logo->setGeometry(490, 16, 90, 38);
   Img_Logo->setCursor(Qt::PointingHandCursor);
-  Img_Logo->setAlignment(Qt::AlignCenter);
-  Img_Logo->setText(QStringLiteral("<span style='color:#00509f; font-size:19px; font-weight:bold'>Fenwold</span>"));
+  ui::SetPicture(Img_Logo, QStringLiteral("logo"));
 
   Lab_Optionen = makeLink(this, QStringLiteral("Lab_Optionen"), QStringLiteral("Optionen"), 4, 2);
   Lab_Info = makeLink(this, QStringLiteral("Lab_Info"), QStringLiteral("Info"), 62, 2);

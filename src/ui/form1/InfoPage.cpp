@@ -3,6 +3,7 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "Pictures.h"
 #include "Platform.h"
 
 void TForm1::buildInfoPage()
@@ -10,6 +11,7 @@ void TForm1::buildInfoPage()
   QWidget* page = TS_Disclaimer;
   Img_Disclaimer = new TLabel(page, QStringLiteral("Img_Disclaimer"));
   Img_Disclaimer->setGeometry(12, 10, 150, 113);
+  ui::SetPicture(Img_Disclaimer, QStringLiteral("disclaimer"));
 
   Lab_DisclaimHead = new TLabel(page, QStringLiteral("Lab_DisclaimHead"), QStringLiteral("Disclaimer"));
   Lab_DisclaimHead->setFont(ui::CalibriFont(19));

@@ -40,6 +40,10 @@ void TForm1::ApplyLanguage()
   retranslateKraft();
   retranslateSV();
   retranslateSchl();
+  retranslateAnz();
+  retranslateHalt();
+  retranslateSchlVert();
+  retranslateDrSchl();
   retranslateConverter();
   RefillUnitConverter();
   SelectModePage();

@@ -92,23 +92,23 @@ QComboBox* UnitBox(QWidget* parent, const char* name, UnitList units, const QRec
   return box;
 }
 
-Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& spec)
+Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& rowSpec)
 {
   Row row;
-  if (!spec.field) {
+  if (!rowSpec.field) {
     const QRect line = grid.label(index);
-    row.label = Label(parent, spec.label, {line.x(), line.y(), std::max(line.width(), grid.unitX + grid.unitW - line.x()), line.height()},
+    row.label = Label(parent, rowSpec.label, {line.x(), line.y(), std::max(line.width(), grid.unitX + grid.unitW - line.x()), line.height()},
                       Qt::AlignLeft | Qt::AlignVCenter);
     return row;
   }
-  row.label = Label(parent, spec.label, grid.label(index),
+  row.label = Label(parent, rowSpec.label, grid.label(index),
                     grid.stacked ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-  row.field = spec.defaultText ? InputField(parent, spec.field, spec.defaultText, grid.field(index))
-                               : ResultField(parent, spec.field, grid.field(index));
-  if (spec.unitBox) row.unitBox = UnitBox(parent, spec.unitBox, spec.units, grid.unit(index));
-  if (spec.unitLabel) {
-    row.unitLabel = Label(parent, spec.unitLabel, grid.unit(index), Qt::AlignLeft | Qt::AlignVCenter);
-    row.unitLabel->setText(QString::fromUtf8(spec.unitText));
+  row.field = rowSpec.defaultText ? InputField(parent, rowSpec.field, rowSpec.defaultText, grid.field(index))
+                               : ResultField(parent, rowSpec.field, grid.field(index));
+  if (rowSpec.unitBox) row.unitBox = UnitBox(parent, rowSpec.unitBox, rowSpec.units, grid.unit(index));
+  if (rowSpec.unitLabel) {
+    row.unitLabel = Label(parent, rowSpec.unitLabel, grid.unit(index), Qt::AlignLeft | Qt::AlignVCenter);
+    row.unitLabel->setText(QString::fromUtf8(rowSpec.unitText));
   }
   return row;
 }
@@ -117,7 +117,7 @@ std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowS
 {
   std::vector<Row> rows;
   rows.reserve(specs.size());
-  for (const RowSpec& spec : specs) rows.push_back(AddRow(parent, grid, firstIndex + int(rows.size()), spec));
+  for (const RowSpec& rowSpec : specs) rows.push_back(AddRow(parent, grid, firstIndex + int(rows.size()), rowSpec));
   return rows;
 }
 
@@ -126,13 +126,13 @@ std::string Text(const QComboBox* box) { return box->currentText().toStdString()
 
 void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> specs, int language)
 {
-  for (const RowSpec& spec : specs) {
-    if (auto* label = parent->findChild<TLabel*>(Name(spec.label)); label && spec.labelKey)
-      label->setText(calctext::Text(spec.labelKey, language));
-    if (auto* field = spec.field ? parent->findChild<QLineEdit*>(Name(spec.field)) : nullptr; field && spec.hintKey)
-      field->setToolTip(calctext::Text(spec.hintKey, language));
-    if (auto* unitLabel = spec.unitLabel ? parent->findChild<TLabel*>(Name(spec.unitLabel)) : nullptr)
-      unitLabel->setText(calctext::Text(spec.unitText, language));
+  for (const RowSpec& rowSpec : specs) {
+    if (auto* label = parent->findChild<TLabel*>(Name(rowSpec.label)); label && rowSpec.labelKey)
+      label->setText(calctext::Text(rowSpec.labelKey, language));
+    if (auto* field = rowSpec.field ? parent->findChild<QLineEdit*>(Name(rowSpec.field)) : nullptr; field && rowSpec.hintKey)
+      field->setToolTip(calctext::Text(rowSpec.hintKey, language));
+    if (auto* unitLabel = rowSpec.unitLabel ? parent->findChild<TLabel*>(Name(rowSpec.unitLabel)) : nullptr)
+      unitLabel->setText(calctext::Text(rowSpec.unitText, language));
   }
 }
 

@@ -96,7 +96,7 @@ void SetUnits(QComboBox* box, UnitList units);
 
 // One row at the grid's row index; rows are created in reading order so the
 // tab order follows them.
-Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& spec);
+Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& rowSpec);
 std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowSpec> specs, int firstIndex = 0);
 
 // The widgets of a row into the page's members (nullptr where the row has none).

@@ -145,9 +145,13 @@ void TForm1::CarryUnitSystemChoiceToCalculator()
 
 void TForm1::RecalculateAll()
 {
+  CalcAnz();
   CalcEvak();
   CalcDurch();
   CalcKraft();
   CalcSV();
   CalcSchl();
+  CalcHalt();
+  CalcSchlVert();
+  CalcDrSchl();
 }

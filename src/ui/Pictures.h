@@ -1,0 +1,41 @@
+// The program's pictures: line drawings kept as SVG in the program's
+// resources and rendered at the size and pixel ratio they are shown at, so
+// they stay sharp on high-density screens.
+//
+// A picture is named by its file name without ".svg" ("logo", "flag_de",
+// "fav_add_disabled", "load_case2", ...); PictureNames() lists them all.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+
+namespace ui {
+
+// The names of all pictures in the resources, sorted.
+QStringList PictureNames();
+
+// The size the picture was drawn for (its own width and height), or an
+// empty size for an unknown name.
+QSize PictureSize(const QString& name);
+
+// The picture rendered into a transparent pixmap of logicalSize device-
+// independent pixels at the given device pixel ratio. The drawing keeps its
+// proportions and is centred. An empty size renders at PictureSize(name).
+// An unknown name or a ratio of zero or less gives a null pixmap.
+QPixmap Picture(const QString& name, const QSize& logicalSize, qreal devicePixelRatio);
+
+// Shows the picture on the label, rendered at the label's size (its picture
+// size when the label has none yet) and the pixel ratio of its screen.
+void SetPicture(QLabel* label, const QString& name);
+
+// The picture as an icon with renderings from 16 to 256 pixels, for the
+// window and the task bar ("app_icon"). Goes through the resources of this
+// library, which are registered on first use. An unknown name gives a null icon.
+QIcon PictureIcon(const QString& name);
+
+}  // namespace ui
