@@ -33,6 +33,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   buildCalculatorPage();
   connectHeader();
   connectUnitSystemButtons();
+  connectResizableFields();
   SetWindowHeight(ModeHeights[0]);
 }
 
@@ -91,6 +92,7 @@ void CreateForms()
   Form1 = new TForm1();
   Form2 = new TForm2();
   Form3 = new TForm3();
+  Form1->connectSideWindows();
 }
 
 void DestroyForms()

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "form1/HeaderControls.h"
 #include "vacuum/UnitSystemSwitch.h"
@@ -39,6 +40,7 @@
 class TForm2;
 class TForm3;
 class QStackedWidget;
+class QTimer;
 
 // State of a running field-width drag.
 struct EdResizeType {
@@ -324,10 +326,41 @@ public:
   void ApplyKraftResWidth(int w);
   void ApplySVResWidth(int w);
   void ApplySchlResWidth(int w);
+  // The grips of the evacuation-time, suction-force, suction-capacity and
+  // vacuum-hose results (the other pages bring their own).
+  TLabel* Img_EvakResize = nullptr;
+  TLabel* Img_KraftResize1 = nullptr;
+  TLabel* Img_KraftResize2 = nullptr;
+  TLabel* Img_SVResize = nullptr;
+  TLabel* Img_SchlResize = nullptr;
+  // Adds the missing grips and ties every grip of the nine drag groups to the
+  // drag handlers; called once all pages are built.
+  void connectResizableFields();
+  // Press and move on a grip of drag group `group` (an index into the group
+  // table of form1/ResizableFields.cpp); cursorX in screen pixels.
+  void ResizeMouseDown(int group, int cursorX);
+  void ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int cursorX);
+  // Start of the current drag: the group and the left of each moving column.
+  int FResizeGroup = -1;
+  std::vector<int> FResizeStartLefts;
 
   // ---- Area window and docking ----------------------------------------------------------
+  // Copies the checked area into the suction-force input while the area
+  // window is open; its "Tag" property is 1 then, else 0.
+  QTimer* Timer_WertForm2 = nullptr;
+  // Creates the timer and ties the area button and the friction pictures to
+  // the side windows; called once all three windows exist.
+  void connectSideWindows();
+  void Btn_FlaecheBerClick();
+  void Timer_WertForm2Timer();
+  void PlaceForm2();
+  bool IsForm2Docked();
+  // Keeps a docked area window beside the main window.
+  void moveEvent(QMoveEvent* event) override;
 
   // ---- Friction window -----------------------------------------------------------------
+  // Shows the friction window beside the clicked info picture, or hides it.
+  void Img_ReibInfoAnzClick(QWidget* sender);
 
 protected:
   void showEvent(QShowEvent* event) override;

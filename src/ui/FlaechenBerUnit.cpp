@@ -1,6 +1,262 @@
 #include "FlaechenBerUnit.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "Controls.h"
+#include "form1/CalculatorTexts.h"
+#include "form1/PageRows.h"
+#include "vacuum/AreaCalc.h"
+
+namespace {
+
+const QColor kShapeColor(0, 80, 160);
+
+// Geometry of both group boxes: a rows' label column, field, grip, unit.
+constexpr int kLabelX = 12;
+constexpr int kLabelW = 200;
+constexpr int kFieldX = 216;
+constexpr int kInputW = 80;
+constexpr int kResultW = 100;
+constexpr int kRowH = 22;
+constexpr int kGripW = 10;
+constexpr int kCheckX = 420;
+
+// The rectangle or the oval with its dimension lines for L (below) and B
+// (right of the shape).
+QPixmap ShapePicture(bool oval, const QSize& size)
+{
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF shape(4, 4, size.width() - 24, size.height() - 24);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kShapeColor);
+  if (oval) {
+    painter.drawEllipse(shape);
+  } else {
+    painter.drawRect(shape);
+  }
+  painter.setPen(QPen(QColor(90, 90, 90), 1));
+  const qreal bottom = shape.bottom() + 10;
+  const qreal right = shape.right() + 10;
+  painter.drawLine(QPointF(shape.left(), bottom), QPointF(shape.right(), bottom));
+  painter.drawLine(QPointF(right, shape.top()), QPointF(right, shape.bottom()));
+  for (qreal x : {shape.left(), shape.right()}) painter.drawLine(QPointF(x, bottom - 4), QPointF(x, bottom + 4));
+  for (qreal y : {shape.top(), shape.bottom()}) painter.drawLine(QPointF(right - 4, y), QPointF(right + 4, y));
+  return picture;
+}
+
+QPixmap GripPicture()
+{
+  QPixmap picture(kGripW, kRowH);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setPen(QColor(150, 150, 150));
+  for (int x : {3, 6}) painter.drawLine(x, 6, x, kRowH - 7);
+  return picture;
+}
+
+TLabel* Grip(QWidget* parent, const char* name, const QRect& field)
+{
+  TLabel* grip = pagerows::Label(parent, name, {field.right(), field.y(), kGripW, kRowH});
+  grip->setPixmap(GripPicture());
+  grip->setCursor(Qt::SizeHorCursor);
+  return grip;
+}
+
+TLabel* UnitLabel(QWidget* parent, const char* name, int x, int y)
+{
+  return pagerows::Label(parent, name, {x, y, 40, kRowH}, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QCheckBox* CheckBox(QWidget* parent, const char* name, int y)
+{
+  auto* box = new QCheckBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(kCheckX + 60, y, 22, kRowH);
+  return box;
+}
+
+}  // namespace
+
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
   setObjectName(QStringLiteral("Form2"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  setFont(ui::CalibriFont(15));
+  setFixedSize(DesignWidth, DesignHeight);
+  buildInputBox();
+  buildResultBox();
+  connectControls();
+  retranslate(1);
+}
+
+void TForm2::buildInputBox()
+{
+  GB_FlaecheInput = pagerows::GroupBox(this, "GB_FlaecheInput", {8, 6, 528, 186});
+  const QSize pictureSize(150, 84);
+  Image1 = pagerows::Label(GB_FlaecheInput, "Image1", {QPoint(60, 26), pictureSize});
+  Image1->setPixmap(ShapePicture(false, pictureSize));
+  Image2 = pagerows::Label(GB_FlaecheInput, "Image2", {QPoint(300, 26), pictureSize});
+  Image2->setPixmap(ShapePicture(true, pictureSize));
+  // The letters beside the dimension lines of both pictures.
+  const auto letter = [this](const char* name, const char* text, const TLabel* image, bool below) {
+    const QRect r = image->geometry();
+    const QRect place = below ? QRect(r.x() + 4, r.bottom() - 4, r.width() - 24, 18)
+                              : QRect(r.right() - 4, r.y() + 4, 18, r.height() - 24);
+    TLabel* label = pagerows::Label(GB_FlaecheInput, name, place, Qt::AlignCenter);
+    label->setText(QString::fromLatin1(text));
+    label->setFont(ui::CalibriFont(15, true));
+    return label;
+  };
+  Lab_RechteckL = letter("Lab_RechteckL", "L", Image1, true);
+  Lab_RechteckB = letter("Lab_RechteckB", "B", Image1, false);
+  Lab_OvalL = letter("Lab_OvalL", "L", Image2, true);
+  Lab_OvalB = letter("Lab_OvalB", "B", Image2, false);
+
+  constexpr int rowY[] = {124, 152};
+  Lab_InputLaenge = pagerows::Label(GB_FlaecheInput, "Lab_InputLaenge", {kLabelX, rowY[0], kLabelW, kRowH});
+  Ed_InputLaenge = pagerows::InputField(GB_FlaecheInput, "Ed_InputLaenge", "0", {kFieldX, rowY[0], kInputW, kRowH});
+  Lab_InputLaengemm = UnitLabel(GB_FlaecheInput, "Lab_InputLaengemm", kFieldX + kInputW + 6, rowY[0]);
+  Lab_InputBreite = pagerows::Label(GB_FlaecheInput, "Lab_InputBreite", {kLabelX, rowY[1], kLabelW, kRowH});
+  Ed_InputBreite = pagerows::InputField(GB_FlaecheInput, "Ed_InputBreite", "0", {kFieldX, rowY[1], kInputW, kRowH});
+  Lab_InputBreitemm = UnitLabel(GB_FlaecheInput, "Lab_InputBreitemm", kFieldX + kInputW + 6, rowY[1]);
+}
+
+void TForm2::buildResultBox()
+{
+  GB_FlaecheResult = pagerows::GroupBox(this, "GB_FlaecheResult", {8, 200, 528, 112});
+  Lab_FlaecheBetraegt = pagerows::Label(GB_FlaecheResult, "Lab_FlaecheBetraegt", {kLabelX, 22, 300, kRowH},
+                                        Qt::AlignLeft | Qt::AlignVCenter);
+  Lab_FlaecheBetraegt->setFont(ui::CalibriFont(15, true));
+  Lab_WertUebernehmen = pagerows::Label(GB_FlaecheResult, "Lab_WertUebernehmen", {kCheckX, 22, 142, kRowH},
+                                        Qt::AlignCenter);
+  Lab_WertUebernehmen->setGeometry(kCheckX - 20, 22, 142, kRowH);
+
+  constexpr int rowY[] = {50, 80};
+  const QRect rechteck(kFieldX, rowY[0], kResultW, kRowH);
+  const QRect oval(kFieldX, rowY[1], kResultW, kRowH);
+  const int unitX = kFieldX + kResultW - 1 + 17;
+  Lab_FlaecheRechteck = pagerows::Label(GB_FlaecheResult, "Lab_FlaecheRechteck", {kLabelX, rowY[0], kLabelW, kRowH});
+  Ed_RechteckRes_mm = pagerows::ResultField(GB_FlaecheResult, "Ed_RechteckRes_mm", rechteck);
+  Img_RechteckRes_mm = Grip(GB_FlaecheResult, "Img_RechteckRes_mm", rechteck);
+  Lab_RechteckRes_mm = UnitLabel(GB_FlaecheResult, "Lab_RechteckRes_mm", unitX, rowY[0]);
+  CB_Rechteck = CheckBox(GB_FlaecheResult, "CB_Rechteck", rowY[0]);
+  Lab_FlaecheOval = pagerows::Label(GB_FlaecheResult, "Lab_FlaecheOval", {kLabelX, rowY[1], kLabelW, kRowH});
+  Ed_OvalRes_mm = pagerows::ResultField(GB_FlaecheResult, "Ed_OvalRes_mm", oval);
+  Img_OvalRes_mm = Grip(GB_FlaecheResult, "Img_OvalRes_mm", oval);
+  Lab_OvalRes_mm = UnitLabel(GB_FlaecheResult, "Lab_OvalRes_mm", unitX, rowY[1]);
+  CB_Oval = CheckBox(GB_FlaecheResult, "CB_Oval", rowY[1]);
+
+  // Metric until the suction-force page says otherwise.
+  Lab_InputLaengemm->setText(QStringLiteral("mm"));
+  Lab_InputBreitemm->setText(QStringLiteral("mm"));
+  Lab_RechteckRes_mm->setText(QStringLiteral("mm²"));
+  Lab_OvalRes_mm->setText(QStringLiteral("mm²"));
+
+  QWidget* const chain[] = {Ed_InputLaenge, Ed_InputBreite, CB_Rechteck, CB_Oval};
+  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
+void TForm2::connectControls()
+{
+  for (QLineEdit* field : {Ed_InputLaenge, Ed_InputBreite})
+    connect(field, &QLineEdit::textChanged, this, [this] { Ed_InputLaengeChange(); });
+  // A mouse release keeps the two boxes exclusive; the keyboard does not.
+  CB_Rechteck->installEventFilter(this);
+  CB_Oval->installEventFilter(this);
+  // The handles get every move while the button is held (Qt's implicit grab).
+  Img_RechteckRes_mm->installEventFilter(this);
+  Img_OvalRes_mm->installEventFilter(this);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == CB_Rechteck) CB_RechteckMouseUp();
+    if (watched == CB_Oval) CB_OvalMouseUp();
+  }
+  if (watched == Img_RechteckRes_mm || watched == Img_OvalRes_mm) {
+    // The cursor's screen position as the event reports it.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress) Img_RechteckRes_mmMouseDown(int(mouse->globalPosition().x()));
+    if (event->type() == QEvent::MouseMove)
+      Img_RechteckRes_mmMouseMove(mouse->buttons(), int(mouse->globalPosition().x()));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+  // The window takes the main window's size at each opening: the group boxes
+  // follow its width.
+  QWidget::resizeEvent(event);
+  for (QGroupBox* box : {GB_FlaecheInput, GB_FlaecheResult}) box->resize(width() - 16, box->height());
+}
+
+void TForm2::retranslate(int language)
+{
+  using calctext::Text;
+  setWindowTitle(Text("Flächenberechnung", language));
+  GB_FlaecheInput->setTitle(Text("EINGABEBEREICH", language));
+  GB_FlaecheResult->setTitle(Text("ERGEBNISBEREICH", language));
+  Lab_InputLaenge->setText(Text("Länge / Durchm.1 [L]:", language));
+  Lab_InputBreite->setText(Text("Breite / Durchm.2 [B]:", language));
+  Lab_FlaecheBetraegt->setText(Text("Die Fläche beträgt:", language));
+  Lab_WertUebernehmen->setText(Text("Wert übernehmen", language));
+  Lab_FlaecheRechteck->setText(Text("Fläche Rechteck:", language));
+  Lab_FlaecheOval->setText(Text("Fläche Oval:", language));
+}
+
+void TForm2::Ed_InputLaengeChange() { CalcArea(); }
+
+void TForm2::CalcArea()
+{
+  const fenwold::AreaResults result = fenwold::CalcArea(
+      {pagerows::Text(Ed_InputLaenge), pagerows::Text(Ed_InputBreite)}, FAnzNachkomma);
+  if (result.status.stopped) return;
+  MarkAreaInputs(result.status.code);
+  pagerows::ShowResult(Ed_RechteckRes_mm, result.Ed_RechteckRes_mm);
+  pagerows::ShowResult(Ed_OvalRes_mm, result.Ed_OvalRes_mm);
+}
+
+void TForm2::MarkAreaInputs(const std::string& code) { pagerows::MarkInputs(code, {Ed_InputLaenge, Ed_InputBreite}); }
+
+void TForm2::CB_RechteckMouseUp()
+{
+  if (CB_Oval->isChecked()) CB_Oval->setChecked(false);
+}
+
+void TForm2::CB_OvalMouseUp()
+{
+  if (CB_Rechteck->isChecked()) CB_Rechteck->setChecked(false);
+}
+
+void TForm2::Img_RechteckRes_mmMouseDown(int cursorX)
+{
+  FXPos = cursorX;
+  m_dragWidth = Ed_RechteckRes_mm->width();
+  m_dragGripLeft = Img_RechteckRes_mm->x();
+  m_dragUnitLeft = Lab_RechteckRes_mm->x();
+}
+
+void TForm2::Img_RechteckRes_mmMouseMove(Qt::MouseButtons buttons, int cursorX)
+{
+  if (!(buttons & Qt::LeftButton)) return;
+  const int delta = cursorX - FXPos;
+  const int width = m_dragWidth + delta;
+  if (width <= 40 || width >= 120) return;
+  for (QLineEdit* field : {Ed_RechteckRes_mm, Ed_OvalRes_mm}) field->resize(width, field->height());
+  for (TLabel* grip : {Img_RechteckRes_mm, Img_OvalRes_mm}) grip->move(m_dragGripLeft + delta, grip->y());
+  for (TLabel* unit : {Lab_RechteckRes_mm, Lab_OvalRes_mm}) unit->move(m_dragUnitLeft + delta, unit->y());
 }

@@ -14,6 +14,7 @@ bool IsRealArea(const std::string& text) { return !text.empty() && text != "0" &
 
 ResultField HalfUpResult(double value, std::int32_t decimals)
 {
+  if (!std::isfinite(value)) return NoResult();
   return {NumberToText(RoundHalfUp(decimals, value)), NumberToText(value)};
 }
 

@@ -1,5 +1,7 @@
 #include "vacuum/CalcHelpers.h"
 
+#include <cmath>
+
 #include "numbers/NumberRules.h"
 #include "vacuum/UnitConversions.h"
 
@@ -22,6 +24,12 @@ double VacuumToBar(double value, std::string_view unit)
 
 bool IsVacuumInRange(double bar) { return bar >= 0.1 && bar <= 0.981; }
 
-ResultField MakeResult(double value, std::int32_t decimals) { return {ResultText(decimals, value), NumberToText(value)}; }
+ResultField MakeResult(double value, std::int32_t decimals)
+{
+  // Inputs near the end of the double range can overflow a formula; "INF" or
+  // "NAN" is no result to size a gripper with.
+  if (!std::isfinite(value)) return NoResult();
+  return {ResultText(decimals, value), NumberToText(value)};
+}
 
 }  // namespace fenwold

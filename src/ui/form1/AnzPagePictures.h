@@ -1,7 +1,6 @@
-// Stand-in pictures of the calculation pages until the drawn ones arrive: the
-// grip of a resizable result field, the load-case
-// sketches of the holding-force page and the hose circles of the hose
-// distribution page.
+// Pictures of the calculation pages: the grip of a resizable result field,
+// the load-case sketches of the holding-force page and the hose circles of
+// the hose distribution page.
 #pragma once
 
 #include <QRect>

@@ -2,13 +2,11 @@
 // start-up hooks that empty it.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
-#include <QtMath>
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "Pictures.h"
 #include "texts/LanguageUnit.h"
 
 namespace {
@@ -26,49 +24,6 @@ constexpr int kGripLeft = kValueLeft + kValueWidth - 1;
 constexpr int kStartRowTop = 84;
 constexpr int kTargetRowTop = 158;
 constexpr int kIconSize = 20;
-
-QPixmap gripPicture()
-{
-  QPixmap picture(10, kRowHeight);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setPen(QColor(150, 150, 150));
-  for (int x : {3, 6}) painter.drawLine(x, 7, x, kRowHeight - 8);
-  return picture;
-}
-
-// A five-pointed star with a plus or a minus badge; grey when disabled.
-QPixmap favoritePicture(bool remove, bool enabled)
-{
-  QPixmap picture(kIconSize, kIconSize);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath star;
-  const QPointF centre(8.5, 9.5);
-  for (int i = 0; i < 10; ++i) {
-    const double radius = (i % 2 == 0) ? 8.5 : 3.6;
-    const double angle = qDegreesToRadians(-90.0 + 36.0 * i);
-    const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
-    if (i == 0)
-      star.moveTo(point);
-    else
-      star.lineTo(point);
-  }
-  star.closeSubpath();
-  painter.setPen(QPen(enabled ? QColor(190, 140, 0) : QColor(150, 150, 150), 1));
-  painter.setBrush(enabled ? QColor(255, 200, 30) : QColor(215, 215, 215));
-  painter.drawPath(star);
-
-  const QColor badge = !enabled ? QColor(160, 160, 160) : remove ? QColor(200, 40, 40) : QColor(30, 150, 50);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(badge);
-  painter.drawEllipse(QRectF(10.5, 10.5, 9, 9));
-  painter.setPen(QPen(Qt::white, 1.6));
-  painter.drawLine(QPointF(12.5, 15), QPointF(17.5, 15));
-  if (!remove) painter.drawLine(QPointF(15, 12.5), QPointF(15, 17.5));
-  return picture;
-}
 
 TLabel* makeLabel(QWidget* parent, const char* name, const QRect& box, bool bold = false)
 {
@@ -102,15 +57,15 @@ QLineEdit* makeField(QWidget* parent, const char* name, const QRect& box)
 TLabel* makeGrip(QWidget* parent, const char* name, int top)
 {
   TLabel* grip = makeLabel(parent, name, QRect(kGripLeft, top, 10, kRowHeight));
-  grip->setPixmap(gripPicture());
+  ui::SetPicture(grip, QStringLiteral("grip"));
   grip->setCursor(Qt::SizeHorCursor);
   return grip;
 }
 
-TLabel* makeHiddenPicture(QWidget* parent, const char* name, const QPixmap& picture)
+TLabel* makeHiddenPicture(QWidget* parent, const char* name, const char* picture)
 {
   TLabel* image = makeLabel(parent, name, QRect(0, 0, kIconSize, kIconSize));
-  image->setPixmap(picture);
+  ui::SetPicture(image, QString::fromLatin1(picture));
   image->hide();
   return image;
 }
@@ -154,10 +109,10 @@ void TForm1::buildConverterPage()
   Lab_ZielUnit = makeLabel(page, "Lab_ZielUnit", QRect(kGripLeft + 17, kTargetRowTop, 120, kRowHeight));
 
   // The icon lies between the two value rows, under the grips.
-  Img_FavAdd = makeHiddenPicture(page, "Img_FavAdd", favoritePicture(false, true));
-  Img_FavRem = makeHiddenPicture(page, "Img_FavRem", favoritePicture(true, true));
-  Img_FavAddDisabled = makeHiddenPicture(page, "Img_FavAddDisabled", favoritePicture(false, false));
-  Img_FavRemDisabled = makeHiddenPicture(page, "Img_FavRemDisabled", favoritePicture(true, false));
+  Img_FavAdd = makeHiddenPicture(page, "Img_FavAdd", "fav_add");
+  Img_FavRem = makeHiddenPicture(page, "Img_FavRem", "fav_remove");
+  Img_FavAddDisabled = makeHiddenPicture(page, "Img_FavAddDisabled", "fav_add_disabled");
+  Img_FavRemDisabled = makeHiddenPicture(page, "Img_FavRemDisabled", "fav_remove_disabled");
   Img_Favoriten = makeLabel(page, "Img_Favoriten",
                             QRect(kGripLeft + 7, kStartRowTop + kRowHeight + 4, kIconSize, kIconSize));
   Img_Favoriten->setCursor(Qt::PointingHandCursor);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "CalcUnit.h"
+#include "Pictures.h"
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
 #include "form1/CalculatorTexts.h"
@@ -104,6 +105,8 @@ void TForm1::buildKraftPage()
   pagerows::Take(out[1], Lab_KraftResVert, Ed_KraftResVert, CB_KraftRes2);
   Img_KraftResHorz = pagerows::Label(GB_KraftResult, "Img_KraftResHorz", kKraftResultGrid.unit(0).translated(62, 0));
   Img_KraftResVert = pagerows::Label(GB_KraftResult, "Img_KraftResVert", kKraftResultGrid.unit(1).translated(62, 0));
+  ui::SetPicture(Img_KraftResHorz, QStringLiteral("force_horizontal"));
+  ui::SetPicture(Img_KraftResVert, QStringLiteral("force_vertical"));
 
   RegisterUnitBox(CB_KraftInputSize, {.field = Ed_KraftInputFl,
                                       .convert = CupSizeConversion(CB_KraftInputFl),

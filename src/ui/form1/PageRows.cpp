@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Controls.h"
+#include "Pictures.h"
 #include "form1/CalculatorTexts.h"
 #include "vacuum/CalcTypes.h"
 
@@ -48,11 +49,8 @@ TLabel* Label(QWidget* parent, const char* name, const QRect& geometry, Qt::Alig
 
 TLabel* InfoImage(QWidget* parent, const char* name, const QRect& geometry)
 {
-  // Stands in for the info picture: a small ringed "i".
   TLabel* image = Label(parent, name, geometry, Qt::AlignCenter);
-  image->setText(QStringLiteral("i"));
-  image->setFont(ui::CalibriFont(12, true));
-  image->setStyleSheet(QStringLiteral("color: #00509f; border: 1px solid #00509f; border-radius: 8px;"));
+  ui::SetPicture(image, QStringLiteral("info"));
   image->setCursor(Qt::PointingHandCursor);
   return image;
 }

@@ -1,9 +1,236 @@
 // Field widths that the user drags, and the appliers that restore them.
-#include "CalcUnit.h"
+//
+// Nine drag groups: a press on one of a group's grips starts a drag, and
+// while the left button alone is held every move sets the group's fields to
+// the start width plus the distance moved, within the group's range, and
+// shifts the controls to their right by the same distance. Qt's implicit grab
+// sends the moves to the pressed grip even outside it.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
 
-void TForm1::ApplyConverterWidth(int) {}
-void TForm1::ApplyDurchResWidth(int) {}
-void TForm1::ApplyEvakResWidth(int) {}
-void TForm1::ApplyKraftResWidth(int) {}
-void TForm1::ApplySVResWidth(int) {}
-void TForm1::ApplySchlResWidth(int) {}
+#include "CalcUnit.h"
+#include "Controls.h"
+#include "form1/AnzPagePictures.h"
+
+namespace {
+
+// One drag group by object names. Each column holds the controls that share
+// a left edge, one per row; the first row's control gives the start left.
+struct DragGroup {
+  const char* name;  // the group's first grip, after which its handlers are named
+  std::vector<const char*> grips;
+  std::vector<const char*> fields;
+  std::vector<std::vector<const char*>> columns;
+  int minWidth;
+  int maxWidth;
+  const char* freeArea = nullptr;  // a page whose free area is a grip too
+};
+
+const std::vector<DragGroup>& DragGroups()
+{
+  static const std::vector<DragGroup> groups = {
+      {"Img_Resize1",
+       {"Img_Resize1", "Img_Resize2", "Lab_StartUnit", "Lab_ZielUnit", "Lab_EinhDruck", "Lab_EinhBar"},
+       {"Ed_Startwert", "Ed_Zielwert"},
+       {{"Img_Resize1", "Img_Resize2"}, {"Lab_StartUnit", "Lab_ZielUnit"}, {"Img_Favoriten"}},
+       41, 134},
+      {"Img_EvakResize", {"Img_EvakResize", "Lab_EvakResSek"}, {"Ed_EvakResult"},
+       {{"Lab_EvakResSek"}, {"Img_EvakResize"}}, 41, 159},
+      {"Img_KraftResize1", {"Img_KraftResize1", "Img_KraftResize2"}, {"Ed_KraftResHorz", "Ed_KraftResVert"},
+       {{"CB_KraftRes1", "CB_KraftRes2"}, {"Img_KraftResize1", "Img_KraftResize2"}}, 41, 79, "TS_Saugkraft"},
+      {"Img_SVResize", {"Img_SVResize"}, {"Ed_SVResult"}, {{"CB_SVResUnit"}, {"Img_SVResize"}}, 41, 124},
+      {"Img_SchlResize", {"Img_SchlResize"}, {"Ed_SchlResult"}, {{"CB_SchlResultDurch"}, {"Img_SchlResize"}}, 41,
+       99, "TS_Calculator"},
+      {"Img_SchlVertResize", {"Img_SchlVertResize"}, {"Ed_SchlVertResDurch"},
+       {{"CB_SchlVertResDurch"}, {"Img_SchlVertResize"}}, 41, 99},
+      {"Img_DurchResize1",
+       {"Img_AnzResize1", "Img_AnzResize2", "Lab_AnzResHorzStck", "Lab_AnzResVertStck"},
+       {"Ed_AnzResHorz", "Ed_AnzResVert"},
+       {{"Lab_AnzResHorzStck", "Lab_AnzResVertStck"}, {"Img_AnzResize1", "Img_AnzResize2"}}, 31, 89},
+      {"Img_HaltRes1", {"Img_HaltRes1", "Img_HaltRes2", "Img_HaltRes3"}, {"Ed_HaltRes1", "Ed_HaltRes2", "Ed_HaltRes3"},
+       {{"CB_HaltRes1", "CB_HaltRes2", "CB_HaltRes3"}, {"Img_HaltRes1", "Img_HaltRes2", "Img_HaltRes3"}}, 31, 79},
+      {"Img_DrSchlResize", {"Img_DrSchlResize"}, {"Ed_DrSchlResDurchm"},
+       {{"CB_DrSchlResDurchm"}, {"Img_DrSchlResize"}}, 41, 99},
+  };
+  return groups;
+}
+
+// Hands the presses and moves on a grip (or on a page's free area) to the
+// main window's drag handlers, with the cursor's screen position.
+class DragGripFilter : public QObject {
+public:
+  DragGripFilter(TForm1* form, int group, bool freeAreaOnly)
+      : QObject(form), m_form(form), m_group(group), m_freeAreaOnly(freeAreaOnly)
+  {
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (m_freeAreaOnly) {
+      // Only where no control lies on the page.
+      auto* page = static_cast<QWidget*>(watched);
+      if (page->childAt(mouse->position().toPoint())) return false;
+    }
+    const int x = int(mouse->globalPosition().x());
+    if (type == QEvent::MouseButtonPress) {
+      m_form->ResizeMouseDown(m_group, x);
+      m_pressed = true;
+      return m_freeAreaOnly;
+    }
+    if (m_pressed && mouse->buttons() != Qt::NoButton) m_form->ResizeMouseMove(m_group, mouse->buttons(), mouse->modifiers(), x);
+    if (mouse->buttons() == Qt::NoButton) m_pressed = false;
+    return false;
+  }
+
+private:
+  TForm1* m_form;
+  int m_group;
+  bool m_freeAreaOnly;
+  bool m_pressed = false;
+};
+
+template <typename T>
+T* Named(const QWidget* root, const char* name)
+{
+  return root->findChild<T*>(QLatin1String(name));
+}
+
+// The control right of a grip starts this far after its field's left + width.
+constexpr int kAfterGrip = 17;
+
+}  // namespace
+
+void TForm1::connectResizableFields()
+{
+  // The grips of the first five pages, each just right of its field; the
+  // control to the right moves over to make room for it.
+  Img_EvakResize = pagepictures::ResizeGrip(GB_EvakResult, "Img_EvakResize", Ed_EvakResult->geometry());
+  Img_KraftResize1 = pagepictures::ResizeGrip(GB_KraftResult, "Img_KraftResize1", Ed_KraftResHorz->geometry());
+  Img_KraftResize2 = pagepictures::ResizeGrip(GB_KraftResult, "Img_KraftResize2", Ed_KraftResVert->geometry());
+  Img_SVResize = pagepictures::ResizeGrip(GB_SVResult, "Img_SVResize", Ed_SVResult->geometry());
+  Img_SchlResize = pagepictures::ResizeGrip(GB_SchlResult, "Img_SchlResize", Ed_SchlResult->geometry());
+  Lab_EvakResSek->move(Ed_EvakResult->x() + Ed_EvakResult->width() + 14, Lab_EvakResSek->y());
+  CB_SVResUnit->move(Ed_SVResult->x() + Ed_SVResult->width() + kAfterGrip, CB_SVResUnit->y());
+  for (QWidget* unit : {static_cast<QWidget*>(CB_KraftRes1), static_cast<QWidget*>(CB_KraftRes2)})
+    unit->move(Ed_KraftResHorz->x() + Ed_KraftResHorz->width() + kAfterGrip, unit->y());
+  for (TLabel* picture : {Img_KraftResHorz, Img_KraftResVert})
+    picture->move(CB_KraftRes1->geometry().right() + 6, picture->y());
+  CB_SchlResultDurch->move(Ed_SchlResult->x() + Ed_SchlResult->width() + kAfterGrip, CB_SchlResultDurch->y());
+
+  const std::vector<DragGroup>& groups = DragGroups();
+  for (int g = 0; g < int(groups.size()); ++g) {
+    auto* filter = new DragGripFilter(this, g, false);
+    for (const char* name : groups[g].grips) {
+      auto* grip = Named<QWidget>(this, name);
+      if (!grip) continue;
+      grip->setCursor(Qt::SizeHorCursor);
+      grip->installEventFilter(filter);
+    }
+    if (!groups[g].freeArea) continue;
+    if (auto* page = Named<QWidget>(this, groups[g].freeArea)) {
+      page->setCursor(Qt::SizeHorCursor);
+      // The controls on the page keep the usual pointer.
+      for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->testAttribute(Qt::WA_SetCursor)) child->setCursor(Qt::ArrowCursor);
+      page->installEventFilter(new DragGripFilter(this, g, true));
+    }
+  }
+}
+
+void TForm1::ResizeMouseDown(int group, int cursorX)
+{
+  const DragGroup& drag = DragGroups().at(std::size_t(group));
+  FResizeGroup = group;
+  FEdResize.CursorXPos = cursorX;
+  const auto* first = Named<QWidget>(this, drag.fields.front());
+  FEdResize.EdSize = first ? first->width() : 0;
+  FResizeStartLefts.clear();
+  for (const auto& column : drag.columns) {
+    const auto* control = Named<QWidget>(this, column.front());
+    FResizeStartLefts.push_back(control ? control->x() : 0);
+  }
+  if (group == 0) {
+    FEdResize.PanXPos = FResizeStartLefts[0];
+    FEdResize.LabXPos = FResizeStartLefts[1];
+    FEdResize.ImgXPos = FResizeStartLefts[2];
+  }
+}
+
+void TForm1::ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int cursorX)
+{
+  if (group != FResizeGroup) return;
+  if (buttons != Qt::LeftButton) return;
+  if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return;
+  const DragGroup& drag = DragGroups().at(std::size_t(group));
+  const int d = cursorX - FEdResize.CursorXPos;
+  const int w = FEdResize.EdSize + d;
+  if (w < drag.minWidth || w > drag.maxWidth) return;
+  for (const char* name : drag.fields)
+    if (auto* field = Named<QWidget>(this, name)) field->resize(w, field->height());
+  for (std::size_t c = 0; c < drag.columns.size(); ++c)
+    for (const char* name : drag.columns[c])
+      if (auto* control = Named<QWidget>(this, name)) control->move(FResizeStartLefts[c] + d, control->y());
+}
+
+namespace {
+
+bool InRange(int w, int low, int high) { return low <= w && w <= high; }
+
+void SetWidth(QWidget* widget, int w) { widget->resize(w, widget->height()); }
+void SetLeft(QWidget* widget, int left) { widget->move(left, widget->y()); }
+
+}  // namespace
+
+void TForm1::ApplyConverterWidth(int w)
+{
+  if (!InRange(w, 41, 134)) return;
+  SetWidth(Ed_Startwert, w);
+  SetWidth(Ed_Zielwert, w);
+  const int grip = Ed_Startwert->x() + w - 1;
+  for (TLabel* control : {Img_Resize1, Img_Resize2}) SetLeft(control, grip);
+  for (TLabel* control : {Lab_StartUnit, Lab_ZielUnit}) SetLeft(control, grip + 17);
+  SetLeft(Img_Favoriten, grip + 7);
+}
+
+void TForm1::ApplyDurchResWidth(int w)
+{
+  if (!InRange(w, 31, 89)) return;
+  for (QLineEdit* field : {Ed_DurchResHorzD, Ed_DurchResHorzFl, Ed_DurchResVertD, Ed_DurchResVertFl}) SetWidth(field, w);
+}
+
+void TForm1::ApplyEvakResWidth(int w)
+{
+  if (!InRange(w, 41, 159)) return;
+  SetWidth(Ed_EvakResult, w);
+  SetLeft(Lab_EvakResSek, Ed_EvakResult->x() + w + 14);
+  SetLeft(Img_EvakResize, Ed_EvakResult->x() + w - 1);
+}
+
+void TForm1::ApplyKraftResWidth(int w)
+{
+  if (!InRange(w, 41, 159)) return;
+  SetWidth(Ed_KraftResHorz, w);
+  SetWidth(Ed_KraftResVert, w);
+  for (TLabel* grip : {Img_KraftResize1, Img_KraftResize2}) SetLeft(grip, Ed_KraftResHorz->x() + w - 1);
+}
+
+void TForm1::ApplySVResWidth(int w)
+{
+  if (!InRange(w, 41, 124)) return;
+  SetWidth(Ed_SVResult, w);
+  SetLeft(CB_SVResUnit, Ed_SVResult->x() + w + 17);
+  SetLeft(Img_SVResize, Ed_SVResult->x() + w - 1);
+}
+
+void TForm1::ApplySchlResWidth(int w)
+{
+  if (!InRange(w, 41, 159)) return;
+  SetWidth(Ed_SchlResult, w);
+  SetLeft(Img_SchlResize, Ed_SchlResult->x() + w - 1);
+}

@@ -1,0 +1,87 @@
+// The main window's side of the area window and of the friction window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "CalcUnit.h"
+#include "Controls.h"
+#include "FlaechenBerUnit.h"
+#include "ReibwertUnit.h"
+#include "form1/PageRows.h"
+#include "vacuum/AreaCalc.h"
+
+namespace {
+
+// The friction info pictures of the cup-diameter, suction-force,
+// number-of-cups and holding-force pages, by name (pages may be missing).
+const char* const kFrictionInfoImages[] = {"Img_ReibInfoDurch", "Img_ReibInfoKraft", "Img_ReibInfoAnz",
+                                           "Img_ReibInfoHalt"};
+
+constexpr int kFrictionWindowOffset = 40;
+
+}  // namespace
+
+void TForm1::connectSideWindows()
+{
+  Timer_WertForm2 = new QTimer(this);
+  Timer_WertForm2->setObjectName(QStringLiteral("Timer_WertForm2"));
+  Timer_WertForm2->setInterval(500);
+  Timer_WertForm2->setProperty("Tag", 0);
+  connect(Timer_WertForm2, &QTimer::timeout, this, [this] { Timer_WertForm2Timer(); });
+  connect(Btn_FlaecheBer, &QPushButton::clicked, this, [this] { Btn_FlaecheBerClick(); });
+  for (const char* name : kFrictionInfoImages) {
+    auto* image = findChild<TLabel*>(QLatin1String(name));
+    if (!image) continue;
+    connect(image, &TLabel::clicked, this, [this, image] { Img_ReibInfoAnzClick(image); });
+  }
+  ShowAreaWindowUnits();
+}
+
+void TForm1::Btn_FlaecheBerClick()
+{
+  if (!Form2 || Form2->isVisible()) return;
+  // Same outer size as the main window: both have the same frame.
+  Form2->setFixedSize(size());
+  Form2->FAnzNachkomma = FAnzNachkomma;
+  Timer_WertForm2->start();
+  Form2->show();
+  PlaceForm2();
+}
+
+void TForm1::Timer_WertForm2Timer()
+{
+  if (Timer_WertForm2->property("Tag").toInt() == 1 && !Form2->isVisible()) {
+    // The area window was closed.
+    Timer_WertForm2->stop();
+    Timer_WertForm2->setProperty("Tag", 0);
+    Btn_FlaecheBer->setEnabled(true);
+  }
+  if (!Form2->isVisible()) return;
+  if (Timer_WertForm2->property("Tag").toInt() != 1) {
+    Timer_WertForm2->setProperty("Tag", 1);
+    Btn_FlaecheBer->setEnabled(false);
+  }
+  fenwold::AreaHandOver state;
+  state.kraftSizeUnit = pagerows::Text(CB_KraftInputSize);
+  state.kraftFieldText = pagerows::Text(Ed_KraftInputFl);
+  state.rechteckChecked = Form2->CB_Rechteck->isChecked();
+  state.rechteckText = pagerows::Text(Form2->Ed_RechteckRes_mm);
+  state.ovalChecked = Form2->CB_Oval->isChecked();
+  state.ovalText = pagerows::Text(Form2->Ed_OvalRes_mm);
+  // Each write is a change of the field: the suction force is recomputed.
+  for (const std::string& text : fenwold::AreaTransferTexts(state)) Ed_KraftInputFl->setText(QString::fromStdString(text));
+}
+
+void TForm1::Img_ReibInfoAnzClick(QWidget* sender)
+{
+  if (!Form3) return;
+  if (Form3->isVisible()) {
+    Form3->hide();
+    return;
+  }
+  const QPoint corner = sender->mapToGlobal(QPoint(0, 0));
+  Form3->move(corner.x() + kFrictionWindowOffset, corner.y());
+  Form3->show();
+}

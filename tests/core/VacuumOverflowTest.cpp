@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vacuum/CalcHalt.h"
+
+using namespace fenwold;
+
+namespace {
+
+// Inputs near the end of the double range overflow the formulas; the result
+// fields then show no result instead of "INF" or "NAN".
+TEST(VacuumOverflow, OverflowingResultsShowNoResult)
+{
+  const std::string huge = "9" + std::string(300, '0');
+  const HaltResults halt = CalcHalt({huge, "kg", huge, "m/s²", "0,5", "2", "N", "N", "N"}, 4);
+  ASSERT_FALSE(halt.status.stopped);
+  EXPECT_EQ(halt.status.code, "0000");  // every input is valid: only the result overflows
+  for (const ResultField& field : {halt.Ed_HaltRes1, halt.Ed_HaltRes2, halt.Ed_HaltRes3}) {
+    EXPECT_EQ(field.text, "---");
+    EXPECT_EQ(field.tooltip, "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// The texts of both side windows fit their labels in every language.
+#include <QLabel>
+
+#include "FlaechenBerUnit.h"
+#include "FormFixture.h"
+#include "ReibwertUnit.h"
+
+namespace {
+
+using AreaLayout = FormTest;
+
+TEST_F(AreaLayout, SideWindowTextsFitInEveryLanguage)
+{
+  start();
+  for (int language = 1; language <= 6; ++language) {
+    Form2->retranslate(language);
+    Form3->retranslate(language);
+    for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)}) {
+      for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        EXPECT_LE(label->sizeHint().width(), label->width())
+            << label->objectName().toStdString() << " in language " << language << ": "
+            << label->text().toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
