@@ -128,7 +128,7 @@ double TextToFloat(std::string_view text)
   std::string t(text);
   if (!Trim(t).empty()) {
     if (isSeparator(t.front())) t.insert(t.begin(), '0');
-    if (t.size() > 1 && t[0] == '-' && isSeparator(t[1])) t.insert(1, "0");
+    if (t.size() > 1 && t[0] == '-' && isSeparator(t[1])) t.insert(t.begin() + 1, '0');
   }
   if (!IsValidFloatText(t)) return 0.0;
 
@@ -165,7 +165,7 @@ double TextToFloat(std::string_view text)
   if (number == "-" || number == "." || number == "-.") return 0.0;
   if (number.back() == '.') number += '0';
   if (number.front() == '.' ) number.insert(number.begin(), '0');
-  if (number.size() > 1 && number[0] == '-' && number[1] == '.') number.insert(1, "0");
+  if (number.size() > 1 && number[0] == '-' && number[1] == '.') number.insert(number.begin() + 1, '0');
 
   double value = 0.0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -186,6 +186,9 @@ double RoundDecimals(std::int32_t n, double x)
   double whole = 0.0;
   if (!roundProductToInteger(x, p, whole)) return x;
   const double result = whole / p;
+  // Rounding to tens or more can carry a value near the largest double past
+  // it; such a value is left as it is rather than turned into infinity.
+  if (!std::isfinite(result)) return x;
   return result == 0.0 ? 0.0 : result;
 }
 
