@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFENWOLD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)" --target fenwold_bench
-build-bench/bench/fenwold_bench --benchmark_min_time=0.2 --benchmark_format=csv "$@" 2>/dev/null |
+QT_QPA_PLATFORM=offscreen build-bench/bench/fenwold_bench --benchmark_min_time=0.2 --benchmark_format=csv "$@" 2>/dev/null |
   awk -F, 'NR == 1 { next }
            { name = $1; gsub(/"/, "", name); unit = $5; t = $4
              if (unit == "ns") us = t / 1000; else if (unit == "us") us = t; else if (unit == "ms") us = t * 1000; else us = t * 1e6
