@@ -186,7 +186,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     if (watched == CB_Rechteck) CB_RechteckMouseUp();
     if (watched == CB_Oval) CB_OvalMouseUp();
   }
-  if (watched == Img_RechteckRes_mm || watched == Img_OvalRes_mm) {
+  const bool mouseEvent = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
+  if (mouseEvent && (watched == Img_RechteckRes_mm || watched == Img_OvalRes_mm)) {
     // The cursor's screen position as the event reports it.
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress) Img_RechteckRes_mmMouseDown(int(mouse->globalPosition().x()));

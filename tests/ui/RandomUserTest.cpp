@@ -158,6 +158,31 @@ TEST_F(RandomUser, ThousandsOfRandomActionsKeepEveryWindowSound)
     check(step);
     if (HasFatalFailure()) return;
   }
+
+  // Whatever the user did, the settings written at close bring it all back.
+  const QStringList favourites = Form1->FFavoriten;
+  const int language = Form1->FSprache;
+  const int mode = Form1->FMode;
+  const int decimals = Form1->FAnzNachkomma;
+  const bool mixed = Form1->RB_CalcMixed->isChecked();
+  QMap<QString, QString> units;
+  for (const QComboBox* box : Form1->findChildren<QComboBox*>())
+    if (box->objectName().startsWith(QStringLiteral("CB_"))) units[box->objectName()] = box->currentText();
+  restart();
+  EXPECT_EQ(Form1->FFavoriten, favourites);
+  EXPECT_EQ(Form1->FSprache, language);
+  EXPECT_EQ(Form1->FMode, mode);
+  EXPECT_EQ(Form1->FAnzNachkomma, decimals);
+  EXPECT_EQ(Form1->RB_CalcMixed->isChecked(), mixed);
+  // The start applies the default units of a metric or imperial system, so
+  // every unit survives only in the mixed system.
+  if (mixed) {
+    for (std::string_view name : fenwold::CalcUnitBoxNames()) {
+      const QString boxName = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+      EXPECT_EQ(find<QComboBox>(boxName.toLatin1().constData())->currentText(), units.value(boxName))
+          << boxName.toStdString();
+    }
+  }
 }
 
 }  // namespace
