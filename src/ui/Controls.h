@@ -66,3 +66,12 @@ void SetFieldColor(QLineEdit* field, const QColor& color);
 QColor FieldColor(const QLineEdit* field);
 
 }  // namespace ui
+
+namespace ui {
+
+// Gives every line edit and list box below root the text of its label as its
+// accessible name, for screen readers: the label on the same row to its
+// left, or else the label just above it.
+void NameFieldsByTheirLabels(QWidget* root);
+
+}  // namespace ui

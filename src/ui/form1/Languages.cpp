@@ -85,4 +85,6 @@ void TForm1::ApplyLanguage()
   RefillUnitConverter();
   // 7.
   SelectModePage();
+  ui::NameFieldsByTheirLabels(this);
+  if (Form2) ui::NameFieldsByTheirLabels(Form2);
 }
