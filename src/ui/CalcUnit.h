@@ -255,11 +255,6 @@ public:
   // The change handler of every unit box: converts its field from the
   // remembered unit to the new one and remembers the new unit.
   void UnitBoxChange(QComboBox* box);
-  // Called first by every unit-box change; keeps the unit-system buttons in
-  // line once unit-system detection exists. Empty until then.
-  void DetectUnitSystemHook();
-  // Every remembered unit (FBackUnitsNeu) := its box's current text.
-  void StoreUnitBoxTexts();
   // The diameter-or-area switch of a cup size (CB_KraftInputFl, CB_AnzInputSizeDFl).
   void DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field);
   QComboBox* CalculatorBox(const char* name) const;

@@ -75,9 +75,10 @@ TEST_F(CalcUnitBox, StartUpSelectsTheFirstEntries)
   }
   // Those of the five pages here at least; the other pages' boxes are found the same way.
   EXPECT_GE(found, 21);
-  for (const char* name : kCalculatorUnitBoxes) {
-    if (QComboBox* box = Form1->CalculatorBox(name)) {
-      EXPECT_EQ(Form1->FBackUnitsNeu.value(name), box->currentText()) << name;
+  for (std::string_view name : fenwold::CalcUnitBoxNames()) {
+    const QString boxName = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+    if (QComboBox* box = Form1->findChild<QComboBox*>(boxName)) {
+      EXPECT_EQ(Form1->FBackUnitsNeu.value(boxName), box->currentText()) << boxName.toStdString();
     }
   }
   EXPECT_EQ(Form1->CB_KraftInputFl->currentText(), "Ø");

@@ -26,8 +26,6 @@ void TForm1::RegisterUnitBox(QComboBox* box, UnitBoxBinding binding)
   connect(box, &QComboBox::activated, this, [this, box] { UnitBoxChange(box); });
 }
 
-void TForm1::DetectUnitSystemHook() { DetectUnitSystem(); }
-
 void TForm1::UnitBoxChange(QComboBox* box)
 {
   const QString name = box->objectName();
@@ -36,7 +34,7 @@ void TForm1::UnitBoxChange(QComboBox* box)
   const UnitBoxBinding binding = UnitBoxBindings.value(name);
   if (binding.before) binding.before();
   if (!(binding.sizeBox && FUnitChangeAuto)) {
-    DetectUnitSystemHook();
+    DetectUnitSystem();
     if (binding.field && binding.convert) {
       // Writing the field is a change of it: an input's calculation reruns.
       const std::string text = binding.convert(FBackUnitsNeu.value(name).toStdString(), box->currentText().toStdString(),
@@ -49,18 +47,12 @@ void TForm1::UnitBoxChange(QComboBox* box)
   if (binding.sizeBox) FUnitChangeAuto = false;
 }
 
-void TForm1::StoreUnitBoxTexts()
-{
-  for (const char* name : kCalculatorUnitBoxes)
-    if (QComboBox* box = CalculatorBox(name)) FBackUnitsNeu[box->objectName()] = box->currentText();
-}
-
 void TForm1::SelectFirstCalculatorUnits()
 {
   // Selecting from code raises no change: nothing is converted.
   for (const char* name : kFirstEntryBoxes)
     if (QComboBox* box = CalculatorBox(name)) box->setCurrentIndex(0);
-  StoreUnitBoxTexts();
+  StoreUnitBoxes(FBackUnitsNeu);
 }
 
 void TForm1::DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field)

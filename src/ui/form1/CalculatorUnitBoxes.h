@@ -39,20 +39,6 @@ struct UnitBoxBinding {
   std::function<void()> after{};
 };
 
-// The 36 unit boxes of the vacuum calculator by object name, in the order of
-// the remembered units (FBackUnitsNeu).
-inline constexpr std::array<const char*, 36> kCalculatorUnitBoxes{
-    "CB_EvakInputVerm",   "CB_EvakInputVol",     "CB_EvakInputDruck",     "CB_KraftInputSize",
-    "CB_KraftInputDruck", "CB_KraftRes1",        "CB_KraftRes2",          "CB_SVInputVol",
-    "CB_SVInputVak",      "CB_SVResUnit",        "CB_SchlInputLng",       "CB_SchlInputVerm",
-    "CB_SchlResultDurch", "CB_DurchInputMasse",  "CB_DurchInputDruck",    "CB_DurchInputBesch",
-    "CB_DurchResHorzD",   "CB_DurchResVertD",    "CB_DurchResHorzFl",     "CB_DurchResVertFl",
-    "CB_AnzInputMasse",   "CB_AnzInputSize",     "CB_AnzInputDruck",      "CB_AnzInputBesch",
-    "CB_HaltInputMasse",  "CB_HaltInputBesch",   "CB_HaltRes1",           "CB_HaltRes2",
-    "CB_HaltRes3",        "CB_SchlVertInputDurch", "CB_SchlVertResDurch", "CB_DrSchlInputVerm",
-    "CB_DrSchlInputBar1", "CB_DrSchlInputBar2",  "CB_DrSchlInputLng",     "CB_DrSchlResDurchm",
-};
-
 // The boxes that start-up sets to their first entry, in this order: the 36
 // unit boxes and the two diameter-or-area switches.
 inline constexpr std::array<const char*, 38> kFirstEntryBoxes{

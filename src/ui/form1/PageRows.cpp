@@ -111,20 +111,20 @@ Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& rowSpec)
   return row;
 }
 
-std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowSpec> specs, int firstIndex)
+std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowSpec> rowSpecs, int firstIndex)
 {
   std::vector<Row> rows;
-  rows.reserve(specs.size());
-  for (const RowSpec& rowSpec : specs) rows.push_back(AddRow(parent, grid, firstIndex + int(rows.size()), rowSpec));
+  rows.reserve(rowSpecs.size());
+  for (const RowSpec& rowSpec : rowSpecs) rows.push_back(AddRow(parent, grid, firstIndex + int(rows.size()), rowSpec));
   return rows;
 }
 
 std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
-void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> specs, int language)
+void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> rowSpecs, int language)
 {
-  for (const RowSpec& rowSpec : specs) {
+  for (const RowSpec& rowSpec : rowSpecs) {
     if (auto* label = parent->findChild<TLabel*>(Name(rowSpec.label)); label && rowSpec.labelKey)
       label->setText(calctext::Text(rowSpec.labelKey, language));
     if (auto* field = rowSpec.field ? parent->findChild<QLineEdit*>(Name(rowSpec.field)) : nullptr; field && rowSpec.hintKey)

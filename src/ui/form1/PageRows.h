@@ -97,7 +97,7 @@ void SetUnits(QComboBox* box, UnitList units);
 // One row at the grid's row index; rows are created in reading order so the
 // tab order follows them.
 Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& rowSpec);
-std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowSpec> specs, int firstIndex = 0);
+std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowSpec> rowSpecs, int firstIndex = 0);
 
 // The widgets of a row into the page's members (nullptr where the row has none).
 inline void Take(const Row& row, TLabel*& label, QLineEdit*& field, QComboBox*& unitBox)
@@ -124,7 +124,7 @@ std::string Text(const QComboBox* box);
 
 // Captions and hints of the rows in a language (found by object name below
 // parent).
-void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> specs, int language);
+void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> rowSpecs, int language);
 
 }  // namespace pagerows
 
