@@ -4,16 +4,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "Controls.h"
+#include "Pictures.h"
+#include "form1/AnzPagePictures.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PageRows.h"
 #include "vacuum/AreaCalc.h"
 
 namespace {
-
-const QColor kShapeColor(0, 80, 160);
 
 // Geometry of both group boxes: a rows' label column, field, grip, unit.
 constexpr int kLabelX = 12;
@@ -22,52 +21,9 @@ constexpr int kFieldX = 216;
 constexpr int kInputW = 80;
 constexpr int kResultW = 100;
 constexpr int kRowH = 22;
-constexpr int kGripW = 10;
-constexpr int kCheckX = 420;
-
-// The rectangle or the oval with its dimension lines for L (below) and B
-// (right of the shape).
-QPixmap ShapePicture(bool oval, const QSize& size)
-{
-  QPixmap picture(size);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF shape(4, 4, size.width() - 24, size.height() - 24);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kShapeColor);
-  if (oval) {
-    painter.drawEllipse(shape);
-  } else {
-    painter.drawRect(shape);
-  }
-  painter.setPen(QPen(QColor(90, 90, 90), 1));
-  const qreal bottom = shape.bottom() + 10;
-  const qreal right = shape.right() + 10;
-  painter.drawLine(QPointF(shape.left(), bottom), QPointF(shape.right(), bottom));
-  painter.drawLine(QPointF(right, shape.top()), QPointF(right, shape.bottom()));
-  for (qreal x : {shape.left(), shape.right()}) painter.drawLine(QPointF(x, bottom - 4), QPointF(x, bottom + 4));
-  for (qreal y : {shape.top(), shape.bottom()}) painter.drawLine(QPointF(right - 4, y), QPointF(right + 4, y));
-  return picture;
-}
-
-QPixmap GripPicture()
-{
-  QPixmap picture(kGripW, kRowH);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setPen(QColor(150, 150, 150));
-  for (int x : {3, 6}) painter.drawLine(x, 6, x, kRowH - 7);
-  return picture;
-}
-
-TLabel* Grip(QWidget* parent, const char* name, const QRect& field)
-{
-  TLabel* grip = pagerows::Label(parent, name, {field.right(), field.y(), kGripW, kRowH});
-  grip->setPixmap(GripPicture());
-  grip->setCursor(Qt::SizeHorCursor);
-  return grip;
-}
+// The column of the check boxes under their heading, inside the box's frame.
+constexpr int kTakeOverX = 376;
+constexpr int kTakeOverW = 144;
 
 TLabel* UnitLabel(QWidget* parent, const char* name, int x, int y)
 {
@@ -78,7 +34,7 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, int y)
 {
   auto* box = new QCheckBox(parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(kCheckX + 60, y, 22, kRowH);
+  box->setGeometry(kTakeOverX + kTakeOverW / 2 - 8, y, 22, kRowH);
   return box;
 }
 
@@ -106,14 +62,15 @@ void TForm2::buildInputBox()
   GB_FlaecheInput = pagerows::GroupBox(this, "GB_FlaecheInput", {8, 6, 528, 186});
   const QSize pictureSize(150, 84);
   Image1 = pagerows::Label(GB_FlaecheInput, "Image1", {QPoint(60, 26), pictureSize});
-  Image1->setPixmap(ShapePicture(false, pictureSize));
+  ui::SetPicture(Image1, QStringLiteral("area_rectangle"));
   Image2 = pagerows::Label(GB_FlaecheInput, "Image2", {QPoint(300, 26), pictureSize});
-  Image2->setPixmap(ShapePicture(true, pictureSize));
-  // The letters beside the dimension lines of both pictures.
+  ui::SetPicture(Image2, QStringLiteral("area_oval"));
+  // The letters at the dimension lines of both pictures: L under the line
+  // below the shape (x 8 to 112 of the drawing), B right of the line beside
+  // it (y 6 to 60).
   const auto letter = [this](const char* name, const char* text, const TLabel* image, bool below) {
-    const QRect r = image->geometry();
-    const QRect place = below ? QRect(r.x() + 4, r.bottom() - 4, r.width() - 24, 18)
-                              : QRect(r.right() - 4, r.y() + 4, 18, r.height() - 24);
+    const QPoint at = image->pos();
+    const QRect place = below ? QRect(at.x() + 8, at.y() + 77, 104, 18) : QRect(at.x() + 131, at.y() + 6, 18, 54);
     TLabel* label = pagerows::Label(GB_FlaecheInput, name, place, Qt::AlignCenter);
     label->setText(QString::fromLatin1(text));
     label->setFont(ui::CalibriFont(15, true));
@@ -139,9 +96,8 @@ void TForm2::buildResultBox()
   Lab_FlaecheBetraegt = pagerows::Label(GB_FlaecheResult, "Lab_FlaecheBetraegt", {kLabelX, 22, 300, kRowH},
                                         Qt::AlignLeft | Qt::AlignVCenter);
   Lab_FlaecheBetraegt->setFont(ui::CalibriFont(15, true));
-  Lab_WertUebernehmen = pagerows::Label(GB_FlaecheResult, "Lab_WertUebernehmen", {kCheckX, 22, 142, kRowH},
+  Lab_WertUebernehmen = pagerows::Label(GB_FlaecheResult, "Lab_WertUebernehmen", {kTakeOverX, 22, kTakeOverW, kRowH},
                                         Qt::AlignCenter);
-  Lab_WertUebernehmen->setGeometry(kCheckX - 20, 22, 142, kRowH);
 
   constexpr int rowY[] = {50, 80};
   const QRect rechteck(kFieldX, rowY[0], kResultW, kRowH);
@@ -149,12 +105,12 @@ void TForm2::buildResultBox()
   const int unitX = kFieldX + kResultW - 1 + 17;
   Lab_FlaecheRechteck = pagerows::Label(GB_FlaecheResult, "Lab_FlaecheRechteck", {kLabelX, rowY[0], kLabelW, kRowH});
   Ed_RechteckRes_mm = pagerows::ResultField(GB_FlaecheResult, "Ed_RechteckRes_mm", rechteck);
-  Img_RechteckRes_mm = Grip(GB_FlaecheResult, "Img_RechteckRes_mm", rechteck);
+  Img_RechteckRes_mm = pagepictures::ResizeGrip(GB_FlaecheResult, "Img_RechteckRes_mm", rechteck);
   Lab_RechteckRes_mm = UnitLabel(GB_FlaecheResult, "Lab_RechteckRes_mm", unitX, rowY[0]);
   CB_Rechteck = CheckBox(GB_FlaecheResult, "CB_Rechteck", rowY[0]);
   Lab_FlaecheOval = pagerows::Label(GB_FlaecheResult, "Lab_FlaecheOval", {kLabelX, rowY[1], kLabelW, kRowH});
   Ed_OvalRes_mm = pagerows::ResultField(GB_FlaecheResult, "Ed_OvalRes_mm", oval);
-  Img_OvalRes_mm = Grip(GB_FlaecheResult, "Img_OvalRes_mm", oval);
+  Img_OvalRes_mm = pagepictures::ResizeGrip(GB_FlaecheResult, "Img_OvalRes_mm", oval);
   Lab_OvalRes_mm = UnitLabel(GB_FlaecheResult, "Lab_OvalRes_mm", unitX, rowY[1]);
   CB_Oval = CheckBox(GB_FlaecheResult, "CB_Oval", rowY[1]);
 

@@ -1,12 +1,7 @@
 #include "ReibwertUnit.h"
 
-#include <algorithm>
-
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPixmap>
-
 #include "Controls.h"
+#include "Pictures.h"
 #include "form1/CalculatorTexts.h"
 
 namespace {
@@ -39,29 +34,6 @@ const ScaleText kScaleTexts[] = {
     {&TForm3::Lab_Grip0, "Lab_Grip0", kTextX, 152, "Überhaupt kein Halt", nullptr},
 };
 
-// Stands in for the scale picture: a bar from green (1, full grip) down to
-// red (0, no grip) with a tick at the middle of each text's line.
-QPixmap ScalePicture(const QSize& size)
-{
-  QPixmap picture(size);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  const QRect bar(8, 0, 12, size.height());
-  QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
-  gradient.setColorAt(0, QColor(40, 160, 60));
-  gradient.setColorAt(0.5, QColor(240, 200, 40));
-  gradient.setColorAt(1, QColor(210, 40, 30));
-  painter.fillRect(bar, gradient);
-  painter.setPen(QColor(60, 60, 60));
-  painter.drawRect(bar.adjusted(0, 0, -1, -1));
-  for (const ScaleText& text : kScaleTexts) {
-    if (text.x != kNumberX) continue;
-    const int y = std::clamp(text.top + kRowH / 2 - kScaleTop, 0, size.height() - 1);
-    painter.drawLine(bar.right() + 1, y, size.width() - 1, y);
-  }
-  return picture;
-}
-
 }  // namespace
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -78,7 +50,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
 
   Img_Scale = new TLabel(this, QStringLiteral("Img_Scale"));
   Img_Scale->setGeometry(8, kScaleTop, 32, kScaleBottom - kScaleTop);
-  Img_Scale->setPixmap(ScalePicture(Img_Scale->size()));
+  // Its ticks sit at the middles of the texts' lines.
+  ui::SetPicture(Img_Scale, QStringLiteral("friction_scale"));
   for (const ScaleText& text : kScaleTexts) {
     auto* label = new TLabel(this, QString::fromLatin1(text.name));
     label->setFont(ui::CalibriFont(15));

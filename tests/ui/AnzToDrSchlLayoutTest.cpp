@@ -49,7 +49,6 @@ void ExpectTidy(const QWidget* container, const QRect& area, const std::string& 
 TEST_F(AnzToDrSchlLayout, PagesAreTidyInEveryLanguage)
 {
   start();
-  const QString shots = qEnvironmentVariable("FENWOLD_SHOTS");
   QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
   for (int language = 1; language <= 6; ++language) {
     Form1->FSprache = language;
@@ -64,11 +63,8 @@ TEST_F(AnzToDrSchlLayout, PagesAreTidyInEveryLanguage)
       for (QWidget* page :
            {Form1->TS_AnzahlSauger, Form1->TS_Haltekraft, Form1->TS_SchlauchVert, Form1->TS_Druckschlauch}) {
         ExpectTidy(page, Form1->PageControl2->rect(), "in language " + std::to_string(language));
-        if (!shots.isEmpty()) {
-          Form1->PageControl2->setCurrentWidget(page);
-          Form1->grab().save(QDir(shots).filePath(
-              QStringLiteral("%1_%2_%3.png").arg(page->objectName()).arg(language).arg(branchToMain ? 2 : 1)));
-        }
+        Form1->PageControl2->setCurrentWidget(page);
+        SaveShot(Form1, QStringLiteral("%1_%2_%3").arg(page->objectName()).arg(language).arg(branchToMain ? 2 : 1));
       }
     }
   }

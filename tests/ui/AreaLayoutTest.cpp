@@ -1,4 +1,5 @@
-// The texts of both side windows fit their labels in every language.
+// The texts of both side windows fit their labels, and the labels their
+// boxes, in every language.
 #include <QLabel>
 
 #include "FlaechenBerUnit.h"
@@ -12,6 +13,8 @@ using AreaLayout = FormTest;
 TEST_F(AreaLayout, SideWindowTextsFitInEveryLanguage)
 {
   start();
+  typeInto(Form2->Ed_InputLaenge, QStringLiteral("100"));
+  typeInto(Form2->Ed_InputBreite, QStringLiteral("50"));
   for (int language = 1; language <= 6; ++language) {
     Form2->retranslate(language);
     Form3->retranslate(language);
@@ -21,8 +24,12 @@ TEST_F(AreaLayout, SideWindowTextsFitInEveryLanguage)
         EXPECT_LE(label->sizeHint().width(), label->width())
             << label->objectName().toStdString() << " in language " << language << ": "
             << label->text().toStdString();
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+            << label->objectName().toStdString() << " leaves its box";
       }
     }
+    SaveShot(Form2, QStringLiteral("area_%1").arg(language));
+    SaveShot(Form3, QStringLiteral("friction_%1").arg(language));
   }
 }
 

@@ -1,5 +1,5 @@
 // The calculation pages as a user sees them: every control inside its box,
-// no two overlapping, no caption cut off. With FENWOLD_PAGE_SHOTS set to a
+// no two overlapping, no caption cut off. With FENWOLD_SHOTS set to a
 // folder, a picture of each page is saved there to look at.
 #include <QAbstractButton>
 #include <QComboBox>
@@ -47,7 +47,6 @@ TEST_F(CalcLayout, PagesAreTidyInEveryLanguage)
 {
   start();
   QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
-  const QString shots = qEnvironmentVariable("FENWOLD_PAGE_SHOTS");
   for (int language = 1; language <= 6; ++language) {
     SCOPED_TRACE("language " + std::to_string(language));
     Form1->FSprache = language;
@@ -64,8 +63,7 @@ TEST_F(CalcLayout, PagesAreTidyInEveryLanguage)
       SCOPED_TRACE(name);
       ExpectTidy(Form1->Pan_ZwischenHead);
       ExpectTidy(page);
-      if (!shots.isEmpty())
-        Form1->grab().save(QDir(shots).filePath(QLatin1String(name) + QString::number(language) + ".png"));
+      SaveShot(Form1, QLatin1String(name) + QString::number(language));
     }
   }
 }

@@ -379,12 +379,10 @@ TEST_F(Converter, PageFitsItsAreaInEveryLanguage)
         EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(name)), room) << name;
   }
   setLanguage(1);
-  // Set FENWOLD_SCREENSHOT_DIR to look at the page.
-  const QString dir = qEnvironmentVariable("FENWOLD_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) {
+  if (!qEnvironmentVariable("FENWOLD_SHOTS").isEmpty()) {
     choose(Form1->CB_Ziel, QStringLiteral("Kubik Meter [m³]"));
     typeInto(Form1->Ed_Startwert, QStringLiteral("1000"));
-    Form1->grab().save(QDir(dir).filePath(QStringLiteral("converter.png")));
+    SaveShot(Form1, QStringLiteral("converter"));
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -11,6 +12,14 @@
 
 #include "CalcUnit.h"
 #include "Platform.h"
+
+// Saves a picture of the window when FENWOLD_SHOTS names a folder, so that a
+// layout test run can be looked at ("FENWOLD_SHOTS=/tmp/shots ctest ...").
+inline void SaveShot(QWidget* window, const QString& name)
+{
+  const QString folder = qEnvironmentVariable("FENWOLD_SHOTS");
+  if (!folder.isEmpty()) window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
 
 class FormTest : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 // Every view of the main window in every language, after a real language
 // change: each caption, button and list entry readable in full, nothing
 // leaving its box, no two controls of a box on top of each other. With
-// FENWOLD_LANGUAGE_SHOTS set to a folder, a picture of each view is saved there.
+// FENWOLD_SHOTS set to a folder, a picture of each view is saved there.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
@@ -90,8 +90,7 @@ void CheckView(const QString& view, int language)
   QCoreApplication::processEvents();
   ExpectHeaderReadable();
   ExpectTidy(Form1->PageControl1->currentWidget());
-  const QString shots = qEnvironmentVariable("FENWOLD_LANGUAGE_SHOTS");
-  if (!shots.isEmpty()) Form1->grab().save(QDir(shots).filePath(QStringLiteral("%1_%2.png").arg(language).arg(view)));
+  SaveShot(Form1, QStringLiteral("%1_%2").arg(language).arg(view));
 }
 
 TEST_F(LanguageLayout, EveryViewIsReadableInEveryLanguage)

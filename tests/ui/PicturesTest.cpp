@@ -28,10 +28,10 @@ const PictureCase kPictures[] = {
     {"fav_add", {16, 16}},         {"fav_remove", {16, 16}},
     {"fav_add_disabled", {16, 16}}, {"fav_remove_disabled", {16, 16}},
     {"info", {16, 16}},            {"grip", {5, 20}},
-    {"force_horizontal", {48, 40}}, {"force_vertical", {48, 40}},
+    {"force_horizontal", {56, 22}}, {"force_vertical", {56, 22}},
     {"load_case1", {44, 44}},      {"load_case2", {44, 44}},
-    {"load_case3", {44, 44}},      {"area_rectangle", {120, 84}},
-    {"area_oval", {120, 84}},      {"friction_scale", {30, 145}},
+    {"load_case3", {44, 44}},      {"area_rectangle", {150, 84}},
+    {"area_oval", {150, 84}},      {"friction_scale", {32, 145}},
     {"disclaimer", {150, 113}},    {"app_icon", {64, 64}},
 };
 
