@@ -119,9 +119,6 @@ void TForm2::buildResultBox()
   Lab_InputBreitemm->setText(QStringLiteral("mm"));
   Lab_RechteckRes_mm->setText(QStringLiteral("mm²"));
   Lab_OvalRes_mm->setText(QStringLiteral("mm²"));
-
-  QWidget* const chain[] = {Ed_InputLaenge, Ed_InputBreite, CB_Rechteck, CB_Oval};
-  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
 void TForm2::connectControls()
