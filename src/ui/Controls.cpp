@@ -1,6 +1,8 @@
 #include "Controls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,6 +59,38 @@ void TShape::paintEvent(QPaintEvent*)
 {
   QPainter painter(this);
   painter.fillRect(rect(), m_color);
+}
+
+TComboBox::TComboBox(QWidget* parent, const QString& objectName) : QComboBox(parent)
+{
+  setObjectName(objectName);
+}
+
+bool TComboBox::hasDropDownList() const
+{
+  // The list lives in a frame that is a direct child of the box.
+  return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void TComboBox::showPopup()
+{
+  if (!hasDropDownList()) {
+    view();  // builds the list
+    // Hands it the box's font as a font change would have.
+    QEvent fontChange(QEvent::FontChange);
+    QComboBox::changeEvent(&fontChange);
+  }
+  QComboBox::showPopup();
+}
+
+void TComboBox::changeEvent(QEvent* event)
+{
+  if (event->type() == QEvent::FontChange && !hasDropDownList()) {
+    // Nothing to pass the font on to yet: repaint and re-measure only.
+    QWidget::changeEvent(event);
+    return;
+  }
+  QComboBox::changeEvent(event);
 }
 
 namespace ui {

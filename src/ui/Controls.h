@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QWidget>
@@ -47,6 +48,23 @@ protected:
 
 private:
   QColor m_color;
+};
+
+// A list box that builds its drop-down list when it is first opened. Qt's
+// list box builds it on every font change, and the pages give some forty
+// boxes their font at start-up; building them all there made the start
+// several times slower.
+class TComboBox : public QComboBox {
+  Q_OBJECT
+public:
+  TComboBox(QWidget* parent, const QString& objectName);
+  void showPopup() override;
+
+protected:
+  void changeEvent(QEvent* event) override;
+
+private:
+  bool hasDropDownList() const;
 };
 
 namespace ui {

@@ -1,3 +1,5 @@
+#include <QAbstractItemView>
+
 #include "CalcPageFixture.h"
 #include "form1/CalculatorUnitBoxes.h"
 
@@ -41,6 +43,24 @@ TEST_F(CalcUnitBox, PickingAUnitConvertsItsFieldAndRemembersTheUnit)
     EXPECT_EQ(field->text(), QString::fromUtf8(c.expected));
     EXPECT_EQ(Form1->FBackUnitsNeu.value(c.box), QString::fromUtf8(c.to));
   }
+}
+
+// The drop-down list is built on the first opening: it must come with the
+// box's font and pick like any list.
+TEST_F(CalcUnitBox, TheDropDownListOpensInTheBoxFontAndPicks)
+{
+  QComboBox* box = Form1->CB_EvakInputDruck;
+  typeInto(Form1->Ed_EvakInputVak, QStringLiteral("-0,6"));
+  QTest::mouseClick(box, Qt::LeftButton);
+  QAbstractItemView* list = box->view();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(list->font(), box->font());
+  EXPECT_EQ(list->font().pixelSize(), 15);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(box->currentText(), QStringLiteral("mbar"));
+  EXPECT_EQ(Form1->Ed_EvakInputVak->text(), QStringLiteral("-600"));
 }
 
 TEST_F(CalcUnitBox, UnitChangesRoundToTheChosenDecimals)

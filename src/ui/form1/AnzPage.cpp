@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "CalcUnit.h"
+#include "Controls.h"
 #include "form1/AnzPagePictures.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PageRows.h"
@@ -69,8 +70,7 @@ void TForm1::buildAnzPage()
   QRect sizeLabel = grid.label(2);
   sizeLabel.setWidth(sizeLabel.width() - kSizeChoiceWidth - 4);
   Lab_AnzInputSize->setGeometry(sizeLabel);
-  CB_AnzInputSizeDFl = new QComboBox(GB_AnzInput);
-  CB_AnzInputSizeDFl->setObjectName(QStringLiteral("CB_AnzInputSizeDFl"));
+  CB_AnzInputSizeDFl = new TComboBox(GB_AnzInput, QStringLiteral("CB_AnzInputSizeDFl"));
   CB_AnzInputSizeDFl->setFont(ui::CalibriFont(15));
   CB_AnzInputSizeDFl->setGeometry(grid.fieldX - kSizeChoiceWidth - 4, grid.y(2), kSizeChoiceWidth, grid.height);
   CB_AnzInputSizeDFl->addItems({QString::fromUtf8(kDiameter), QString::fromUtf8(kArea)});

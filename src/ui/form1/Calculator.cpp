@@ -41,8 +41,7 @@ void TForm1::buildCalculatorPage()
   Lab_BerArt->setGeometry(4, 6, 104, 22);
   Lab_BerArt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  CB_BerArten = new QComboBox(Pan_ZwischenHead);
-  CB_BerArten->setObjectName(QStringLiteral("CB_BerArten"));
+  CB_BerArten = new TComboBox(Pan_ZwischenHead, QStringLiteral("CB_BerArten"));
   CB_BerArten->setFont(ui::CalibriFont(15));
   CB_BerArten->setGeometry(110, 5, 268, 24);
 

@@ -35,8 +35,7 @@ TLabel* makeLabel(QWidget* parent, const char* name, const QRect& box, bool bold
 
 QComboBox* makeBox(QWidget* parent, const char* name, const QRect& box)
 {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(QString::fromLatin1(name));
+  auto* combo = new TComboBox(parent, QString::fromLatin1(name));
   combo->setEditable(false);
   combo->setFont(ui::CalibriFont(15));
   combo->setMaxVisibleItems(20);

@@ -110,8 +110,7 @@ void TForm1::buildOptionsPage()
   Lab_Runden = new TLabel(GB_Berechnung, QStringLiteral("Lab_Runden"), QStringLiteral("Ergebnisse runden auf:"));
   Lab_Runden->setFont(ui::CalibriFont(15));
   Lab_Runden->setGeometry(16, 24, 240, 20);
-  CB_Nachkomma = new QComboBox(GB_Berechnung);
-  CB_Nachkomma->setObjectName(QStringLiteral("CB_Nachkomma"));
+  CB_Nachkomma = new TComboBox(GB_Berechnung, QStringLiteral("CB_Nachkomma"));
   CB_Nachkomma->setFont(ui::CalibriFont(15));
   for (int n = 1; n <= 9; ++n) CB_Nachkomma->addItem(QString::number(n));
   CB_Nachkomma->setGeometry(16, 50, 48, 24);

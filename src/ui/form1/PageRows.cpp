@@ -80,8 +80,7 @@ void SetUnits(QComboBox* box, UnitList units)
 
 QComboBox* UnitBox(QWidget* parent, const char* name, UnitList units, const QRect& geometry)
 {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(Name(name));
+  auto* box = new TComboBox(parent, Name(name));
   box->setEditable(false);
   box->setFont(ui::CalibriFont(15));
   box->setGeometry(geometry);

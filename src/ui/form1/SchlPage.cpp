@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "CalcUnit.h"
+#include "Controls.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PageRows.h"
 #include "vacuum/SchlCalc.h"
@@ -38,8 +39,7 @@ void TForm1::buildSchlPage()
   pagerows::Take(in[1], Lab_SchlInputVerm, Ed_SchlInputVerm, CB_SchlInputVerm);
   pagerows::Take(in[2], Lab_SchlInputGeschw, Ed_SchlInputGeschw, Lab_SchlInputGeschwUnit);
 
-  CB_VakErzeuger = new QComboBox(TS_Schlauch);
-  CB_VakErzeuger->setObjectName(QStringLiteral("CB_VakErzeuger"));
+  CB_VakErzeuger = new TComboBox(TS_Schlauch, QStringLiteral("CB_VakErzeuger"));
   CB_VakErzeuger->hide();
 
   GB_SchlResult = pagerows::GroupBox(TS_Schlauch, "GB_SchlResult", pagerows::ResultBoxRect(GB_SchlInput->height()));
