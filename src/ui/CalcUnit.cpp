@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
+#include "Pictures.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
 #include "numbers/NumberRules.h"
@@ -103,4 +104,5 @@ void DestroyForms()
   Form3 = nullptr;
   Form2 = nullptr;
   Form1 = nullptr;
+  ui::ForgetPictures();
 }

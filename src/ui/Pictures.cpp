@@ -1,10 +1,14 @@
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <map>
+#include <memory>
+#include <tuple>
 
 // The resources live in this static library; a static library's resources
 // must be registered by hand, once, from the global namespace.
@@ -30,6 +34,40 @@ QString PicturePath(const QString& name) { return kFolder + name + kSuffix; }
 // Unknown names are caught here, before the renderer would warn about them.
 bool Exists(const QString& name) { return !name.isEmpty() && QFile::exists(PicturePath(name)); }
 
+// Each drawing is parsed once, and each rendering (name, size, pixel ratio)
+// made once: a window shows some pictures many times (the grips) and the
+// pictures are the larger part of building the windows.
+struct PictureStore {
+  std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+  std::map<std::tuple<QString, int, int, qreal>, QPixmap> renderings;
+};
+
+PictureStore& Store()
+{
+  static PictureStore store;
+  // Whatever is still kept goes with the application at the latest.
+  static const bool cleanUp = [] {
+    qAddPostRoutine(ForgetPictures);
+    return true;
+  }();
+  (void)cleanUp;
+  return store;
+}
+
+// The parsed drawing, or nullptr for an unknown name or a broken file.
+QSvgRenderer* Renderer(const QString& name)
+{
+  EnsureResources();
+  auto& renderers = Store().renderers;
+  if (const auto found = renderers.find(name); found != renderers.end()) return found->second.get();
+  std::unique_ptr<QSvgRenderer> renderer;
+  if (Exists(name)) {
+    renderer = std::make_unique<QSvgRenderer>(PicturePath(name));
+    if (!renderer->isValid()) renderer.reset();
+  }
+  return renderers.emplace(name, std::move(renderer)).first->second.get();
+}
+
 }  // namespace
 
 QStringList PictureNames()
@@ -43,38 +81,91 @@ QStringList PictureNames()
 
 QSize PictureSize(const QString& name)
 {
-  EnsureResources();
-  if (!Exists(name)) return {};
-  QSvgRenderer renderer(PicturePath(name));
-  return renderer.isValid() ? renderer.defaultSize() : QSize();
+  const QSvgRenderer* renderer = Renderer(name);
+  return renderer ? renderer->defaultSize() : QSize();
 }
 
 QPixmap Picture(const QString& name, const QSize& logicalSize, qreal devicePixelRatio)
 {
-  EnsureResources();
-  if (!Exists(name) || devicePixelRatio <= 0) return {};
-  QSvgRenderer renderer(PicturePath(name));
-  if (!renderer.isValid()) return {};
-  const QSize size = logicalSize.isEmpty() ? renderer.defaultSize() : logicalSize;
+  if (devicePixelRatio <= 0) return {};
+  QSvgRenderer* renderer = Renderer(name);
+  if (!renderer) return {};
+  const QSize size = logicalSize.isEmpty() ? renderer->defaultSize() : logicalSize;
+  auto& renderings = Store().renderings;
+  const auto key = std::tuple(name, size.width(), size.height(), devicePixelRatio);
+  if (const auto found = renderings.find(key); found != renderings.end()) return found->second;
   QPixmap pixmap(size * devicePixelRatio);
   if (pixmap.isNull()) return {};
   pixmap.setDevicePixelRatio(devicePixelRatio);
   pixmap.fill(Qt::transparent);
-  renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+  renderer->setAspectRatioMode(Qt::KeepAspectRatio);
   QPainter painter(&pixmap);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  renderings.emplace(key, pixmap);
   return pixmap;
 }
+
+void ForgetPictures()
+{
+  Store().renderings.clear();
+  Store().renderers.clear();
+}
+
+namespace {
+
+const char* const kPictureNameProperty = "pictureName";
+
+void Render(QLabel* label, const QString& name)
+{
+  label->setPixmap(Picture(name, label->size(), label->devicePixelRatioF()));
+}
+
+// The picture of a label that is not shown yet: rendered when the label is
+// first shown, at the pixel ratio of the screen it is shown on. Most pictures
+// sit on pages that a session may never open.
+class PendingPicture : public QObject {
+public:
+  PendingPicture(QLabel* label, const QString& name) : QObject(label), m_name(name) { label->installEventFilter(this); }
+  void setName(const QString& name) { m_name = name; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::Show && !m_name.isEmpty()) {
+      Render(static_cast<QLabel*>(watched), m_name);
+      m_name.clear();
+      watched->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+
+private:
+  QString m_name;
+};
+
+}  // namespace
 
 void SetPicture(QLabel* label, const QString& name)
 {
   if (!label) return;
-  QSize size = label->size();
-  if (size.isEmpty()) {
-    size = PictureSize(name);
-    label->resize(size);
+  label->setProperty(kPictureNameProperty, name);
+  if (label->size().isEmpty()) label->resize(PictureSize(name));
+  auto* pending = label->findChild<PendingPicture*>(QString(), Qt::FindDirectChildrenOnly);
+  if (label->isVisible()) {
+    delete pending;
+    Render(label, name);
+  } else if (pending) {
+    pending->setName(name);
+  } else {
+    new PendingPicture(label, name);
   }
-  label->setPixmap(Picture(name, size, label->devicePixelRatioF()));
+}
+
+QString PictureName(const QLabel* label)
+{
+  return label ? label->property(kPictureNameProperty).toString() : QString();
 }
 
 QIcon PictureIcon(const QString& name)

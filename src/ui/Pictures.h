@@ -29,9 +29,18 @@ QSize PictureSize(const QString& name);
 // An unknown name or a ratio of zero or less gives a null pixmap.
 QPixmap Picture(const QString& name, const QSize& logicalSize, qreal devicePixelRatio);
 
+// Drops the parsed drawings and the renderings kept for reuse (they are Qt
+// objects and must go before the application does).
+void ForgetPictures();
+
 // Shows the picture on the label, rendered at the label's size (its picture
-// size when the label has none yet) and the pixel ratio of its screen.
+// size when the label has none yet) and the pixel ratio of its screen. A
+// label that is not visible yet gets it rendered when it is first shown.
 void SetPicture(QLabel* label, const QString& name);
+
+// The name of the picture last set on the label with SetPicture, or an empty
+// text.
+QString PictureName(const QLabel* label);
 
 // The picture as an icon with renderings from 16 to 256 pixels, for the
 // window and the task bar ("app_icon"). Goes through the resources of this

@@ -112,18 +112,31 @@ TEST(PicturesTest, TheApplicationIconOffersSmallAndLargeRenderings)
   EXPECT_TRUE(ui::PictureIcon(QStringLiteral("no_such_picture")).isNull());
 }
 
-TEST(PicturesTest, SetPictureRendersAtTheLabelsSize)
+TEST(PicturesTest, SetPictureRendersAtTheLabelsSizeWhenShown)
 {
-  QLabel sized;
-  sized.resize(40, 30);
-  ui::SetPicture(&sized, QStringLiteral("info"));
-  EXPECT_EQ(sized.pixmap().deviceIndependentSize().toSize(), QSize(40, 30));
+  QWidget window;
+  auto* sized = new QLabel(&window);
+  sized->resize(40, 30);
+  ui::SetPicture(sized, QStringLiteral("info"));
+  auto* unsized = new QLabel(&window);
+  unsized->resize(0, 0);
+  ui::SetPicture(unsized, QStringLiteral("flag_nl"));
+  EXPECT_EQ(unsized->size(), QSize(33, 22));
+  // Set twice before it is shown: the last one counts.
+  auto* changed = new QLabel(&window);
+  changed->resize(16, 16);
+  ui::SetPicture(changed, QStringLiteral("fav_add"));
+  ui::SetPicture(changed, QStringLiteral("fav_remove"));
 
-  QLabel unsized;
-  unsized.resize(0, 0);
-  ui::SetPicture(&unsized, QStringLiteral("flag_nl"));
-  EXPECT_EQ(unsized.size(), QSize(33, 22));
-  EXPECT_EQ(unsized.pixmap().deviceIndependentSize().toSize(), QSize(33, 22));
+  window.show();
+  EXPECT_EQ(sized->pixmap().deviceIndependentSize().toSize(), QSize(40, 30));
+  EXPECT_EQ(unsized->pixmap().deviceIndependentSize().toSize(), QSize(33, 22));
+  EXPECT_EQ(changed->pixmap().toImage(), ui::Picture(QStringLiteral("fav_remove"), {16, 16}, changed->devicePixelRatioF()).toImage());
+  EXPECT_EQ(ui::PictureName(changed), QStringLiteral("fav_remove"));
+
+  // A shown label changes at once.
+  ui::SetPicture(changed, QStringLiteral("fav_add"));
+  EXPECT_EQ(changed->pixmap().toImage(), ui::Picture(QStringLiteral("fav_add"), {16, 16}, changed->devicePixelRatioF()).toImage());
 
   ui::SetPicture(nullptr, QStringLiteral("info"));  // no label: nothing happens
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "CalcUnit.h"
+#include "Pictures.h"
 #include "Controls.h"
 #include "ConverterBoxes.h"
 #include "converter/Favorites.h"
@@ -41,7 +42,7 @@ void TForm1::SetFavoriteIconState(int state)
   const TLabel* pictures[] = {Img_FavAdd, Img_FavRem, Img_FavAddDisabled, Img_FavRemDisabled};
   if (state < 0 || state > 3) return;
   Img_Favoriten->setProperty(kIconStateProperty, state);
-  Img_Favoriten->setPixmap(pictures[state]->pixmap());
+  ui::SetPicture(Img_Favoriten, ui::PictureName(pictures[state]));
   Img_Favoriten->setToolTip(FavoriteIconHint(state));
 }
 
