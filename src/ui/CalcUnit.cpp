@@ -32,6 +32,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   buildOptionsPage();
   buildConverterPage();
   buildCalculatorPage();
+  for (QObject* child : findChildren<QObject*>())
+    if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
   connectHeader();
   connectUnitSystemButtons();
   connectResizableFields();

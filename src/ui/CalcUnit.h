@@ -13,7 +13,9 @@
 // Formulas and tables never live in this library: they are in fenwold_core.
 #pragma once
 
+#include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -390,6 +392,17 @@ public:
   // Shows the friction window beside the clicked info picture, or hides it.
   void Img_ReibInfoAnzClick(QWidget* sender);
 
+  // A control of this window by its object name, or nullptr when there is
+  // none of that type: looked up in an index of the named controls, made
+  // when the window is built (a search of the ~600 widgets for each name
+  // was a tenth of the start-up).
+  template <typename T>
+  T* Control(const QString& name) const
+  {
+    const auto found = m_controls.constFind(name);
+    return found != m_controls.cend() && *found ? qobject_cast<T*>(found->data()) : findChild<T*>(name);
+  }
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -415,6 +428,7 @@ private:
 
   bool m_shownOnce = false;
   bool m_closed = false;
+  QHash<QString, QPointer<QObject>> m_controls;
 };
 
 extern TForm1* Form1;

@@ -161,7 +161,7 @@ void TForm1::SetImperialVacuumDefaults()
   for (const auto& pass : passes) {
     for (const auto& [boxName, fieldName] : pairs) {
       QComboBox* box = CalculatorBox(boxName);
-      auto* field = findChild<QLineEdit*>(QString::fromLatin1(fieldName));
+      auto* field = Control<QLineEdit>(QString::fromLatin1(fieldName));
       if (box && field && box->currentText() == QLatin1String(pass.unit)) field->setText(QLatin1String(pass.text));
     }
   }

@@ -17,7 +17,7 @@ UnitTextConversion CupSizeConversion(const QComboBox* choice)
 
 QComboBox* TForm1::CalculatorBox(const char* name) const
 {
-  return findChild<QComboBox*>(QString::fromLatin1(name));
+  return Control<QComboBox>(QString::fromLatin1(name));
 }
 
 void TForm1::RegisterUnitBox(QComboBox* box, UnitBoxBinding binding)

@@ -95,12 +95,6 @@ private:
   bool m_pressed = false;
 };
 
-template <typename T>
-T* Named(const QWidget* root, const char* name)
-{
-  return root->findChild<T*>(QLatin1String(name));
-}
-
 // The control right of a grip starts this far after its field's left + width.
 constexpr int kAfterGrip = 17;
 
@@ -127,13 +121,13 @@ void TForm1::connectResizableFields()
   for (int g = 0; g < int(groups.size()); ++g) {
     auto* filter = new DragGripFilter(this, g, false);
     for (const char* name : groups[g].grips) {
-      auto* grip = Named<QWidget>(this, name);
+      auto* grip = Control<QWidget>(QLatin1String(name));
       if (!grip) continue;
       grip->setCursor(Qt::SizeHorCursor);
       grip->installEventFilter(filter);
     }
     if (!groups[g].freeArea) continue;
-    if (auto* page = Named<QWidget>(this, groups[g].freeArea)) {
+    if (auto* page = Control<QWidget>(QLatin1String(groups[g].freeArea))) {
       page->setCursor(Qt::SizeHorCursor);
       // The controls on the page keep the usual pointer.
       for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -148,11 +142,11 @@ void TForm1::ResizeMouseDown(int group, int cursorX)
   const DragGroup& drag = DragGroups().at(std::size_t(group));
   FResizeGroup = group;
   FEdResize.CursorXPos = cursorX;
-  const auto* first = Named<QWidget>(this, drag.fields.front());
+  const auto* first = Control<QWidget>(QLatin1String(drag.fields.front()));
   FEdResize.EdSize = first ? first->width() : 0;
   FResizeStartLefts.clear();
   for (const auto& column : drag.columns) {
-    const auto* control = Named<QWidget>(this, column.front());
+    const auto* control = Control<QWidget>(QLatin1String(column.front()));
     FResizeStartLefts.push_back(control ? control->x() : 0);
   }
   if (group == 0) {
@@ -172,10 +166,10 @@ void TForm1::ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardMo
   const int w = FEdResize.EdSize + d;
   if (w < drag.minWidth || w > drag.maxWidth) return;
   for (const char* name : drag.fields)
-    if (auto* field = Named<QWidget>(this, name)) field->resize(w, field->height());
+    if (auto* field = Control<QWidget>(QLatin1String(name))) field->resize(w, field->height());
   for (std::size_t c = 0; c < drag.columns.size(); ++c)
     for (const char* name : drag.columns[c])
-      if (auto* control = Named<QWidget>(this, name)) control->move(FResizeStartLefts[c] + d, control->y());
+      if (auto* control = Control<QWidget>(QLatin1String(name))) control->move(FResizeStartLefts[c] + d, control->y());
 }
 
 namespace {

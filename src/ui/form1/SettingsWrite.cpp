@@ -18,7 +18,7 @@ fenwold::SettingsRecord TForm1::SettingsToWrite() const
 
   fenwold::SettingsWidthsLine widths{};
   for (std::size_t i = 0; i < widths.size(); ++i) {
-    const auto* field = findChild<QLineEdit*>(QLatin1String(settings_ui::kWidthFields[i]));
+    const auto* field = Control<QLineEdit>(QLatin1String(settings_ui::kWidthFields[i]));
     widths[i] = field ? field->width() : 0;
   }
   record.widths = widths;

@@ -32,7 +32,7 @@ void TForm1::connectSideWindows()
   connect(Timer_WertForm2, &QTimer::timeout, this, [this] { Timer_WertForm2Timer(); });
   connect(Btn_FlaecheBer, &QPushButton::clicked, this, [this] { Btn_FlaecheBerClick(); });
   for (const char* name : kFrictionInfoImages) {
-    auto* image = findChild<TLabel*>(QLatin1String(name));
+    auto* image = Control<TLabel>(QLatin1String(name));
     if (!image) continue;
     connect(image, &TLabel::clicked, this, [this, image] { Img_ReibInfoAnzClick(image); });
   }

@@ -17,15 +17,15 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 QComboBox* TForm1::UnitBox(std::string_view name) const
 {
-  return findChild<QComboBox*>(qs(name));
+  return Control<QComboBox>(qs(name));
 }
 
 fenwold::ControlTextReader TForm1::ControlTexts() const
 {
   return [this](std::string_view name) -> std::string {
     const QString objectName = qs(name);
-    if (const auto* box = findChild<QComboBox*>(objectName)) return box->currentText().toStdString();
-    if (const auto* field = findChild<QLineEdit*>(objectName)) return field->text().toStdString();
+    if (const auto* box = Control<QComboBox>(objectName)) return box->currentText().toStdString();
+    if (const auto* field = Control<QLineEdit>(objectName)) return field->text().toStdString();
     return {};
   };
 }
@@ -123,10 +123,10 @@ void TForm1::SwitchUnitSystem(fenwold::CalcUnitSystem target)
   const auto reader = ControlTexts();
   for (const fenwold::UnitSwitchEdit& edit : fenwold::PlanUnitSystemSwitch(target, current, reader, reader)) {
     if (!edit.field.empty()) {
-      if (auto* field = findChild<QLineEdit*>(qs(edit.field))) field->setText(QString::fromStdString(edit.newFieldText));
+      if (auto* field = Control<QLineEdit>(qs(edit.field))) field->setText(QString::fromStdString(edit.newFieldText));
     }
     const QString boxName = QString::fromStdString(edit.unitBox);
-    if (QComboBox* box = findChild<QComboBox*>(boxName)) {
+    if (QComboBox* box = Control<QComboBox>(boxName)) {
       const int index = box->findText(QString::fromStdString(edit.newUnit), Qt::MatchExactly);
       if (index >= 0) box->setCurrentIndex(index);
     }
