@@ -13,6 +13,8 @@ using AreaLayout = FormTest;
 TEST_F(AreaLayout, SideWindowTextsFitInEveryLanguage)
 {
   start();
+  Form2->show();
+  Form3->show();
   typeInto(Form2->Ed_InputLaenge, QStringLiteral("100"));
   typeInto(Form2->Ed_InputBreite, QStringLiteral("50"));
   for (int language = 1; language <= 6; ++language) {
