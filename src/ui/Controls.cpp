@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 TLabel::TLabel(QWidget* parent, const QString& objectName, const QString& text) : QLabel(text, parent)
 {
@@ -93,7 +95,28 @@ void TComboBox::changeEvent(QEvent* event)
   QComboBox::changeEvent(event);
 }
 
+TGroupBox::TGroupBox(QWidget* parent, const QString& objectName, const QFont& captionFont)
+    : QGroupBox(parent), m_captionFont(captionFont)
+{
+  setObjectName(objectName);
+}
+
+void TGroupBox::paintEvent(QPaintEvent*)
+{
+  QStylePainter painter(this);
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  option.fontMetrics = QFontMetrics(m_captionFont);
+  painter.setFont(m_captionFont);
+  painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
 namespace ui {
+
+void SetFont(QWidget* widget, const QFont& font)
+{
+  if (widget && widget->font() != font) widget->setFont(font);
+}
 
 QFont CalibriFont(int pixelSize, bool bold)
 {

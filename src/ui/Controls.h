@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -67,7 +68,28 @@ private:
   bool hasDropDownList() const;
 };
 
+// A group box whose caption has a font of its own while the box keeps the
+// font of its parent, so the controls inside inherit that font and need none
+// of their own (setting the font of some 150 controls took a tenth of the
+// start-up).
+class TGroupBox : public QGroupBox {
+  Q_OBJECT
+public:
+  TGroupBox(QWidget* parent, const QString& objectName, const QFont& captionFont);
+  QFont captionFont() const { return m_captionFont; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QFont m_captionFont;
+};
+
 namespace ui {
+
+// Sets the font where it differs from the one the widget has, inherited or
+// its own; an equal font stays inherited.
+void SetFont(QWidget* widget, const QFont& font);
 
 // The program's font: Calibri at the given pixel height, with the
 // metric-compatible Carlito where Calibri is not installed.

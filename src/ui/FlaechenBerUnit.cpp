@@ -73,7 +73,7 @@ void TForm2::buildInputBox()
     const QRect place = below ? QRect(at.x() + 8, at.y() + 77, 104, 18) : QRect(at.x() + 131, at.y() + 6, 18, 54);
     TLabel* label = pagerows::Label(GB_FlaecheInput, name, place, Qt::AlignCenter);
     label->setText(QString::fromLatin1(text));
-    label->setFont(ui::CalibriFont(15, true));
+    ui::SetFont(label, ui::CalibriFont(15, true));
     return label;
   };
   Lab_RechteckL = letter("Lab_RechteckL", "L", Image1, true);
@@ -95,7 +95,7 @@ void TForm2::buildResultBox()
   GB_FlaecheResult = pagerows::GroupBox(this, "GB_FlaecheResult", {8, 200, 528, 112});
   Lab_FlaecheBetraegt = pagerows::Label(GB_FlaecheResult, "Lab_FlaecheBetraegt", {kLabelX, 22, 300, kRowH},
                                         Qt::AlignLeft | Qt::AlignVCenter);
-  Lab_FlaecheBetraegt->setFont(ui::CalibriFont(15, true));
+  ui::SetFont(Lab_FlaecheBetraegt, ui::CalibriFont(15, true));
   Lab_WertUebernehmen = pagerows::Label(GB_FlaecheResult, "Lab_WertUebernehmen", {kTakeOverX, 22, kTakeOverW, kRowH},
                                         Qt::AlignCenter);
 

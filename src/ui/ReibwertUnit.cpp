@@ -54,7 +54,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
   ui::SetPicture(Img_Scale, QStringLiteral("friction_scale"));
   for (const ScaleText& text : kScaleTexts) {
     auto* label = new TLabel(this, QString::fromLatin1(text.name));
-    label->setFont(ui::CalibriFont(15));
+    ui::SetFont(label, ui::CalibriFont(15));
     label->setGeometry(text.x, text.top, text.fixed ? kTextX - kNumberX : ClientWidth - text.x - 4, kRowH);
     if (text.fixed) label->setText(QString::fromLatin1(text.fixed));
     this->*text.label = label;

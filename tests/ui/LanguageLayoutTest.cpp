@@ -41,7 +41,9 @@ void ExpectReadable(QWidget* widget)
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     EXPECT_LE(button->sizeHint().width(), button->width()) << name << ": " << button->text().toStdString();
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-    EXPECT_LE(QFontMetrics(group->font()).horizontalAdvance(group->title()) + 16, group->width())
+    const auto* captioned = qobject_cast<TGroupBox*>(group);
+    const QFont captionFont = captioned ? captioned->captionFont() : group->font();
+    EXPECT_LE(QFontMetrics(captionFont).horizontalAdvance(group->title()) + 16, group->width())
         << name << ": " << group->title().toStdString();
   }
 }

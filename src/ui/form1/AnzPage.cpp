@@ -71,7 +71,7 @@ void TForm1::buildAnzPage()
   sizeLabel.setWidth(sizeLabel.width() - kSizeChoiceWidth - 4);
   Lab_AnzInputSize->setGeometry(sizeLabel);
   CB_AnzInputSizeDFl = new TComboBox(GB_AnzInput, QStringLiteral("CB_AnzInputSizeDFl"));
-  CB_AnzInputSizeDFl->setFont(ui::CalibriFont(15));
+  ui::SetFont(CB_AnzInputSizeDFl, ui::CalibriFont(15));
   CB_AnzInputSizeDFl->setGeometry(grid.fieldX - kSizeChoiceWidth - 4, grid.y(2), kSizeChoiceWidth, grid.height);
   CB_AnzInputSizeDFl->addItems({QString::fromUtf8(kDiameter), QString::fromUtf8(kArea)});
   QWidget::setTabOrder(Ed_AnzInputSich, CB_AnzInputSizeDFl);

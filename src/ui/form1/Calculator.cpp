@@ -19,7 +19,7 @@ QRadioButton* makeSystemButton(QWidget* parent, const char* name, const QRect& g
 {
   auto* button = new QRadioButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setFont(ui::CalibriFont(12));
+  ui::SetFont(button, ui::CalibriFont(12));
   button->setGeometry(geometry);
   return button;
 }
@@ -37,12 +37,12 @@ void TForm1::buildCalculatorPage()
   Pan_ZwischenHead->setGeometry(0, 0, 596, 34);
 
   Lab_BerArt = new TLabel(Pan_ZwischenHead, QStringLiteral("Lab_BerArt"));
-  Lab_BerArt->setFont(ui::CalibriFont(12, true));
+  ui::SetFont(Lab_BerArt, ui::CalibriFont(12, true));
   Lab_BerArt->setGeometry(4, 6, 104, 22);
   Lab_BerArt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   CB_BerArten = new TComboBox(Pan_ZwischenHead, QStringLiteral("CB_BerArten"));
-  CB_BerArten->setFont(ui::CalibriFont(15));
+  ui::SetFont(CB_BerArten, ui::CalibriFont(15));
   CB_BerArten->setGeometry(110, 5, 268, 24);
 
   RB_CalcMetric = makeSystemButton(Pan_ZwischenHead, "RB_CalcMetric", QRect(380, 6, 71, 22));

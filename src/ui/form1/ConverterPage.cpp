@@ -28,7 +28,7 @@ constexpr int kIconSize = 20;
 TLabel* makeLabel(QWidget* parent, const char* name, const QRect& box, bool bold = false)
 {
   auto* label = new TLabel(parent, QString::fromLatin1(name));
-  label->setFont(ui::CalibriFont(15, bold));
+  ui::SetFont(label, ui::CalibriFont(15, bold));
   label->setGeometry(box);
   return label;
 }
@@ -37,7 +37,7 @@ QComboBox* makeBox(QWidget* parent, const char* name, const QRect& box)
 {
   auto* combo = new TComboBox(parent, QString::fromLatin1(name));
   combo->setEditable(false);
-  combo->setFont(ui::CalibriFont(15));
+  ui::SetFont(combo, ui::CalibriFont(15));
   combo->setMaxVisibleItems(20);
   combo->setGeometry(box);
   return combo;
@@ -48,7 +48,7 @@ QLineEdit* makeField(QWidget* parent, const char* name, const QRect& box)
   auto* field = new QLineEdit(parent);
   field->setObjectName(QString::fromLatin1(name));
   field->setMaxLength(50);
-  field->setFont(ui::CalibriFont(15));
+  ui::SetFont(field, ui::CalibriFont(15));
   field->setGeometry(box);
   return field;
 }

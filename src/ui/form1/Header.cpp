@@ -20,7 +20,7 @@ const QColor kFooterColor(0, 84, 156);
 TLabel* makeLink(QWidget* parent, const QString& name, const QString& text, int x, int y)
 {
   auto* label = new TLabel(parent, name, text);
-  label->setFont(ui::CalibriFont(12, true));
+  ui::SetFont(label, ui::CalibriFont(12, true));
   ui::SetTextColor(label, kLinkColor);
   label->setCursor(Qt::PointingHandCursor);
   label->move(x, y);
@@ -31,7 +31,7 @@ TLabel* makeLink(QWidget* parent, const QString& name, const QString& text, int 
 TLabel* makeToolLabel(QWidget* parent, const QString& name, const QString& text, const QRect& box)
 {
   auto* label = new TLabel(parent, name, text);
-  label->setFont(ui::CalibriFont(19, true));
+  ui::SetFont(label, ui::CalibriFont(19, true));
   label->setAlignment(Qt::AlignCenter);
   label->setGeometry(box);
   label->setCursor(Qt::PointingHandCursor);
@@ -81,7 +81,7 @@ void TForm1::buildHeader()
 
   Lab_wwwfenwold = new TLabel(this, QStringLiteral("Lab_wwwfenwold"),
                               platform::MakerName() + QStringLiteral("  |  ") + platform::MakerUrlText());
-  Lab_wwwfenwold->setFont(ui::CalibriFont(12));
+  ui::SetFont(Lab_wwwfenwold, ui::CalibriFont(12));
   ui::SetTextColor(Lab_wwwfenwold, kFooterColor);
   Lab_wwwfenwold->setAlignment(Qt::AlignCenter);
   Lab_wwwfenwold->setGeometry(3, 375, 591, 14);

@@ -20,13 +20,13 @@ void TForm1::buildInfoPage()
   ui::SetPicture(Img_Disclaimer, QStringLiteral("disclaimer"));
 
   Lab_DisclaimHead = new TLabel(page, QStringLiteral("Lab_DisclaimHead"), QStringLiteral("Disclaimer"));
-  Lab_DisclaimHead->setFont(ui::CalibriFont(19));
+  ui::SetFont(Lab_DisclaimHead, ui::CalibriFont(19));
   Lab_DisclaimHead->move(176, 8);
   Lab_DisclaimHead->adjustSize();
   Lab_DisclaimHead->hide();
 
   Lab_DisclaimTxt = new TLabel(page, QStringLiteral("Lab_DisclaimTxt"));
-  Lab_DisclaimTxt->setFont(ui::CalibriFont(15));
+  ui::SetFont(Lab_DisclaimTxt, ui::CalibriFont(15));
   ui::SetTextColor(Lab_DisclaimTxt, QColor(87, 87, 87));
   Lab_DisclaimTxt->setWordWrap(true);
   Lab_DisclaimTxt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -46,7 +46,7 @@ void TForm1::buildInfoPage()
   };
   for (const auto& line : lines) {
     *line.label = new TLabel(page, QString::fromLatin1(line.name), line.text);
-    (*line.label)->setFont(ui::CalibriFont(15));
+    ui::SetFont((*line.label), ui::CalibriFont(15));
     ui::SetTextColor(*line.label, line.color);
     // The lines stand 16 pixels apart: each label as high as that, the
     // text at its top, so the letters keep clear of the next line.

@@ -88,7 +88,7 @@ void TForm1::buildKraftPage()
   Shp_Oval->setGeometry(grid.fieldX + 20, buttonY + 7, 18, 10);
   Btn_FlaecheBer = new QPushButton(GB_KraftInput);
   Btn_FlaecheBer->setObjectName(QStringLiteral("Btn_FlaecheBer"));
-  Btn_FlaecheBer->setFont(ui::CalibriFont(12));
+  ui::SetFont(Btn_FlaecheBer, ui::CalibriFont(12));
   Btn_FlaecheBer->setGeometry(grid.fieldX + 44, buttonY, grid.unitX + grid.unitW - grid.fieldX - 44, 24);
 
   // Reading order: the choice comes before the size field.
@@ -99,7 +99,7 @@ void TForm1::buildKraftPage()
 
   GB_KraftResult = pagerows::GroupBox(TS_Saugkraft, "GB_KraftResult", pagerows::ResultBoxRect(GB_KraftInput->height()));
   Lab_KraftRes = pagerows::Label(GB_KraftResult, "Lab_KraftRes", {4, 20, 212, 22}, Qt::AlignLeft | Qt::AlignVCenter);
-  Lab_KraftRes->setFont(ui::CalibriFont(15, true));
+  ui::SetFont(Lab_KraftRes, ui::CalibriFont(15, true));
   const auto out = pagerows::AddRows(GB_KraftResult, kKraftResultGrid, kKraftResultRows);
   pagerows::Take(out[0], Lab_KraftResHorz, Ed_KraftResHorz, CB_KraftRes1);
   pagerows::Take(out[1], Lab_KraftResVert, Ed_KraftResVert, CB_KraftRes2);

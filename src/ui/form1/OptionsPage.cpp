@@ -23,10 +23,9 @@ constexpr QSize kFlagSize(33, 22);
 
 QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& caption, const QRect& box)
 {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(name);
+  auto* group = new TGroupBox(parent, name, ui::CalibriFont(12, true));
+  group->setTitle(caption);
   group->setGeometry(box);
-  group->setFont(ui::CalibriFont(12, true));
   return group;
 }
 
@@ -71,7 +70,7 @@ void TForm1::buildOptionsPage()
     FlagImagesFull[i]->hide();
     LanguageButtons[i] = new QRadioButton(QString::fromStdString(fenwold::LanguageCaption(language)), GB_Language);
     LanguageButtons[i]->setObjectName(QStringLiteral("RB_") + code);
-    LanguageButtons[i]->setFont(ui::CalibriFont(15));
+    ui::SetFont(LanguageButtons[i], ui::CalibriFont(15));
     LanguageButtons[i]->setGeometry(62, y, 150, 22);
     languageGroup->addButton(LanguageButtons[i]);
   }
@@ -99,7 +98,7 @@ void TForm1::buildOptionsPage()
   for (int i = 0; i < 3; ++i) {
     *systems[i].button = new QRadioButton(QString::fromLatin1(systems[i].caption), GB_EinheitenSystem);
     (*systems[i].button)->setObjectName(QString::fromLatin1(systems[i].name));
-    (*systems[i].button)->setFont(ui::CalibriFont(15));
+    ui::SetFont((*systems[i].button), ui::CalibriFont(15));
     (*systems[i].button)->setGeometry(16, 24 + i * 23, 240, 22);
     systemGroup->addButton(*systems[i].button);
   }
@@ -108,14 +107,14 @@ void TForm1::buildOptionsPage()
   GB_Berechnung = makeGroup(page, QStringLiteral("GB_Berechnung"), QStringLiteral("BERECHNUNGSOPTIONEN"),
                             QRect(287, 131, 274, 88));
   Lab_Runden = new TLabel(GB_Berechnung, QStringLiteral("Lab_Runden"), QStringLiteral("Ergebnisse runden auf:"));
-  Lab_Runden->setFont(ui::CalibriFont(15));
+  ui::SetFont(Lab_Runden, ui::CalibriFont(15));
   Lab_Runden->setGeometry(16, 24, 240, 20);
   CB_Nachkomma = new TComboBox(GB_Berechnung, QStringLiteral("CB_Nachkomma"));
-  CB_Nachkomma->setFont(ui::CalibriFont(15));
+  ui::SetFont(CB_Nachkomma, ui::CalibriFont(15));
   for (int n = 1; n <= 9; ++n) CB_Nachkomma->addItem(QString::number(n));
   CB_Nachkomma->setGeometry(16, 50, 48, 24);
   Lab_Nachkomma = new TLabel(GB_Berechnung, QStringLiteral("Lab_Nachkomma"), QStringLiteral("Nachkommastellen"));
-  Lab_Nachkomma->setFont(ui::CalibriFont(15));
+  ui::SetFont(Lab_Nachkomma, ui::CalibriFont(15));
   Lab_Nachkomma->setGeometry(72, 52, 190, 20);
 
   Btn_OptionsOK = new QPushButton(QStringLiteral("OK"), page);
@@ -124,7 +123,7 @@ void TForm1::buildOptionsPage()
   Btn_Abbruch = new QPushButton(QStringLiteral("Abbruch"), page);
   Btn_Abbruch->setObjectName(QStringLiteral("Btn_Abbruch"));
   Btn_Abbruch->setGeometry(508, 243, 68, 21);
-  for (QPushButton* button : {Btn_OptionsOK, Btn_Abbruch}) button->setFont(ui::CalibriFont(12));
+  for (QPushButton* button : {Btn_OptionsOK, Btn_Abbruch}) ui::SetFont(button, ui::CalibriFont(12));
 
   connect(Btn_OptionsOK, &QPushButton::clicked, this, [this] { Btn_OptionsOKClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });

@@ -22,7 +22,7 @@ QLineEdit* Field(QWidget* parent, const char* name, const QString& text, const Q
   auto* field = new QLineEdit(text, parent);
   field->setObjectName(Name(name));
   field->setMaxLength(kMaxFieldLength);
-  field->setFont(ui::CalibriFont(15));
+  ui::SetFont(field, ui::CalibriFont(15));
   field->setGeometry(geometry);
   return field;
 }
@@ -31,17 +31,15 @@ QLineEdit* Field(QWidget* parent, const char* name, const QString& text, const Q
 
 QGroupBox* GroupBox(QWidget* page, const char* name, const QRect& geometry)
 {
-  auto* group = new QGroupBox(page);
-  group->setObjectName(Name(name));
+  auto* group = new TGroupBox(page, Name(name), ui::CalibriFont(12, true));
   group->setGeometry(geometry);
-  group->setFont(ui::CalibriFont(12, true));
   return group;
 }
 
 TLabel* Label(QWidget* parent, const char* name, const QRect& geometry, Qt::Alignment alignment)
 {
   auto* label = new TLabel(parent, Name(name));
-  label->setFont(ui::CalibriFont(15));
+  ui::SetFont(label, ui::CalibriFont(15));
   label->setAlignment(alignment);
   label->setGeometry(geometry);
   return label;
@@ -82,7 +80,7 @@ QComboBox* UnitBox(QWidget* parent, const char* name, UnitList units, const QRec
 {
   auto* box = new TComboBox(parent, Name(name));
   box->setEditable(false);
-  box->setFont(ui::CalibriFont(15));
+  ui::SetFont(box, ui::CalibriFont(15));
   box->setGeometry(geometry);
   SetUnits(box, units);
   box->setCurrentIndex(0);

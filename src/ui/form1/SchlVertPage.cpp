@@ -55,7 +55,7 @@ QRadioButton* DirectionButton(QWidget* parent, const char* name, const QRect& ge
 {
   auto* button = new QRadioButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setFont(ui::CalibriFont(15));
+  ui::SetFont(button, ui::CalibriFont(15));
   button->setGeometry(geometry);
   return button;
 }
