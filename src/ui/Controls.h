@@ -53,8 +53,8 @@ private:
 
 // A list box that builds its drop-down list when it is first opened. Qt's
 // list box builds it on every font change, and the pages give some forty
-// boxes their font at start-up; building them all there made the start
-// several times slower.
+// boxes their font at start-up; building all those lists there nearly
+// doubled the start-up time.
 class TComboBox : public QComboBox {
   Q_OBJECT
 public:

@@ -35,8 +35,8 @@ QString PicturePath(const QString& name) { return kFolder + name + kSuffix; }
 bool Exists(const QString& name) { return !name.isEmpty() && QFile::exists(PicturePath(name)); }
 
 // Each drawing is parsed once, and each rendering (name, size, pixel ratio)
-// made once: a window shows some pictures many times (the grips) and the
-// pictures are the larger part of building the windows.
+// made once: a window shows some pictures many times (the grips), and
+// parsing and rendering were a large part of building the windows.
 struct PictureStore {
   std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
   std::map<std::tuple<QString, int, int, qreal>, QPixmap> renderings;
