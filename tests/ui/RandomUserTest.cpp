@@ -1,5 +1,6 @@
 // A random user: many thousand random actions over every window, from a fixed
 // seed, with the invariants of the windows checked after each one.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,9 +75,16 @@ protected:
     if (boxes.isEmpty()) return;
     QComboBox* box = boxes[below(boxes.size())];
     if (box->count() == 0) return;
-    if (below(3) == 0) {
+    const int way = below(4);
+    if (way == 0) {
       box->setFocus();
       QTest::keyClick(box, below(2) ? Qt::Key_Down : Qt::Key_Up);
+    } else if (way == 1) {
+      // Opens the list with the mouse and picks with the keyboard.
+      QTest::mouseClick(box, Qt::LeftButton);
+      QAbstractItemView* list = box->view();
+      for (int steps = below(3); steps > 0; --steps) QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Return);
     } else {
       const int index = below(box->count());
       box->setCurrentIndex(index);
