@@ -259,7 +259,6 @@ public:
   void UnitBoxChange(QComboBox* box);
   // The diameter-or-area switch of a cup size (CB_KraftInputFl, CB_AnzInputSizeDFl).
   void DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field);
-  QComboBox* CalculatorBox(const char* name) const;
 
   // ---- Evacuation time page ---------------------------------------------------------
   void retranslateEvak();

@@ -2,6 +2,7 @@
 
 #include "CalcPageFixture.h"
 #include "form1/CalculatorUnitBoxes.h"
+#include "vacuum/UnitSystemTable.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ TEST_F(CalcUnitBox, StartUpSelectsTheFirstEntries)
   chooseEntry(Form1->CB_SchlInputLng, "in");
   Form1->SelectFirstCalculatorUnits();
   int found = 0;
-  for (const char* name : kFirstEntryBoxes) {
-    if (QComboBox* box = Form1->CalculatorBox(name)) {
+  for (std::string_view name : fenwold::kCalcListBoxNames) {
+    if (QComboBox* box = Form1->UnitBox(name)) {
       ++found;
       EXPECT_EQ(box->currentIndex(), 0) << name;
     }

@@ -73,8 +73,8 @@ protected:
   static std::vector<int> unitBoxIndices()
   {
     std::vector<int> indices;
-    for (const char* name : settings_ui::kUnitBoxes)
-      if (const auto* box = Form1->findChild<QComboBox*>(QLatin1String(name))) indices.push_back(box->currentIndex());
+    for (std::string_view name : fenwold::kCalcListBoxNames)
+      if (const auto* box = Form1->UnitBox(name)) indices.push_back(box->currentIndex());
     return indices;
   }
 };

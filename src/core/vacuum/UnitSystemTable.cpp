@@ -12,16 +12,13 @@ constexpr std::string_view kImperialUnitNames[] = {
     "lbs", "in", "in²", "inHg", "inH2O", "ft/s²", "CFM", "gal", "ft", "lbf",
 };
 
-constexpr std::string_view kCalcUnitBoxNames[] = {
-    "CB_EvakInputVerm",    "CB_EvakInputVol",    "CB_EvakInputDruck",  "CB_KraftInputSize",  "CB_KraftInputDruck",
-    "CB_KraftRes1",        "CB_KraftRes2",       "CB_SVInputVol",      "CB_SVInputVak",      "CB_SVResUnit",
-    "CB_SchlInputLng",     "CB_SchlInputVerm",   "CB_SchlResultDurch", "CB_DurchInputMasse", "CB_DurchInputDruck",
-    "CB_DurchInputBesch",  "CB_DurchResHorzD",   "CB_DurchResVertD",   "CB_DurchResHorzFl",  "CB_DurchResVertFl",
-    "CB_AnzInputMasse",    "CB_AnzInputSize",    "CB_AnzInputDruck",   "CB_AnzInputBesch",   "CB_HaltInputMasse",
-    "CB_HaltInputBesch",   "CB_HaltRes1",        "CB_HaltRes2",        "CB_HaltRes3",        "CB_SchlVertInputDurch",
-    "CB_SchlVertResDurch", "CB_DrSchlInputVerm", "CB_DrSchlInputBar1", "CB_DrSchlInputBar2", "CB_DrSchlInputLng",
-    "CB_DrSchlResDurchm",
-};
+constexpr auto kCalcUnitBoxNames = [] {
+  std::array<std::string_view, kCalcListBoxNames.size() - 2> names{};
+  std::size_t next = 0;
+  for (std::string_view name : kCalcListBoxNames)
+    if (!IsSizeChoiceBox(name)) names[next++] = name;
+  return names;
+}();
 
 constexpr DefaultUnitBox kDefaultUnitBoxes[] = {
     {"CB_DurchInputMasse", FUnitGrpMasseImp},  {"CB_AnzInputMasse", FUnitGrpMasseImp},

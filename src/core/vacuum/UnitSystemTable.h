@@ -4,6 +4,7 @@
 // number in its field is converted.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -18,8 +19,29 @@ enum class CalcUnitSystem : std::int32_t { Metric = 0, Imperial = 1, Mixed = 2 }
 std::span<const std::string_view> ImperialUnitNames();
 bool IsImperialUnit(std::string_view unit);
 
-// The 36 unit boxes of the calculator by control name, in the order of the
-// record that remembers their units (its fields are the names without "CB_").
+// Every list box of the calculator whose choice is kept, by control name: the
+// 36 unit boxes and the two diameter-or-area choices, in the order of the
+// settings file's units line.
+inline constexpr std::array<std::string_view, 38> kCalcListBoxNames{
+    "CB_EvakInputVerm",   "CB_EvakInputVol",       "CB_EvakInputDruck",   "CB_KraftInputFl",    "CB_KraftInputSize",
+    "CB_KraftInputDruck", "CB_KraftRes1",          "CB_KraftRes2",        "CB_SVInputVol",      "CB_SVInputVak",
+    "CB_SVResUnit",       "CB_SchlInputLng",       "CB_SchlInputVerm",    "CB_SchlResultDurch", "CB_DurchInputMasse",
+    "CB_DurchInputDruck", "CB_DurchInputBesch",    "CB_DurchResHorzD",    "CB_DurchResVertD",   "CB_DurchResHorzFl",
+    "CB_DurchResVertFl",  "CB_AnzInputMasse",      "CB_AnzInputSizeDFl",  "CB_AnzInputSize",    "CB_AnzInputDruck",
+    "CB_AnzInputBesch",   "CB_HaltInputMasse",     "CB_HaltInputBesch",   "CB_HaltRes1",        "CB_HaltRes2",
+    "CB_HaltRes3",        "CB_SchlVertInputDurch", "CB_SchlVertResDurch", "CB_DrSchlInputVerm", "CB_DrSchlInputBar1",
+    "CB_DrSchlInputBar2", "CB_DrSchlInputLng",     "CB_DrSchlResDurchm",
+};
+
+// The two diameter-or-area choices among them.
+constexpr bool IsSizeChoiceBox(std::string_view name)
+{
+  return name == "CB_KraftInputFl" || name == "CB_AnzInputSizeDFl";
+}
+
+// The 36 unit boxes of the calculator by control name (the list above without
+// the two choices), in the order of the record that remembers their units
+// (its fields are the names without "CB_").
 std::span<const std::string_view> CalcUnitBoxNames();
 
 // List index of the imperial unit in each group of boxes; the metric default

@@ -160,7 +160,7 @@ void TForm1::SetImperialVacuumDefaults()
   } passes[] = {{"inHg", "-17,7"}, {"inH2O", "-240"}};
   for (const auto& pass : passes) {
     for (const auto& [boxName, fieldName] : pairs) {
-      QComboBox* box = CalculatorBox(boxName);
+      QComboBox* box = UnitBox(boxName);
       auto* field = Control<QLineEdit>(QString::fromLatin1(fieldName));
       if (box && field && box->currentText() == QLatin1String(pass.unit)) field->setText(QLatin1String(pass.text));
     }

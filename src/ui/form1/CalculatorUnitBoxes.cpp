@@ -7,17 +7,13 @@
 #include "CalcUnit.h"
 #include "form1/PageRows.h"
 #include "vacuum/SizeUnitSwitch.h"
+#include "vacuum/UnitSystemTable.h"
 
 UnitTextConversion CupSizeConversion(const QComboBox* choice)
 {
   return [choice](std::string_view from, std::string_view to, std::string_view text, std::int32_t decimals) {
     return fenwold::ConvertCupSizeText(choice->currentText().toStdString(), from, to, text, decimals);
   };
-}
-
-QComboBox* TForm1::CalculatorBox(const char* name) const
-{
-  return Control<QComboBox>(QString::fromLatin1(name));
 }
 
 void TForm1::RegisterUnitBox(QComboBox* box, UnitBoxBinding binding)
@@ -50,8 +46,8 @@ void TForm1::UnitBoxChange(QComboBox* box)
 void TForm1::SelectFirstCalculatorUnits()
 {
   // Selecting from code raises no change: nothing is converted.
-  for (const char* name : kFirstEntryBoxes)
-    if (QComboBox* box = CalculatorBox(name)) box->setCurrentIndex(0);
+  for (std::string_view name : fenwold::kCalcListBoxNames)
+    if (QComboBox* box = UnitBox(name)) box->setCurrentIndex(0);
   StoreUnitBoxes(FBackUnitsNeu);
 }
 

@@ -39,17 +39,3 @@ struct UnitBoxBinding {
   std::function<void()> after{};
 };
 
-// The boxes that start-up sets to their first entry, in this order: the 36
-// unit boxes and the two diameter-or-area switches.
-inline constexpr std::array<const char*, 38> kFirstEntryBoxes{
-    "CB_DurchInputMasse", "CB_DurchInputDruck",  "CB_DurchInputBesch",  "CB_DurchResHorzD",
-    "CB_DurchResVertD",   "CB_DurchResHorzFl",   "CB_DurchResVertFl",   "CB_AnzInputMasse",
-    "CB_AnzInputSizeDFl", "CB_AnzInputSize",     "CB_AnzInputDruck",    "CB_AnzInputBesch",
-    "CB_EvakInputVerm",   "CB_EvakInputVol",     "CB_EvakInputDruck",   "CB_HaltInputMasse",
-    "CB_HaltInputBesch",  "CB_HaltRes1",         "CB_HaltRes2",         "CB_HaltRes3",
-    "CB_KraftInputFl",    "CB_KraftInputSize",   "CB_KraftInputDruck",  "CB_KraftRes1",
-    "CB_KraftRes2",       "CB_SVInputVol",       "CB_SVInputVak",       "CB_SchlInputLng",
-    "CB_SchlInputVerm",   "CB_SchlResultDurch",  "CB_SVResUnit",        "CB_SchlVertInputDurch",
-    "CB_SchlVertResDurch", "CB_DrSchlInputVerm", "CB_DrSchlInputBar1",  "CB_DrSchlInputBar2",
-    "CB_DrSchlInputLng",  "CB_DrSchlResDurchm",
-};

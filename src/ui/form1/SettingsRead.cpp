@@ -116,8 +116,8 @@ void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line
   FINIVakErzeuger = 0;
   if (!line) return;
   // Selecting from code raises no change: nothing is converted or computed.
-  for (std::size_t i = 0; i < settings_ui::kUnitBoxes.size(); ++i) {
-    QComboBox* box = CalculatorBox(settings_ui::kUnitBoxes[i]);
+  for (std::size_t i = 0; i < fenwold::kCalcListBoxNames.size(); ++i) {
+    QComboBox* box = UnitBox(fenwold::kCalcListBoxNames[i]);
     if (!box) continue;
     const int index = line->boxIndex[i];
     box->setCurrentIndex(index < box->count() ? index : -1);
@@ -127,7 +127,7 @@ void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line
   const QString sizeUnit = CB_KraftInputSize->currentText();
   if (sizeUnit == QStringLiteral("in") || sizeUnit == QStringLiteral("in²")) ShowAreaWindowUnits();
   SizeUnitsFollowChoice(CB_KraftInputFl, CB_KraftInputSize);
-  SizeUnitsFollowChoice(CalculatorBox("CB_AnzInputSizeDFl"), CalculatorBox("CB_AnzInputSize"));
+  SizeUnitsFollowChoice(CB_AnzInputSizeDFl, CB_AnzInputSize);
 }
 
 void TForm1::ReadCurrentLine(const fenwold::SettingsCurrentLine& line)

@@ -25,7 +25,7 @@ fenwold::SettingsRecord TForm1::SettingsToWrite() const
 
   fenwold::SettingsUnitsLine units;
   for (std::size_t i = 0; i < units.boxIndex.size(); ++i) {
-    const QComboBox* box = CalculatorBox(settings_ui::kUnitBoxes[i]);
+    const QComboBox* box = UnitBox(fenwold::kCalcListBoxNames[i]);
     units.boxIndex[i] = box ? box->currentIndex() : -1;
   }
   // The value the start-up read: nothing during the run changes it.
