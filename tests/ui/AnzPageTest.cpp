@@ -2,20 +2,15 @@
 #include <QStackedWidget>
 
 #include "Controls.h"
-#include "FormFixture.h"
+#include "CalcPageFixture.h"
 
 namespace {
 
-class AnzPage : public FormTest {
+class AnzPage : public CalcPageTest {
 protected:
   void SetUp() override
   {
-    FormTest::SetUp();
-    start();
-    Form1->FSprache = 1;
-    Form1->retranslateCalculator();
-    Form1->retranslateAnz();
-    QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+    CalcPageTest::SetUp();
     pickEntry(Form1->CB_BerArten, QStringLiteral("Anzahl Sauggreifer"));
     ASSERT_EQ(Form1->PageControl2->currentWidget(), Form1->TS_AnzahlSauger);
   }

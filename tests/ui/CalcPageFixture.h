@@ -25,6 +25,10 @@ protected:
       Form1->retranslateKraft();
       Form1->retranslateSV();
       Form1->retranslateSchl();
+      Form1->retranslateAnz();
+      Form1->retranslateHalt();
+      Form1->retranslateSchlVert();
+      Form1->retranslateDrSchl();
     }
     QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
   }

@@ -1,20 +1,15 @@
 #include <QStackedWidget>
 
 #include "Controls.h"
-#include "FormFixture.h"
+#include "CalcPageFixture.h"
 
 namespace {
 
-class DrSchlPage : public FormTest {
+class DrSchlPage : public CalcPageTest {
 protected:
   void SetUp() override
   {
-    FormTest::SetUp();
-    start();
-    Form1->FSprache = 1;
-    Form1->retranslateCalculator();
-    Form1->retranslateDrSchl();
-    QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+    CalcPageTest::SetUp();
     pickEntry(Form1->CB_BerArten, QStringLiteral("Druckluftschlauch"));
     ASSERT_EQ(Form1->PageControl2->currentWidget(), Form1->TS_Druckschlauch);
   }

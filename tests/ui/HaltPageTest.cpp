@@ -1,20 +1,15 @@
 #include <QStackedWidget>
 
 #include "Controls.h"
-#include "FormFixture.h"
+#include "CalcPageFixture.h"
 
 namespace {
 
-class HaltPage : public FormTest {
+class HaltPage : public CalcPageTest {
 protected:
   void SetUp() override
   {
-    FormTest::SetUp();
-    start();
-    Form1->FSprache = 1;
-    Form1->retranslateCalculator();
-    Form1->retranslateHalt();
-    QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+    CalcPageTest::SetUp();
     pickEntry(Form1->CB_BerArten, QStringLiteral("Theoretische Haltekraft"));
     ASSERT_EQ(Form1->PageControl2->currentWidget(), Form1->TS_Haltekraft);
   }
