@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SettingsExample.h"
+
 #include <cstdint>
 #include <map>
 #include <random>
@@ -41,20 +43,6 @@ std::string file(const std::vector<std::string>& lines)
   return text;
 }
 
-const char* const kCompleteFile =
-    "[FENWOLDCALCULATOR_HEAD]\r\n"
-    "120;340;1;2;3\r\n"
-    "82;77;125;85;93;93;93\r\n"
-    "[UNITS_SHORT]\r\n"
-    "0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n"
-    "[FAVORITES]\r\n"
-    "2;8;3\r\n"
-    "4;1;16\r\n"
-    "[/FAVORITES]\r\n"
-    "[CUR_DATA]\r\n"
-    "2;8;3;0;5\r\n"
-    "[UNIT_SYSTEM]\r\n"
-    "METRIC\r\n";
 
 std::string utf16(const std::string& ascii, bool bigEndian)
 {
@@ -100,14 +88,8 @@ TEST(SettingsFileLines, HonoursByteOrderMarks)
 
 TEST(SettingsRead, CompleteFileGivesEveryPart)
 {
-  SettingsRecord expected;
+  SettingsRecord expected = CompleteRecord();
   expected.fileRead = true;
-  expected.window = SettingsWindowLine{120, 340, 1, 2, 3};
-  expected.widths = SettingsWidthsLine{82, 77, 125, 85, 93, 93, 93};
-  expected.units = SettingsUnitsLine{};
-  expected.favorites = {"2;8;3", "4;1;16"};
-  expected.current = SettingsCurrentLine{2, 8, 3, 0, 5};
-  expected.unitSystem = SettingsUnitSystem::Metric;
   expected.unitSystemLineRead = true;
 
   std::string lfOnly = kCompleteFile;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SettingsExample.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -43,39 +45,14 @@ SettingsCatalogue germanCatalogue()
   return catalogue;
 }
 
-SettingsRecord completeRecord()
-{
-  SettingsRecord record;
-  record.window = SettingsWindowLine{120, 340, 1, 2, 3};
-  record.widths = SettingsWidthsLine{82, 77, 125, 85, 93, 93, 93};
-  record.units = SettingsUnitsLine{};
-  record.favorites = {"2;8;3", "4;1;16"};
-  record.current = SettingsCurrentLine{2, 8, 3, 0, 5};
-  record.unitSystem = SettingsUnitSystem::Metric;
-  return record;
-}
-
 TEST(SettingsWrite, WritesTheFileExactly)
 {
-  EXPECT_EQ(WriteSettingsText(completeRecord()),
-            "[FENWOLDCALCULATOR_HEAD]\r\n"
-            "120;340;1;2;3\r\n"
-            "82;77;125;85;93;93;93\r\n"
-            "[UNITS_SHORT]\r\n"
-            "0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n"
-            "[FAVORITES]\r\n"
-            "2;8;3\r\n"
-            "4;1;16\r\n"
-            "[/FAVORITES]\r\n"
-            "[CUR_DATA]\r\n"
-            "2;8;3;0;5\r\n"
-            "[UNIT_SYSTEM]\r\n"
-            "METRIC\r\n");
+  EXPECT_EQ(WriteSettingsText(CompleteRecord()), kCompleteFile);
 }
 
 TEST(SettingsWrite, NoFavoritesNoBlockAndNegativeNumbersPlain)
 {
-  SettingsRecord record = completeRecord();
+  SettingsRecord record = CompleteRecord();
   record.window = SettingsWindowLine{-8, 0, 6, 1, 9};  // a window left of and above the desktop
   record.units->boxIndex.fill(1);
   record.units->boxIndex[unit_box::EvakInputVerm] = -1;
@@ -102,7 +79,7 @@ TEST(SettingsWrite, NoFavoritesNoBlockAndNegativeNumbersPlain)
 TEST(SettingsWrite, PartsNotHeldAreLeftOut)
 {
   EXPECT_EQ(WriteSettingsText(SettingsRecord{}), "");
-  SettingsRecord record = completeRecord();
+  SettingsRecord record = CompleteRecord();
   record.widths.reset();
   record.units.reset();
   EXPECT_EQ(WriteSettingsText(record), "[FAVORITES]\r\n2;8;3\r\n4;1;16\r\n[/FAVORITES]\r\n"
@@ -111,11 +88,11 @@ TEST(SettingsWrite, PartsNotHeldAreLeftOut)
 
 TEST(SettingsWrite, WrittenRecordReadsBackTheSame)
 {
-  SettingsRecord withFavorite = completeRecord();
+  SettingsRecord withFavorite = CompleteRecord();
   withFavorite.current = SettingsCurrentLine{2, 8, 3, 1, 9};
   withFavorite.favorites = {"2;7;5", "9;7;6", "2;7;5"};
   withFavorite.unitSystem = SettingsUnitSystem::Mixed;
-  SettingsRecord plain = completeRecord();
+  SettingsRecord plain = CompleteRecord();
   plain.favorites.clear();
   plain.window = SettingsWindowLine{5000, 7, 6, 7, 9};
   plain.widths = SettingsWidthsLine{41, 31, 159, 159, 124, 159, -3};
@@ -125,7 +102,7 @@ TEST(SettingsWrite, WrittenRecordReadsBackTheSame)
   plain.current = SettingsCurrentLine{-1, -1, -1, 0, -1};
   plain.unitSystem = SettingsUnitSystem::Imperial;
 
-  for (SettingsRecord record : {completeRecord(), withFavorite, plain}) {
+  for (SettingsRecord record : {CompleteRecord(), withFavorite, plain}) {
     record.fileRead = true;
     record.unitSystemLineRead = true;
     EXPECT_EQ(ReadSettingsText(WriteSettingsText(record), germanCatalogue()), record) << WriteSettingsText(record);
