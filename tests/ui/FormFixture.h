@@ -2,6 +2,7 @@
 // file in a temporary folder, the comma as decimal separator.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -73,6 +74,18 @@ protected:
     } else {
       QTest::keyClicks(field, text);
     }
+  }
+
+  // Picks an entry with the mouse from the opened list, as a user does.
+  static void clickEntry(QComboBox* box, const QString& text)
+  {
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << box->objectName().toStdString() << ": " << text.toStdString();
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    const QModelIndex item = view->model()->index(index, box->modelColumn(), view->rootIndex());
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
   }
 
   // Picks a list entry by text with the keyboard, as a user would.

@@ -59,13 +59,7 @@ protected:
   // Picks an entry with the mouse from the opened list, as a user does.
   static void choose(QComboBox* box, const QString& text)
   {
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(index, 0) << box->objectName().toStdString() << ": " << text.toStdString();
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex item = view->model()->index(index, box->modelColumn(), view->rootIndex());
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    clickEntry(box, text);
     ASSERT_EQ(box->currentText(), text);
   }
 
