@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "VacuumTestSupport.h"
+#include "SeparatorFixture.h"
 
 using namespace fenwold;
 

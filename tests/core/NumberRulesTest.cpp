@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SeparatorFixture.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,18 +13,7 @@ using namespace fenwold;
 namespace {
 
 // Runs every case under both system decimal separators.
-class NumberRules : public ::testing::TestWithParam<const char*> {
-protected:
-  void SetUp() override { SetSystemDecimalSeparator(GetParam()); }
-  void TearDown() override { SetSystemDecimalSeparator(","); }
-  // Writes an expected text with "," and adapts it to the system separator.
-  static std::string local(std::string text)
-  {
-    for (char& c : text)
-      if (c == ',') c = SystemDecimalSeparator()[0];
-    return text;
-  }
-};
+using NumberRules = test_support::BothSeparators;
 
 INSTANTIATE_TEST_SUITE_P(Separators, NumberRules, ::testing::Values(",", "."));
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "VacuumTestSupport.h"
+#include "SeparatorFixture.h"
 #include "vacuum/DurchCalc.h"
 #include "vacuum/KraftCalc.h"
 

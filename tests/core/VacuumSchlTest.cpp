@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "VacuumTestSupport.h"
+#include "SeparatorFixture.h"
 #include "vacuum/SchlCalc.h"
 
 using namespace fenwold;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "numbers/NumberRules.h"
-#include "VacuumTestSupport.h"
+#include "SeparatorFixture.h"
 
 using namespace fenwold;
 
