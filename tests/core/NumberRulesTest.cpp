@@ -5,7 +5,9 @@
 #include "SeparatorFixture.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 #include <string>
 
 using namespace fenwold;
@@ -121,7 +123,9 @@ TEST(NumberRulesOtherSeparator, ASeparatorOtherThanPeriodOrCommaReadsSeparatedTe
 namespace {
 
 // Where the compiler has a 64-bit-significand long double (x86 GCC/Clang), the
-// portable emulation must agree with it bit for bit on many random values.
+// portable emulation must agree with it bit for bit on many random values: near
+// halves with few digits, and products from 2^52 up to 2^63, where the product
+// is a whole double but its 64-bit rounding is not.
 TEST(RoundDecimalsEmulation, AgreesWithHardwareExtendedPrecision)
 {
   if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "no 64-bit significand here";
@@ -132,19 +136,37 @@ TEST(RoundDecimalsEmulation, AgreesWithHardwareExtendedPrecision)
     state ^= state << 17;
     return state;
   };
-  for (int i = 0; i < 200000; ++i) {
-    const std::int32_t n = static_cast<std::int32_t>(next() % 10);
-    // Values with few digits sit near halves, where the two roundings differ.
+  auto nearHalf = [&next] {
     const double scale = std::pow(10.0, static_cast<double>(next() % 8));
-    double x = static_cast<double>(next() % 2000000) / scale + static_cast<double>(next() % 3) * 0.005;
-    if (next() % 2) x = -x;
+    return static_cast<double>(next() % 2000000) / scale + static_cast<double>(next() % 3) * 0.005;
+  };
+  auto largeProduct = [&next](double p) {
+    const double product = std::ldexp(1.0 + static_cast<double>(next() >> 12) * 0x1p-52,
+                                      52 + static_cast<int>(next() % 11));
+    return product / p;
+  };
+  for (const bool large : {false, true}) {
+    for (int i = 0; i < 200000; ++i) {
+      const std::int32_t n = static_cast<std::int32_t>(next() % 10);
+      double p = 1.0;
+      for (int k = 0; k < n; ++k) p *= 10.0;
+      double x = large ? largeProduct(p) : nearHalf();
+      if (next() % 2) x = -x;
+      const long double product = static_cast<long double>(x) * static_cast<long double>(p);
+      if (std::fabs(product) >= 0x1p63L) continue;
+      const long double whole = std::nearbyintl(product);
+      if (std::fabs(whole) >= 0x1p63L) continue;
+      double expected = static_cast<double>(static_cast<long long>(whole)) / p;
+      if (expected == 0.0) expected = 0.0;
+      ASSERT_EQ(RoundDecimals(n, x), expected) << "n=" << n << " x=" << std::hexfloat << x;
+    }
+  }
+  // Two values the double product alone rounds differently.
+  for (const auto& [n, x] : {std::pair{4, 904053050338.26453}, std::pair{6, 9137411051.6932945}}) {
     double p = 1.0;
     for (int k = 0; k < n; ++k) p *= 10.0;
-    const long double product = static_cast<long double>(x) * static_cast<long double>(p);
-    const long double whole = std::nearbyintl(product);
-    double expected = static_cast<double>(static_cast<long long>(whole)) / p;
-    if (expected == 0.0) expected = 0.0;
-    ASSERT_EQ(RoundDecimals(n, x), expected) << "n=" << n << " x=" << x;
+    const long double whole = std::nearbyintl(static_cast<long double>(x) * static_cast<long double>(p));
+    EXPECT_EQ(RoundDecimals(n, x), static_cast<double>(static_cast<long long>(whole)) / p) << x;
   }
 }
 

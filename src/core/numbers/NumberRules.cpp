@@ -19,39 +19,68 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSeparator(char c) { return c == '.' || c == ','; }
 
 // x * p, rounded as a multiplication with a 64-bit significand would round it,
-// then to the nearest whole number with ties to even. The exact product is
-// hi + lo; its 64-bit rounding is hi + l, l a multiple of the 64-bit ulp.
+// then to the nearest whole number with ties to even, and that whole number
+// converted to double. The exact product is hi + lo; its 64-bit rounding is
+// hi + k * 2^u, u the exponent of the 64-bit ulp.
 // Returns false when the whole number would not fit a signed 64-bit integer.
 bool roundProductToInteger(double x, double p, double& result)
 {
+  constexpr double two63 = 9223372036854775808.0;
   const double hi = x * p;
   if (!std::isfinite(hi)) return false;
-  if (std::fabs(hi) >= 9223372036854775808.0) return false;  // 2^63
+  if (std::fabs(hi) >= two63) return false;
   const double lo = std::fma(x, p, -hi);
-  double l = 0.0;
+  double k = 0.0;
+  int ulpExponent = 0;
   if (hi != 0.0 && lo != 0.0) {
     int exponent = 0;
     const double mantissa = std::frexp(hi, &exponent);  // |hi| = m * 2^exponent, m in [0.5, 1)
     // The 64-bit ulp at |hi|: 2^(exponent - 64). Just below a power of two the
     // exact product has the next smaller binade, so its ulp is half as large.
-    int ulpExponent = exponent - 64;
+    ulpExponent = exponent - 64;
     if (std::fabs(mantissa) == 0.5 && std::signbit(lo) != std::signbit(hi)) --ulpExponent;
-    const double k = std::nearbyint(std::ldexp(lo, -ulpExponent));
-    l = std::ldexp(k, ulpExponent);
+    k = std::nearbyint(std::ldexp(lo, -ulpExponent));
   }
-  // Round |hi + l| half to even; the rounding is symmetric in the sign.
   const bool negative = std::signbit(hi);
   const double a = std::fabs(hi);
-  const double la = negative ? -l : l;
+  const double ka = negative ? -k : k;
+
+  if (a >= 4503599627370496.0) {  // 2^52: hi is whole, the 64-bit part below it may not be
+    // Work in integers: |hi + l| = whole + ka * 2^u, with |ka| below 2^12.
+    const std::int64_t whole = static_cast<std::int64_t>(a);
+    std::int64_t kk = static_cast<std::int64_t>(ka);
+    std::int64_t rounded = whole;
+    if (ulpExponent >= 0) {
+      rounded += kk * (std::int64_t{1} << ulpExponent);
+    } else {
+      const std::int64_t unit = std::int64_t{1} << -ulpExponent;  // 2^-u parts make one
+      std::int64_t carry = kk / unit;
+      std::int64_t rest = kk % unit;
+      if (rest < 0) {
+        rest += unit;
+        --carry;
+      }
+      rounded += carry;
+      if (2 * rest > unit || (2 * rest == unit && (rounded & 1) != 0)) ++rounded;
+    }
+    if (rounded < 0 || static_cast<double>(rounded) >= two63) return false;
+    const double d = static_cast<double>(rounded);  // rounds to nearest, ties to even
+    result = negative ? -d : d;
+    return true;
+  }
+
+  // Below 2^52 the whole number and the conversion to double are exact;
+  // round |hi + l| half to even, symmetric in the sign.
+  const double l = std::ldexp(ka, ulpExponent);
   const double whole = std::floor(a);
   const double fraction = a - whole;  // exact
   double rounded = whole;
-  if (fraction > 0.5 || (fraction == 0.5 && la > 0.0)) {
+  if (fraction > 0.5 || (fraction == 0.5 && l > 0.0)) {
     rounded = whole + 1.0;
-  } else if (fraction == 0.5 && la == 0.0) {
+  } else if (fraction == 0.5 && l == 0.0) {
     rounded = std::fmod(whole, 2.0) == 0.0 ? whole : whole + 1.0;
   }
-  if (rounded >= 9223372036854775808.0) return false;
+  if (rounded >= two63) return false;
   result = negative ? -rounded : rounded;
   return true;
 }
