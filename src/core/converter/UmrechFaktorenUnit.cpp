@@ -193,7 +193,7 @@ constexpr UnitRow kKraft[] = {
     {1, "Dynen", "Dynes", 1, 1},
     {2, "Gram Force [gf]", "Gram Force [gf]", 980.665, 0.00101971621297793},
     {3, "Joule/Meter [J/m]", "Joules/Meter [J/m]", 100000, 1e-05},
-    {4, "Joule/Zentimeter [J/cm]", "Joules/Centimeter [J/cm]", 1000, 0.001},
+    {4, "Joule/Zentimeter [J/cm]", "Joules/Centimeter [J/cm]", 10000000, 1e-07},
     {5, "Kilogramm Force [kgf]", "Kilogram Force [kgf]", 980665, 1.01971621297793e-06},
     {6, "Kilonewton [kN]", "Kilonewton [kN]", 100000000, 1e-08},
     {7, "Millinewton [mN]", "Millinewtons [mN]", 100, 0.01},
