@@ -43,6 +43,30 @@ TEST(DockingTest, PlacesOnTheSideWithRoomAtTheSameTop)
   }
 }
 
+// Where neither side has room the area window stays on the screen, also on a
+// screen that does not start at 0.
+TEST(DockingTest, NeitherSideHasRoomKeepsTheWindowOnTheScreen)
+{
+  const struct {
+    int X0, S, L1, lastPos;
+    int left;
+  } cases[] = {
+      {0, 1280, 200, 1, 680},      // would open at 804 and pass the right edge
+      {0, 1280, 200, 2, 680},
+      {0, 800, 0, 1, 200},          // a screen narrower than both windows
+      {1920, 3200, 2000, 1, 2600},  // second screen: no room left of 2000
+      {1920, 3200, 2600, 1, 1996},  // second screen: room on the left only
+      {0, 500, 0, 1, 0},            // wider than the screen: starts at its left edge
+  };
+  for (const auto& c : cases) {
+    DockGeometry g = Screen(c.L1, 10);
+    g.X0 = c.X0;
+    g.S = c.S;
+    const DockPlace place = PlaceForm2(g, c.lastPos);
+    EXPECT_EQ(place.left, c.left) << c.X0 << " " << c.S << " " << c.L1;
+  }
+}
+
 // One move of the main window: the docking test on its new frame and the
 // area window's present one, then the area window placed again if docked.
 struct MoveOutcome {

@@ -7,7 +7,7 @@ DockPlace PlaceForm2(const DockGeometry& g, int lastPos)
   const int leftLimit = g.W2 + 2 * g.B;
   const int rightLimit = g.S - (g.W1 + g.W2 + 2 * g.B);
   int side = lastPos;
-  if (g.L1 < leftLimit) {
+  if (g.L1 - g.X0 < leftLimit) {
     side = 1;  // no room on the left
   } else if (g.L1 > rightLimit) {
     side = 2;  // no room on the right
@@ -15,8 +15,14 @@ DockPlace PlaceForm2(const DockGeometry& g, int lastPos)
   DockPlace place;
   place.side = side;
   place.top = g.T1;
-  place.left = side == 1 ? g.L1 + g.B + g.W1 : g.L1 - g.W2 - g.B;
+  place.left = KeepInside(side == 1 ? g.L1 + g.B + g.W1 : g.L1 - g.W2 - g.B, g.W2, g.X0, g.S);
   return place;
+}
+
+int KeepInside(int position, int extent, int low, int high)
+{
+  if (position + extent > high) position = high - extent;
+  return position < low ? low : position;
 }
 
 bool IsForm2Docked(const DockGeometry& g, int& lastPos)

@@ -6,7 +6,8 @@
 namespace fenwold {
 
 // Outer frames: L1, T1, W1 of the main window, L2, T2, W2 of the area window;
-// S the width of the primary screen; B the sizing frame width (the gap).
+// X0 and S the left and right edges of the screen area the main window stands
+// on (a screen at 0 has its width as S); B the sizing frame width (the gap).
 struct DockGeometry {
   int L1 = 0;
   int T1 = 0;
@@ -16,6 +17,7 @@ struct DockGeometry {
   int W2 = 0;
   int S = 0;
   int B = 0;
+  int X0 = 0;
 };
 
 // Distance within which the area window counts as docked.
@@ -29,8 +31,13 @@ struct DockPlace {
 };
 
 // The place of the area window: the side with room, or lastPos when both
-// sides have room; same top as the main window.
+// sides have room; same top as the main window. Where neither side has room
+// the window is moved back onto the screen, over the main window if need be.
 DockPlace PlaceForm2(const DockGeometry& g, int lastPos);
+
+// The start of a window of the given extent moved just far enough to lie
+// between low and high; a window larger than that space starts at low.
+int KeepInside(int position, int extent, int low, int high);
 
 // Whether the area window lies within the snap distance of one of its two
 // places. lastPos is set to the side found (left wins when both hold) and
