@@ -14,6 +14,17 @@ TLabel::TLabel(QWidget* parent, const QString& objectName, const QString& text) 
   setObjectName(objectName);
 }
 
+TEdit::TEdit(QWidget* parent, const QString& objectName, const QString& text) : QLineEdit(text, parent)
+{
+  setObjectName(objectName);
+  setMaxLength(kMaxLength);
+  // setText clears the modified flag before the change is announced; typing,
+  // pasting and undoing set it.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!isModified() && !hasFocus()) setCursorPosition(0);
+  });
+}
+
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
   emit pressed(event->button(), event->modifiers());

@@ -8,9 +8,9 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
-class QLineEdit;
 class QGroupBox;
 
 // A label (or picture) with the events the windows react to. `clicked` comes
@@ -34,6 +34,19 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+};
+
+// An edit field that shows the beginning of a text the program writes into
+// it while the user is elsewhere: a long result or converted value reads
+// from its first digit, not from its end. Typing is unchanged.
+class TEdit : public QLineEdit {
+  Q_OBJECT
+public:
+  TEdit(QWidget* parent, const QString& objectName, const QString& text = QString());
+
+  // Fields hold at most 50 characters unless they lift the limit.
+  static constexpr int kMaxLength = 50;
+  void liftLengthLimit() { setMaxLength(32767); }  // the largest length a line edit takes
 };
 
 // A flat filled rectangle: lines and bars.

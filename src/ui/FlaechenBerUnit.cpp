@@ -83,10 +83,15 @@ void TForm2::buildInputBox()
 
   constexpr int rowY[] = {124, 152};
   Lab_InputLaenge = pagerows::Label(GB_FlaecheInput, "Lab_InputLaenge", {kLabelX, rowY[0], kLabelW, kRowH});
-  Ed_InputLaenge = pagerows::InputField(GB_FlaecheInput, "Ed_InputLaenge", "0", {kFieldX, rowY[0], kInputW, kRowH});
+  TEdit* length = pagerows::InputField(GB_FlaecheInput, "Ed_InputLaenge", "0", {kFieldX, rowY[0], kInputW, kRowH});
+  Ed_InputLaenge = length;
   Lab_InputLaengemm = UnitLabel(GB_FlaecheInput, "Lab_InputLaengemm", kFieldX + kInputW + 6, rowY[0]);
   Lab_InputBreite = pagerows::Label(GB_FlaecheInput, "Lab_InputBreite", {kLabelX, rowY[1], kLabelW, kRowH});
-  Ed_InputBreite = pagerows::InputField(GB_FlaecheInput, "Ed_InputBreite", "0", {kFieldX, rowY[1], kInputW, kRowH});
+  TEdit* width = pagerows::InputField(GB_FlaecheInput, "Ed_InputBreite", "0", {kFieldX, rowY[1], kInputW, kRowH});
+  Ed_InputBreite = width;
+  // The window's two dimensions take texts of any length.
+  length->liftLengthLimit();
+  width->liftLengthLimit();
   Lab_InputBreitemm = UnitLabel(GB_FlaecheInput, "Lab_InputBreitemm", kFieldX + kInputW + 6, rowY[1]);
 }
 

@@ -9,8 +9,12 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QUrl>
+#include <QWidget>
+
+#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#endif
 
 namespace platform {
 namespace {
@@ -19,6 +23,40 @@ QString& settingsOverride()
 {
   static QString path;
   return path;
+}
+
+QString configRoot() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+
+bool isWritable(const QString& path)
+{
+  // Without the permission lookup Qt reads only the read-only attribute on
+  // Windows, and a copy under "Program Files" would look writable to anyone.
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  QNtfsPermissionCheckGuard permissions;
+  return QFileInfo(path).isWritable();
+#elif defined(Q_OS_WIN)
+  ++qt_ntfs_permission_lookup;
+  const bool writable = QFileInfo(path).isWritable();
+  --qt_ntfs_permission_lookup;
+  return writable;
+#else
+  return QFileInfo(path).isWritable();
+#endif
+}
+
+struct SettingsPlaces {
+  QString besideFile;
+  QString configFolder;  // empty when the configuration root is unknown
+  QString fileName;
+  QString configFile() const { return configFolder + QLatin1Char('/') + fileName; }
+};
+
+SettingsPlaces settingsPlaces(const QString& executablePath, const QString& configRoot)
+{
+  const QFileInfo exe(executablePath);
+  const QString fileName = (exe.suffix().isEmpty() ? exe.fileName() : exe.completeBaseName()) + QStringLiteral(".ini");
+  return {exe.absolutePath() + QLatin1Char('/') + fileName,
+          configRoot.isEmpty() ? QString() : configRoot + QStringLiteral("/FenwoldCalculator"), fileName};
 }
 
 }  // namespace
@@ -31,24 +69,34 @@ QString LocaleLanguageCode()
   return QLocale::languageToCode(locale.language(), QLocale::ISO639Part2T).toUpper();
 }
 
-QString SettingsPath()
+QString SettingsReadPath()
 {
   if (!settingsOverride().isEmpty()) return settingsOverride();
-  return SettingsPathFor(QCoreApplication::applicationFilePath(),
-                         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  return SettingsReadPathFor(QCoreApplication::applicationFilePath(), configRoot());
 }
 
-QString SettingsPathFor(const QString& executablePath, const QString& configRoot)
+QString SettingsWritePath()
 {
-  const QFileInfo exe(executablePath);
-  const QString fileName = (exe.suffix().isEmpty() ? exe.fileName() : exe.completeBaseName()) + QStringLiteral(".ini");
-  // A trial file tells whether the folder takes files: the permission bits
-  // alone do not say so on every system.
-  QTemporaryFile trial(exe.absolutePath() + QStringLiteral("/.settings-trial-XXXXXX"));
-  if (trial.open() || configRoot.isEmpty()) return exe.absolutePath() + QLatin1Char('/') + fileName;
-  const QString folder = configRoot + QStringLiteral("/FenwoldCalculator");
-  QDir().mkpath(folder);
-  return folder + QLatin1Char('/') + fileName;
+  if (!settingsOverride().isEmpty()) return settingsOverride();
+  return SettingsWritePathFor(QCoreApplication::applicationFilePath(), configRoot(), isWritable);
+}
+
+QString SettingsReadPathFor(const QString& executablePath, const QString& configRoot)
+{
+  const SettingsPlaces places = settingsPlaces(executablePath, configRoot);
+  if (!places.configFolder.isEmpty() && QFileInfo(places.configFile()).isFile()) return places.configFile();
+  return places.besideFile;
+}
+
+QString SettingsWritePathFor(const QString& executablePath, const QString& configRoot,
+                             const std::function<bool(const QString&)>& writable)
+{
+  const SettingsPlaces places = settingsPlaces(executablePath, configRoot);
+  const QFileInfo beside(places.besideFile);
+  const bool besideTakesIt = beside.exists() ? writable(places.besideFile) : writable(beside.absolutePath());
+  if (besideTakesIt || places.configFolder.isEmpty()) return places.besideFile;
+  QDir().mkpath(places.configFolder);
+  return places.configFile();
 }
 
 void SetSettingsPathOverride(const QString& path) { settingsOverride() = path; }
@@ -70,6 +118,12 @@ QSize PrimaryScreenSize()
 {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->size() : QSize(1920, 1080);
+}
+
+QRect AvailableScreenArea(const QWidget* window)
+{
+  const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
 }
 
 QPoint CursorPos() { return QCursor::pos(); }

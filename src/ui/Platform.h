@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 namespace platform {
 
@@ -15,16 +18,22 @@ QString DecimalSeparator();
 // The locale's language as an ISO 639-2 code in capitals ("DEU", "SPA", "NLD").
 QString LocaleLanguageCode();
 
-// The settings file: the executable's path with its extension replaced by
-// ".ini". Tests point it elsewhere with SetSettingsPathOverride.
-QString SettingsPath();
+// The settings file is named as the executable with ".ini" for its
+// extension. It is read from the user's configuration folder when a file is
+// there, otherwise from beside the executable; it is written beside the
+// executable where that file (or, without one, its folder) may be written,
+// otherwise into the configuration folder, which only the write creates.
+// Tests point both at one file with SetSettingsPathOverride.
+QString SettingsReadPath();
+QString SettingsWritePath();
 void SetSettingsPathOverride(const QString& path);
 
-// The rule behind SettingsPath: the file beside the executable, or, where
-// that folder takes no new file (an installed program), the same file name
-// in configRoot's "FenwoldCalculator" folder, which is then created (an
-// unknown configRoot keeps the file beside the executable).
-QString SettingsPathFor(const QString& executablePath, const QString& configRoot);
+// The rules behind them, for an executable and the root of the user's
+// configuration folders (empty when unknown: the file stays beside the
+// executable); the write rule asks `writable` about a file or folder.
+QString SettingsReadPathFor(const QString& executablePath, const QString& configRoot);
+QString SettingsWritePathFor(const QString& executablePath, const QString& configRoot,
+                             const std::function<bool(const QString&)>& writable);
 
 // Width of a window's sizing frame: the gap left between two windows placed
 // side by side.
@@ -33,6 +42,10 @@ int SizingFrameWidth();
 // The available desktop area and the size of the primary screen.
 QRect DesktopRect();
 QSize PrimaryScreenSize();
+
+// The area of the screen a window stands on that windows may use (without
+// task bars), in the same device-independent pixels as window frames.
+QRect AvailableScreenArea(const QWidget* window);
 
 QPoint CursorPos();
 

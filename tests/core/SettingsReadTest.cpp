@@ -276,6 +276,26 @@ TEST(SettingsRead, FavoritesBlockWithoutEndRunsToTheEndOfTheFile)
   EXPECT_EQ(record.current, (SettingsCurrentLine{2, 8, 3, 0, 4}));  // markers inside the block still count
 }
 
+// The window applies the lines one by one in the order they stand; lines
+// that are not taken leave no trace, except a units line or a unit-system line.
+TEST(SettingsRead, LinesComeInFileOrder)
+{
+  const SettingsFile read = ReadSettingsLines(
+      file({"[UNIT_SYSTEM]", "IMP", "[CUR_DATA]", "2;8;3;0;4", "[UNITS_SHORT]", "bad", "[FAVORITES]", "2;7;5", "x",
+            "[/FAVORITES]", "[CUR_DATA]", "2;0;3;0;-1", "[UNIT_SYSTEM]", "bad", "[CUR_DATA]", "bad", "end"}),
+      countsCatalogue());
+  ASSERT_TRUE(read.fileRead);
+  const std::vector<SettingsLine> expected = {
+      SettingsUnitSystemRead{SettingsUnitSystem::Imperial},
+      SettingsCurrentLine{2, 8, 3, 0, 4},
+      SettingsUnitsRead{std::nullopt},
+      SettingsFavoriteRead{"2;7;5"},
+      SettingsCurrentLine{2, 0, 3, 0, -1},
+      SettingsUnitSystemRead{std::nullopt},
+  };
+  EXPECT_EQ(read.lines, expected);
+}
+
 TEST(SettingsRead, FavoritesMarkerInsideABlockReadsNothingTwice)
 {
   EXPECT_EQ(read(file({"[FAVORITES]", "2;7;5", "[FAVORITES]", "9;7;6", "[/FAVORITES]", "[FAVORITES]", "3;1;2",

@@ -2,6 +2,7 @@
 // of the checked area, the button's state and the result-width drag.
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <functional>
 
@@ -52,6 +53,26 @@ TEST_F(AreaWindow, CheckedOvalAreaReachesTheSuctionForceInput)
   // 3926,9908 mm² at 0,06 N/mm² (-0,6 bar): 235,619448 N; vertical with µ 0,5.
   EXPECT_EQ(Form1->Ed_KraftResHorz->text(), QStringLiteral("235,6194"));
   EXPECT_EQ(Form1->Ed_KraftResVert->text(), QStringLiteral("117,8097"));
+}
+
+// The handed-over area is read from its first digit; the window's two
+// dimensions take texts of any length, the page's fields 50 characters.
+TEST_F(AreaWindow, HandedOverAreaShowsItsFirstDigitAndDimensionsHaveNoLimit)
+{
+  chooseEntry(Form1->CB_KraftInputFl, QStringLiteral("Fläche"));
+  openAreaWindow();
+  typeInto(Form2->Ed_InputLaenge, "50");
+  typeInto(Form2->Ed_InputBreite, "50");
+  QTest::mouseClick(Form2->CB_Oval, Qt::LeftButton);
+  ASSERT_TRUE(waitFor([] { return Form1->Ed_KraftInputFl->text() == QStringLiteral("1963,4954"); }, 1000))
+      << Form1->Ed_KraftInputFl->text().toStdString();
+  EXPECT_EQ(Form1->Ed_KraftInputFl->cursorPosition(), 0);
+
+  const QString sixty = QStringLiteral("0,") + QString(58, QLatin1Char('5'));
+  for (QLineEdit* field : {Form2->Ed_InputLaenge, Form2->Ed_InputBreite}) {
+    typeInto(field, sixty);
+    EXPECT_EQ(field->text(), sixty) << field->objectName().toStdString();
+  }
 }
 
 TEST_F(AreaWindow, NothingIsCopiedWhileThePageExpectsADiameter)
@@ -105,13 +126,34 @@ TEST_F(AreaWindow, ButtonIsDisabledWhileTheWindowIsOpen)
   EXPECT_EQ(Form2->size(), Form1->size());
 }
 
-TEST_F(AreaWindow, UnitCaptionsFollowTheSuctionForceSizeUnit)
+// The window names the unit of the page's size box whoever changes the box:
+// a hand-over copies the number unconverted, so a stale caption would make a
+// user type millimetres into a field read as inches.
+TEST_F(AreaWindow, UnitCaptionsFollowEveryChangeOfTheSizeUnit)
 {
-  chooseEntry(Form1->CB_KraftInputSize, QStringLiteral("in"));
-  EXPECT_EQ(Form2->Lab_InputLaengemm->text(), QStringLiteral("in"));
-  EXPECT_EQ(Form2->Lab_InputBreitemm->text(), QStringLiteral("in"));
-  EXPECT_EQ(Form2->Lab_RechteckRes_mm->text(), QStringLiteral("in²"));
-  EXPECT_EQ(Form2->Lab_OvalRes_mm->text(), QStringLiteral("in²"));
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    const char* length;
+    const char* area;
+  } steps[] = {
+      {"user picks in", [] { chooseEntry(Form1->CB_KraftInputSize, QStringLiteral("in")); }, "in", "in²"},
+      {"user picks mm", [] { chooseEntry(Form1->CB_KraftInputSize, QStringLiteral("mm")); }, "mm", "mm²"},
+      {"imperial", [] { QTest::mouseClick(Form1->RB_CalcImperial, Qt::LeftButton); }, "in", "in²"},
+      {"area", [] { chooseEntry(Form1->CB_KraftInputFl, QStringLiteral("Fläche")); }, "in", "in²"},
+      {"metric", [] { QTest::mouseClick(Form1->RB_CalcMetric, Qt::LeftButton); }, "mm", "mm²"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.act();
+    const QString length = QString::fromUtf8(s.length), area = QString::fromUtf8(s.area);
+    EXPECT_EQ(Form2->Lab_InputLaengemm->text(), length);
+    EXPECT_EQ(Form2->Lab_InputBreitemm->text(), length);
+    EXPECT_EQ(Form2->Lab_RechteckRes_mm->text(), area);
+    EXPECT_EQ(Form2->Lab_OvalRes_mm->text(), area);
+  }
+  openAreaWindow();
+  EXPECT_EQ(Form2->Lab_OvalRes_mm->text(), Form1->CB_KraftInputSize->currentText());
 }
 
 TEST_F(AreaWindow, ResultHandleWidensBothResultsWithinRange)

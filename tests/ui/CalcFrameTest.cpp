@@ -43,6 +43,30 @@ TEST_F(CalcFrame, CalculationListIsSortedAndPicksThePageByName)
   }
 }
 
+// The list is sorted for a reader of the shown language, also where the
+// system locale would sort by code point.
+TEST_F(CalcFrame, CalculationListSortsInTheShownLanguageUnderACLocale)
+{
+  QLocale::setDefault(QLocale::c());
+  start();
+  const struct {
+    int language;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {3, "Diámetro / superficie de ventosa", "Distribución de tubos"},
+      {3, "Diámetro del tubo flexible (vacio)", "Distribución de tubos"},
+  };
+  for (const auto& c : cases) {
+    Form1->FSprache = c.language;
+    Form1->retranslateCalculator();
+    const int before = Form1->CB_BerArten->findText(QString::fromUtf8(c.before));
+    const int after = Form1->CB_BerArten->findText(QString::fromUtf8(c.after));
+    ASSERT_GE(before, 0) << c.before;
+    EXPECT_LT(before, after) << c.before;
+  }
+}
+
 TEST_F(CalcFrame, HeaderHoldsTheUnitSystemButtonsAndNinePages)
 {
   start();

@@ -137,6 +137,35 @@ TEST_F(Converter, ChangingAUnitKeepsTheOtherSidesValue)
   EXPECT_EQ(Form1->AktCBEintraegeD.FromFaktor, 0.0);
 }
 
+// A converted value wider than its field is read from its first digit, while
+// the field being typed in keeps its cursor at the end of the typing.
+TEST_F(Converter, LongConvertedValueShowsItsFirstDigit)
+{
+  startConverter();
+  choosePair(QStringLiteral("Distanz"), QStringLiteral("Kilometer [km]"), QStringLiteral("Millimeter [mm]"));
+  typeInto(Form1->Ed_Startwert, QStringLiteral("4166666"));
+  ASSERT_EQ(Form1->Ed_Zielwert->text(), QStringLiteral("4166666000000"));
+  EXPECT_EQ(Form1->Ed_Zielwert->cursorPosition(), 0);
+  EXPECT_EQ(Form1->Ed_Startwert->cursorPosition(), 7);
+  typeInto(Form1->Ed_Zielwert, QStringLiteral("123456789012"));
+  EXPECT_EQ(Form1->Ed_Startwert->text(), QStringLiteral("123456,789"));
+  EXPECT_EQ(Form1->Ed_Startwert->cursorPosition(), 0);
+}
+
+// The value fields hold 50 characters; the reference pressure takes any
+// length (the program writes back what it reads of a long text).
+TEST_F(Converter, OnlyTheValueFieldsAreLimitedTo50Characters)
+{
+  startConverter();
+  choosePair(QStringLiteral("Volumen"), QStringLiteral("Normliter [Nl]"), QStringLiteral("Liter [l]"));
+  const QString sixty = QStringLiteral("0,") + QString(58, QLatin1Char('1'));
+  for (QLineEdit* field : {Form1->Ed_Startwert, Form1->Ed_Zielwert}) {
+    typeInto(field, sixty);
+    EXPECT_EQ(field->text().size(), 50) << field->objectName().toStdString();
+  }
+  EXPECT_GE(Form1->Ed_EinhDruck->maxLength(), 32767);
+}
+
 TEST_F(Converter, TemperaturesConvertByFormula)
 {
   startConverter();
@@ -189,6 +218,28 @@ TEST_F(Converter, NormliterNeedsTheReferencePressure)
   choose(Form1->CB_Start, QStringLiteral("Liter [l]"));
   EXPECT_FALSE(Form1->Pan_EinhDruck->isHidden());
   choose(Form1->CB_Ziel, QStringLiteral("Milliliter [ml]"));
+  EXPECT_TRUE(Form1->Pan_EinhDruck->isHidden());
+}
+
+// A favourite pair fills the other box too; the pressure panel then follows
+// both units, not only the one the user picked.
+TEST_F(Converter, FavouritePairWithNormLitresShowsThePressure)
+{
+  startConverter();
+  Form1->FFavoriten = {QStringLiteral("8;19;9"), QStringLiteral("7;1;2")};
+  choosePair(QStringLiteral("Volumen"), QStringLiteral("Normliter [Nl]"), QStringLiteral("Liter [l]"));
+  typeInto(Form1->Ed_EinhDruck, QStringLiteral("4"));
+  choose(Form1->CB_Einheiten, QStringLiteral("Favoriten"));
+  choose(Form1->CB_Start, QStringLiteral("Celsius [°C]"));
+  EXPECT_TRUE(Form1->Pan_EinhDruck->isHidden());
+  choose(Form1->CB_Start, QStringLiteral(" "));
+  choose(Form1->CB_Ziel, QStringLiteral("Liter [l]"));
+  ASSERT_EQ(Form1->CB_Start->currentText(), QStringLiteral("Normliter [Nl]"));
+  EXPECT_FALSE(Form1->Pan_EinhDruck->isHidden());
+  typeInto(Form1->Ed_Startwert, QStringLiteral("10"));
+  EXPECT_EQ(Form1->Ed_Zielwert->text(), QStringLiteral("5"));
+  choose(Form1->CB_Ziel, QStringLiteral(" "));
+  choose(Form1->CB_Start, QStringLiteral("Celsius [°C]"));
   EXPECT_TRUE(Form1->Pan_EinhDruck->isHidden());
 }
 

@@ -3,6 +3,7 @@
 
 #include "CalcPageFixture.h"
 #include "FlaechenBerUnit.h"
+#include "ReibwertUnit.h"
 
 namespace {
 
@@ -53,6 +54,36 @@ TEST_F(DockingWindow, OpensOnTheLeftWithoutRoomOnTheRight)
   QTest::mouseClick(Form1->Btn_FlaecheBer, Qt::LeftButton);
   EXPECT_EQ(Form2->frameGeometry().right() + 1 + gap(), Form1->frameGeometry().left());
   EXPECT_EQ(Form1->FLastPos, 2);
+}
+
+// Wherever the main window stands on its screen, both side windows open
+// wholly on that screen: beside the main window where there is room, over it
+// where there is none.
+TEST_F(DockingWindow, SideWindowsOpenOnTheScreen)
+{
+  const QRect screen = platform::AvailableScreenArea(Form1);
+  const int width = Form1->frameGeometry().width();
+  const QPoint mainPlaces[] = {
+      {screen.left() + 200, screen.top() + 40},
+      {screen.right() - width - 20, screen.top() + 40},
+      {screen.right() - width + 1, screen.bottom() - Form1->frameGeometry().height() + 1},
+      {screen.left() + (screen.width() - width) / 2, screen.top() + 40},
+  };
+  for (const QPoint& at : mainPlaces) {
+    SCOPED_TRACE(QString("main at %1,%2 on %3x%4").arg(at.x()).arg(at.y()).arg(screen.width()).arg(screen.height())
+                     .toStdString());
+    moveMainWindow(at.x(), at.y());
+    QTest::mouseClick(Form1->Btn_FlaecheBer, Qt::LeftButton);
+    ASSERT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(screen.contains(Form2->frameGeometry())) << Form2->frameGeometry().x();
+    Form2->close();
+    QTest::qWait(600);  // the timer notices the closing and enables the button again
+
+    QTest::mouseClick(Form1->Img_ReibInfoKraft, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(screen.contains(Form3->frameGeometry())) << Form3->frameGeometry().x();
+    Form3->hide();
+  }
 }
 
 TEST_F(DockingWindow, HiddenAreaWindowIsNeverDocked)

@@ -44,6 +44,16 @@ TEST_F(EvakPage, ExampleGivesSecondsAndKeepsThemOnAUnitChange)
   EXPECT_TRUE(orange(Form1->Ed_EvakInputVak));
 }
 
+// A result wider than its field is read from its first digit.
+TEST_F(EvakPage, LongResultShowsItsFirstDigit)
+{
+  pickEntry(Form1->CB_EvakInputVol, "l");
+  typeAll({{Form1->Ed_EvakInputVerm, "100"}, {Form1->Ed_EvakInputVol, "10000000"}});
+  ASSERT_GT(Form1->Ed_EvakResult->text().size(), 10) << Form1->Ed_EvakResult->text().toStdString();
+  EXPECT_EQ(Form1->Ed_EvakResult->cursorPosition(), 0);
+  EXPECT_EQ(Form1->Ed_EvakInputVol->cursorPosition(), 8);  // typing leaves the cursor where it was
+}
+
 TEST_F(EvakPage, NoCalculationWhileTheSettingsAreApplied)
 {
   Form1->FINIReadActive = true;

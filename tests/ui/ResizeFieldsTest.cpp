@@ -1,6 +1,8 @@
 // Dragging the grips of the value fields, and the width appliers.
 #include <QComboBox>
 #include <QMouseEvent>
+#include <algorithm>
+#include <vector>
 
 #include "CalcPageFixture.h"
 
@@ -101,6 +103,40 @@ TEST_F(ResizeFields, FreeAreaOfTheSuctionForcePageIsAGrip)
   EXPECT_EQ(Form1->Ed_KraftResVert->width(), start - 5);
 }
 
+// A drag that starts on the free area goes on while the cursor crosses the
+// controls, and ends with the release: a later press elsewhere on the page
+// starts nothing.
+TEST_F(ResizeFields, FreeAreaDragRunsFromPressToRelease)
+{
+  pickEntry(Form1->CB_BerArten, QStringLiteral("Saugkraft"));
+  QWidget* page = Form1->TS_Saugkraft;
+  const int x = Form1->GB_KraftInput->x() + 14;
+  QPoint free;
+  for (int y = page->height() - 2; y > 0 && free.isNull(); --y)
+    if (!page->childAt(QPoint(x, y))) free = QPoint(x, y);
+  ASSERT_FALSE(free.isNull());
+  const QPoint overInputs(x - 4, Form1->GB_KraftInput->geometry().center().y());
+  ASSERT_TRUE(Form1->GB_KraftInput->geometry().contains(overInputs));
+  // Moves go to the page while its press lasts, as the pointer grab sends them.
+  auto moveOnPage = [page](QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent move(QEvent::MouseMove, at, page->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &move);
+  };
+  const int start = Form1->Ed_KraftResHorz->width();
+  QTest::mousePress(page, Qt::LeftButton, {}, free);
+  moveOnPage(overInputs, Qt::LeftButton);
+  EXPECT_EQ(Form1->Ed_KraftResHorz->width(), start - 4);
+  QTest::mouseRelease(page, Qt::LeftButton, {}, overInputs);
+
+  // Press and release on the free area, then a press on the input group and a
+  // drag into the free area: the old press must not count.
+  QTest::mouseClick(page, Qt::LeftButton, {}, free);
+  QTest::mousePress(Form1->GB_KraftInput, Qt::LeftButton, {}, QPoint(5, 5));
+  moveOnPage(free + QPoint(-8, 0), Qt::LeftButton);
+  EXPECT_EQ(Form1->Ed_KraftResHorz->width(), start - 4);
+  QTest::mouseRelease(Form1->GB_KraftInput, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
 TEST_F(ResizeFields, AppliersPlaceTheirGroupWithinTheirRange)
 {
   struct Case {
@@ -108,16 +144,17 @@ TEST_F(ResizeFields, AppliersPlaceTheirGroupWithinTheirRange)
     const char* field;
     int low;
     int high;
+    int reach;             // the widest a drag makes it: a wider width is brought back to it
     const char* follower;  // a control placed from the field, or nullptr
     int offset;            // its left minus field left minus width
   };
   const Case cases[] = {
-      {&TForm1::ApplyConverterWidth, "Ed_Zielwert", 41, 134, "Lab_ZielUnit", 16},
-      {&TForm1::ApplyDurchResWidth, "Ed_DurchResVertFl", 31, 89, nullptr, 0},
-      {&TForm1::ApplyEvakResWidth, "Ed_EvakResult", 41, 159, "Lab_EvakResSek", 14},
-      {&TForm1::ApplyKraftResWidth, "Ed_KraftResVert", 41, 159, "Img_KraftResize2", -1},
-      {&TForm1::ApplySVResWidth, "Ed_SVResult", 41, 124, "CB_SVResUnit", 17},
-      {&TForm1::ApplySchlResWidth, "Ed_SchlResult", 41, 159, "Img_SchlResize", -1},
+      {&TForm1::ApplyConverterWidth, "Ed_Zielwert", 41, 134, 134, "Lab_ZielUnit", 16},
+      {&TForm1::ApplyDurchResWidth, "Ed_DurchResVertFl", 31, 89, 89, nullptr, 0},
+      {&TForm1::ApplyEvakResWidth, "Ed_EvakResult", 41, 159, 159, "Lab_EvakResSek", 14},
+      {&TForm1::ApplyKraftResWidth, "Ed_KraftResVert", 41, 159, 79, "Img_KraftResize2", 0},
+      {&TForm1::ApplySVResWidth, "Ed_SVResult", 41, 124, 124, "CB_SVResUnit", 17},
+      {&TForm1::ApplySchlResWidth, "Ed_SchlResult", 41, 159, 99, "Img_SchlResize", 0},
   };
   for (const Case& c : cases) {
     QLineEdit* target = field(c.field);
@@ -125,8 +162,9 @@ TEST_F(ResizeFields, AppliersPlaceTheirGroupWithinTheirRange)
     (Form1->*c.apply)(c.low - 1);
     (Form1->*c.apply)(c.high + 1);
     EXPECT_EQ(target->width(), before) << c.field;
-    for (int w : {c.low, c.high}) {
-      (Form1->*c.apply)(w);
+    for (int given : {c.low, c.high}) {
+      const int w = std::min(given, c.reach);
+      (Form1->*c.apply)(given);
       EXPECT_EQ(target->width(), w) << c.field;
       if (c.follower) {
         EXPECT_EQ(control(c.follower)->x(), target->x() + w + c.offset) << c.field;
@@ -137,6 +175,45 @@ TEST_F(ResizeFields, AppliersPlaceTheirGroupWithinTheirRange)
   EXPECT_EQ(Form1->Ed_Startwert->width(), 100);
   EXPECT_EQ(Form1->Img_Favoriten->x(), Form1->Ed_Startwert->x() + 99 + 7);
   EXPECT_EQ(Form1->Img_Resize1->x(), Form1->Ed_Startwert->x() + 99);
+}
+
+// A restart restores the widths through the appliers; they must place every
+// control that the drag moved where the drag left it, unit boxes included.
+TEST_F(ResizeFields, RestartPlacesEveryControlWhereTheDragLeftIt)
+{
+  const struct {
+    const char* calculation;  // nullptr: the unit converter
+    const char* grip;
+    std::vector<const char*> placed;
+  } groups[] = {
+      {nullptr, "Img_Resize1", {"Ed_Startwert", "Ed_Zielwert", "Img_Resize2", "Lab_ZielUnit", "Img_Favoriten"}},
+      {"Evakuierungszeit (für Pumpen)", "Img_EvakResize", {"Ed_EvakResult", "Lab_EvakResSek", "Img_EvakResize"}},
+      {"Saugkraft", "Img_KraftResize1",
+       {"Ed_KraftResHorz", "Ed_KraftResVert", "CB_KraftRes1", "CB_KraftRes2", "Img_KraftResize2"}},
+      {"Saugvermögen (für Pumpen)", "Img_SVResize", {"Ed_SVResult", "CB_SVResUnit", "Img_SVResize"}},
+      {"Schlauchdurchmesser (Vakuum)", "Img_SchlResize", {"Ed_SchlResult", "CB_SchlResultDurch", "Img_SchlResize"}},
+  };
+  auto geometryOf = [](const std::vector<const char*>& names) {
+    std::vector<QRect> rects;
+    for (const char* name : names) rects.push_back(control(name)->geometry());
+    return rects;
+  };
+  std::vector<std::vector<QRect>> dragged;
+  for (const auto& g : groups) {
+    if (g.calculation) {
+      QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+      pickEntry(Form1->CB_BerArten, QString::fromUtf8(g.calculation));
+    } else {
+      QTest::mouseClick(Form1->Lab_EinheitenRechner, Qt::LeftButton);
+    }
+    drag(control(g.grip), {-6, -12});
+    dragged.push_back(geometryOf(g.placed));
+  }
+  restart();
+  for (std::size_t i = 0; i < std::size(groups); ++i) {
+    SCOPED_TRACE(groups[i].grip);
+    EXPECT_EQ(geometryOf(groups[i].placed), dragged[i]);
+  }
 }
 
 }  // namespace

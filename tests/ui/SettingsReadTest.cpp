@@ -89,16 +89,24 @@ TEST_F(SettingsRead, CurrentLineAloneSelectsTheCalculationPage)
   EXPECT_EQ(Form1->PageControl2->currentWidget(), Form1->TS_Saugkraft);
 }
 
-// A saved position beyond the desktop's far edges is moved back onto it.
+// A saved position beyond the desktop's far edges is moved back onto it, with
+// the height of the mode the window is shown in.
 TEST_F(SettingsRead, WindowIsKeptOnTheDesktop)
 {
-  writeFile("[FENWOLDCALCULATOR_HEAD]\r\n5000;7000;2;1;3\r\n1;1;1;1;1;1;1\r\nx\r\n");
-  startAndRestore();
-  const QRect desktop = platform::DesktopRect();
-  EXPECT_EQ(Form1->pos().y() + Form1->WindowHeight(), desktop.y() + desktop.height());
-  EXPECT_EQ(Form1->pos().x() + std::max(Form1->frameGeometry().width(), Form1->width()), desktop.x() + desktop.width());
-  EXPECT_EQ(Form1->FSprache, 2);
-  EXPECT_EQ(Form1->FAnzNachkomma, 3);
+  for (const char* mode : {"1", "2"}) {
+    SCOPED_TRACE(mode);
+    writeFile(QByteArray("[FENWOLDCALCULATOR_HEAD]\r\n5000;7000;2;") + mode + ";3\r\n1;1;1;1;1;1;1\r\nx\r\n");
+    startAndRestore();
+    const QRect desktop = platform::DesktopRect();
+    EXPECT_EQ(Form1->FMode, QByteArray(mode).toInt());
+    EXPECT_EQ(Form1->pos().y() + Form1->WindowHeight(), desktop.y() + desktop.height());
+    EXPECT_EQ(Form1->pos().x() + std::max(Form1->frameGeometry().width(), Form1->width()),
+              desktop.x() + desktop.width());
+    EXPECT_EQ(Form1->FSprache, 2);
+    EXPECT_EQ(Form1->FAnzNachkomma, 3);
+    Form1->close();
+    DestroyForms();
+  }
 }
 
 TEST_F(SettingsRead, UnitsLineSetsTheBoxesAndTheirFollowers)
@@ -127,6 +135,55 @@ TEST_F(SettingsRead, UnitsLineSetsTheBoxesAndTheirFollowers)
   EXPECT_TRUE(fileText().contains("[UNITS_SHORT]\r\n0;0;-1;1;1;0;")) << fileText().toStdString();
 }
 
+// Blocks count in the order they stand, each time they stand: a second
+// current line keeps what it does not name from the first, and a unit system
+// before the units line switches the calculator before the units are set.
+TEST_F(SettingsRead, BlocksApplyInFileOrder)
+{
+  writeFile("[CUR_DATA]\r\n2;8;3;0;4\r\n[CUR_DATA]\r\n2;0;3;0;-1\r\nx\r\n");
+  startAndRestore();
+  EXPECT_EQ(Form1->AktCBEintraegeD.Einheit, "Distanz");
+  EXPECT_EQ(Form1->AktCBEintraegeD.Startgroesse, "Meter [m]");
+  EXPECT_EQ(Form1->AktCBEintraegeD.Zielgroesse, "Fuß [ft]");
+  EXPECT_EQ(Form1->FAktBerArt, 4);
+  Form1->close();
+  DestroyForms();
+
+  // A box that the switch converts but the imperial defaults leave alone
+  // shows whichever of the two lines came last.
+  const QByteArray units(kZeroUnits);
+  const struct {
+    const char* order;
+    QByteArray file;
+    const char* unit;
+  } cases[] = {
+      {"system first", "[UNIT_SYSTEM]\r\nIMP\r\n[UNITS_SHORT]\r\n" + units + "\r\nx\r\n", "mm"},
+      {"units first", "[UNITS_SHORT]\r\n" + units + "\r\n[UNIT_SYSTEM]\r\nIMP\r\nx\r\n", "in"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    writeFile(c.file);
+    startAndRestore();
+    EXPECT_EQ(find<QComboBox>("CB_SchlVertInputDurch")->currentText(), QString::fromLatin1(c.unit));
+    EXPECT_EQ(find<QComboBox>("CB_EvakInputDruck")->currentText(), QStringLiteral("inHg"));
+    Form1->close();
+    DestroyForms();
+  }
+}
+
+// A size box read as inches under a metric unit system: the switch to metric
+// takes the area window's captions along.
+TEST_F(SettingsRead, AreaWindowNamesTheSizeUnitLeftByTheUnitSystem)
+{
+  QByteArray units(kZeroUnits);
+  units.replace(0, 10, "0;0;0;0;1;");
+  writeFile("[UNITS_SHORT]\r\n" + units + "\r\n[UNIT_SYSTEM]\r\nMETRIC\r\n");
+  startAndRestore();
+  EXPECT_EQ(Form1->CB_KraftInputSize->currentText(), QStringLiteral("mm"));
+  EXPECT_EQ(Form2->findChild<QLabel*>(QStringLiteral("Lab_InputLaengemm"))->text(), QStringLiteral("mm"));
+  EXPECT_EQ(Form2->findChild<QLabel*>(QStringLiteral("Lab_OvalRes_mm"))->text(), QStringLiteral("mm²"));
+}
+
 // The widths line is taken only when every width lies in its range; the
 // close writes the widths back as they stand.
 TEST_F(SettingsRead, WidthsLineIsTakenOnlyWhenEveryWidthIsInRange)
@@ -151,10 +208,10 @@ TEST_F(SettingsRead, WidthsLineIsTakenOnlyWhenEveryWidthIsInRange)
     DestroyForms();
   }
   EXPECT_TRUE(fileText().contains("\r\n82;88;88;")) << fileText().toStdString();
-  writeFile("[FENWOLDCALCULATOR_HEAD]\r\n120;340;1;1;4\r\n100;60;125;85;93;93;93\r\n");
+  writeFile("[FENWOLDCALCULATOR_HEAD]\r\n120;340;1;1;4\r\n100;60;125;75;93;93;93\r\n");
   startAndRestore();
   Form1->close();
-  EXPECT_TRUE(fileText().contains("\r\n100;60;125;85;93;93;")) << fileText().toStdString();
+  EXPECT_TRUE(fileText().contains("\r\n100;60;125;75;93;93;")) << fileText().toStdString();
 }
 
 // "IMP" switches the calculator as a click on its button would, and the
@@ -168,6 +225,16 @@ TEST_F(SettingsRead, ImperialUnitSystemSwitchesTheCalculator)
   EXPECT_EQ(Form1->FUnitSystemCode, 1);
   EXPECT_EQ(find<QComboBox>("CB_EvakInputDruck")->currentText(), QStringLiteral("inHg"));
   EXPECT_EQ(find<QLineEdit>("Ed_EvakInputVak")->text(), QStringLiteral("-17,7"));
+}
+
+// Under a mixed default the four vacuum inputs keep the hints of their pages.
+TEST_F(SettingsRead, MixedStartKeepsThePagesVacuumHints)
+{
+  writeFile("[UNIT_SYSTEM]\r\nMIXED\r\n");
+  startAndRestore();
+  ASSERT_TRUE(Form1->RB_mixed->isChecked());
+  for (const char* name : {"Ed_EvakInputVak", "Ed_DurchInputDruck", "Ed_KraftInputDruck", "Ed_SVInputVak"})
+    EXPECT_EQ(find<QLineEdit>(name)->toolTip(), QStringLiteral("Werte von -0,1 bis -0,98")) << name;
 }
 
 // A favourite flagged in the current line that the list no longer holds:

@@ -107,36 +107,86 @@ TEST_F(SettingsWrite, InterruptedWriteLeavesTheOldFile)
   EXPECT_EQ(Form1->FAnzNachkomma, 3);
 }
 
-// Beside the executable where its folder takes files, otherwise in the
-// user's configuration folder; the name is the executable's with ".ini".
-TEST(SettingsLocation, BesideTheExecutableOrInTheConfigurationFolder)
+// The file is named as the executable with ".ini" for its extension.
+TEST(SettingsLocation, FileNameFollowsTheExecutable)
 {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QFile file(dir.filePath("file"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
-  const QString config = dir.filePath("config");
-  const QString fallback = config + "/FenwoldCalculator/";
+  const QString config = QDir::tempPath() + "/no-such-config-root";
   const struct {
     QString executable;
     QString expected;
   } cases[] = {
-      {dir.filePath("FenwoldCalculator"), dir.filePath("FenwoldCalculator.ini")},
-      {dir.filePath("FenwoldCalculator.exe"), dir.filePath("FenwoldCalculator.ini")},
-      {dir.filePath("Fenwold.Calc.exe"), dir.filePath("Fenwold.Calc.ini")},
-      {dir.filePath("missing/bin/FenwoldCalculator"), fallback + "FenwoldCalculator.ini"},
-      {dir.filePath("file/FenwoldCalculator.exe"), fallback + "FenwoldCalculator.ini"},
+      {"/opt/fw/FenwoldCalculator", "/opt/fw/FenwoldCalculator.ini"},
+      {"/opt/fw/FenwoldCalculator.exe", "/opt/fw/FenwoldCalculator.ini"},
+      {"/opt/fw/Fenwold.Calc.exe", "/opt/fw/Fenwold.Calc.ini"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.executable.toStdString());
-    EXPECT_EQ(platform::SettingsPathFor(c.executable, config), c.expected);
+    EXPECT_EQ(platform::SettingsReadPathFor(c.executable, config), c.expected);
+    EXPECT_EQ(platform::SettingsWritePathFor(c.executable, config, [](const QString&) { return true; }), c.expected);
   }
-  // The configuration folder is made ready for the write; the trial files
-  // beside the executable are gone.
-  EXPECT_TRUE(QFileInfo(fallback).isDir());
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList({"config", "file"}));
+}
+
+// Read from the configuration folder when a file is there, else from beside
+// the executable; written beside the executable where that file (or without
+// it, its folder) may be written, else into the configuration folder, which
+// only the write creates. The writability is injected: the tests run as root,
+// who may write everywhere.
+TEST(SettingsLocation, ReadAndWritePlaces)
+{
+  const struct {
+    const char* what;
+    bool besideFile, configFile, writable;
+    const char* read;
+    const char* write;
+    const char* asked;
+  } cases[] = {
+      {"portable copy, first run", false, false, true, "bin", "bin", "bin"},
+      {"read-only folder, first run", false, false, false, "bin", "config", "bin"},
+      {"read-only copy with its file", true, false, false, "bin", "config", "bin/FenwoldCalculator.ini"},
+      {"after a run in the configuration folder", true, true, false, "config", "config", "bin/FenwoldCalculator.ini"},
+      {"writable file, older one in the configuration folder", true, true, true, "config", "bin",
+       "bin/FenwoldCalculator.ini"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
+    const QString executable = dir.filePath("bin/FenwoldCalculator");
+    const QString root = dir.filePath("root");
+    const QString configFolder = root + "/FenwoldCalculator";
+    const auto place = [&](const char* where) {
+      return QString::fromLatin1(where) == "bin" ? dir.filePath("bin/FenwoldCalculator.ini")
+                                                   : configFolder + "/FenwoldCalculator.ini";
+    };
+    if (c.besideFile) {
+      QFile file(place("bin"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    if (c.configFile) {
+      ASSERT_TRUE(QDir().mkpath(configFolder));
+      QFile file(place("config"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    EXPECT_EQ(platform::SettingsReadPathFor(executable, root), place(c.read));
+    // Reading creates nothing.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    EXPECT_EQ(QDir(dir.filePath("bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+              c.besideFile ? 1 : 0);
+
+    QString asked;
+    const QString write = platform::SettingsWritePathFor(executable, root, [&](const QString& path) {
+      asked = path;
+      return c.writable;
+    });
+    EXPECT_EQ(write, place(c.write));
+    EXPECT_EQ(QDir::cleanPath(asked), QDir::cleanPath(dir.filePath(QString::fromLatin1(c.asked))));
+    EXPECT_EQ(QFileInfo(configFolder).isDir(), c.configFile || QString::fromLatin1(c.write) == "config");
+  }
+  // Without a configuration root the file stays beside the executable.
+  EXPECT_EQ(platform::SettingsWritePathFor("/opt/fw/FenwoldCalculator", QString(), [](const QString&) { return false; }),
+            "/opt/fw/FenwoldCalculator.ini");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace fenwold {
@@ -100,42 +102,35 @@ public:
   {
   }
 
-  SettingsRecord Read()
+  SettingsFile Read()
   {
     const std::size_t n = lines_.size();
-    if (n < 2) return record_;
-    record_.fileRead = true;
+    if (n < 2) return file_;
+    file_.fileRead = true;
     // The last line is never a marker: no line could follow it.
     for (std::size_t i = 0; i + 1 < n; ++i) {
       const std::string& line = lines_[i];
       if (line == settings_marker::Head && i + 2 < n) readHead(i);
       if (line == settings_marker::Favorites) readFavorites(i);
-      if (line == settings_marker::Units) readUnits(lines_[i + 1]);
-      if (line == settings_marker::Current) take(record_.current, currentLine(lines_[i + 1]));
-      if (line == settings_marker::UnitSystem) readUnitSystem(lines_[i + 1]);
+      if (line == settings_marker::Units) file_.lines.emplace_back(SettingsUnitsRead{unitsLine(lines_[i + 1])});
+      if (line == settings_marker::Current) take(currentLine(lines_[i + 1]));
+      if (line == settings_marker::UnitSystem)
+        file_.lines.emplace_back(SettingsUnitSystemRead{unitSystemLine(lines_[i + 1])});
     }
-    return record_;
+    return std::move(file_);
   }
 
 private:
   template <typename T>
-  static void take(std::optional<T>& part, std::optional<T> line)
+  void take(std::optional<T> line)
   {
-    if (line) part = std::move(line);
+    if (line) file_.lines.emplace_back(std::move(*line));
   }
 
   void readHead(std::size_t marker)
   {
-    take(record_.window, windowLine(lines_[marker + 1]));
-    take(record_.widths, widthsLine(lines_[marker + 2]));
-  }
-
-  // The generator index goes back to 0 with every units line, also with one
-  // that is not taken; the unit boxes keep what an earlier line gave them.
-  void readUnits(std::string_view line)
-  {
-    if (record_.units) record_.units->vakErzeuger = 0;
-    take(record_.units, unitsLine(line));
+    take(windowLine(lines_[marker + 1]));
+    take(widthsLine(lines_[marker + 2]));
   }
 
   // Entries run to "[/FAVORITES]" or to the end of the file. A favourites
@@ -148,29 +143,55 @@ private:
     std::size_t j = marker + 1;
     for (; j < lines_.size(); ++j) {
       if (lines_[j] == settings_marker::FavoritesEnd) break;
-      if (auto entry = favoriteLine(lines_[j], catalogue_)) record_.favorites.push_back(std::move(*entry));
+      if (auto entry = favoriteLine(lines_[j], catalogue_)) file_.lines.emplace_back(SettingsFavoriteRead{*entry});
     }
     favoritesReadUpTo_ = std::min(j, lines_.size() - 1);
   }
 
-  void readUnitSystem(std::string_view line)
-  {
-    record_.unitSystemLineRead = true;
-    take(record_.unitSystem, unitSystemLine(line));
-  }
-
   const std::vector<std::string>& lines_;
   const SettingsCatalogue& catalogue_;
-  SettingsRecord record_;
+  SettingsFile file_;
   std::optional<std::size_t> favoritesReadUpTo_;
+};
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
 };
 
 }  // namespace
 
-SettingsRecord ReadSettingsText(std::string_view bytes, const SettingsCatalogue& catalogue)
+SettingsFile ReadSettingsLines(std::string_view bytes, const SettingsCatalogue& catalogue)
 {
   const std::vector<std::string> lines = SettingsFileLines(bytes);
   return Reader(lines, catalogue).Read();
+}
+
+SettingsRecord ReadSettingsText(std::string_view bytes, const SettingsCatalogue& catalogue)
+{
+  const SettingsFile file = ReadSettingsLines(bytes, catalogue);
+  SettingsRecord record;
+  record.fileRead = file.fileRead;
+  for (const SettingsLine& line : file.lines) {
+    std::visit(Overloaded{
+                   [&](const SettingsWindowLine& window) { record.window = window; },
+                   [&](const SettingsWidthsLine& widths) { record.widths = widths; },
+                   [&](const SettingsUnitsRead& units) {
+                     // The generator index goes back to 0 with every units
+                     // line; the boxes keep what an earlier line gave them.
+                     if (record.units) record.units->vakErzeuger = 0;
+                     if (units.line) record.units = units.line;
+                   },
+                   [&](const SettingsFavoriteRead& favorite) { record.favorites.push_back(favorite.entry); },
+                   [&](const SettingsCurrentLine& current) { record.current = current; },
+                   [&](const SettingsUnitSystemRead& system) {
+                     record.unitSystemLineRead = true;
+                     if (system.system) record.unitSystem = system.system;
+                   },
+               },
+               line);
+  }
+  return record;
 }
 
 std::int32_t KeptOnDesktop(std::int32_t position, std::int32_t windowExtent, std::int32_t desktopExtent)

@@ -6,14 +6,46 @@
 #include "settings/SettingsRecord.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace fenwold {
 
-// The record of a settings file's content. A block may stand more than once;
-// a later line that is taken overrides an earlier one. The catalogue gives
-// the unit counts that bound the favourite entries.
+// The data lines of a settings file in the order they stand, as the window
+// applies them: a block may stand more than once and counts each time.
+// A units line or a unit-system line that is not taken still counts (the
+// generator index goes back to 0; the unit boxes are backed up).
+struct SettingsUnitsRead {
+  std::optional<SettingsUnitsLine> line;
+  bool operator==(const SettingsUnitsRead&) const = default;
+};
+struct SettingsFavoriteRead {
+  std::string entry;  // an accepted entry "c;s;t"
+  bool operator==(const SettingsFavoriteRead&) const = default;
+};
+struct SettingsUnitSystemRead {
+  std::optional<SettingsUnitSystem> system;
+  bool operator==(const SettingsUnitSystemRead&) const = default;
+};
+using SettingsLine = std::variant<SettingsWindowLine, SettingsWidthsLine, SettingsUnitsRead, SettingsFavoriteRead,
+                                  SettingsCurrentLine, SettingsUnitSystemRead>;
+
+struct SettingsFile {
+  // The file had at least two lines. Only then does the window finish the
+  // restoring: switch to the mode and start Timer_INI, even if no line was taken.
+  bool fileRead = false;
+  std::vector<SettingsLine> lines;
+};
+
+// The taken lines of a settings file in file order. The catalogue gives the
+// unit counts that bound the favourite entries.
+SettingsFile ReadSettingsLines(std::string_view bytes, const SettingsCatalogue& catalogue);
+
+// The record of a settings file's content: of a block that stands more than
+// once, the last line that is taken.
 SettingsRecord ReadSettingsText(std::string_view bytes, const SettingsCatalogue& catalogue);
 
 // Where a saved top (or left) puts the window: a window whose far edge would

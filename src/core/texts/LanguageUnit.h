@@ -21,20 +21,22 @@ inline constexpr int GeneratorCount = 4;
 
 // One language: the two-letter code that names its controls on the options
 // page (RB_ + code, Img_ + code, Img_ + code + Full) and the fixed caption of
-// its radio button, written in that language.
+// its radio button, written in that language; and its ISO 639-1 code, which
+// names it to the platform (sorting, the toolkit's own texts).
 struct LanguageInfo {
   std::string_view code;
   std::string_view caption;
+  std::string_view iso;
 };
 
 // In language-number order.
 inline constexpr std::array<LanguageInfo, LanguageCount> Languages{{
-    {"DE", "Deutsch"},
-    {"GB", "English"},
-    {"ES", "Español"},
-    {"IT", "Italiano"},
-    {"FR", "Française"},
-    {"NL", "Nederlandse"},
+    {"DE", "Deutsch", "de"},
+    {"GB", "English", "en"},
+    {"ES", "Español", "es"},
+    {"IT", "Italiano", "it"},
+    {"FR", "Française", "fr"},
+    {"NL", "Nederlandse", "nl"},
 }};
 
 // The codes alone, in language-number order: "DE", "GB", "ES", "IT", "FR", "NL".

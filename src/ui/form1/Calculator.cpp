@@ -3,6 +3,7 @@
 // the start-up's imperial vacuum defaults.
 #include <QCollator>
 #include <QComboBox>
+#include <QLocale>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -11,6 +12,7 @@
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "form1/CalculatorTexts.h"
+#include "texts/LanguageUnit.h"
 #include "vacuum/SchlCalc.h"
 
 namespace {
@@ -97,7 +99,11 @@ void TForm1::FillCalcTypeBox()
 {
   QStringList names;
   for (int k = 1; k <= calctext::kCalcTypeCount; ++k) names << calctext::CalcTypeName(k, FSprache);
-  QCollator collator;
+  // Sorted as a reader of the shown language expects, whatever the system's
+  // locale: a C locale would sort by code point, putting "Distribución"
+  // before "Diámetro".
+  const std::string_view iso = fenwold::IsLanguage(FSprache) ? fenwold::Languages[FSprache - 1].iso : "de";
+  QCollator collator{QLocale(QString::fromLatin1(iso.data(), qsizetype(iso.size())))};
   std::sort(names.begin(), names.end(), collator);
   CB_BerArten->clear();
   CB_BerArten->addItems(names);

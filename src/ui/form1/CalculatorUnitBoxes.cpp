@@ -28,7 +28,6 @@ void TForm1::UnitBoxChange(QComboBox* box)
   if (!UnitBoxBindings.contains(name)) return;
   // A copy: what it runs must not see the map change under it.
   const UnitBoxBinding binding = UnitBoxBindings.value(name);
-  if (binding.before) binding.before();
   if (!(binding.sizeBox && FUnitChangeAuto)) {
     DetectUnitSystem();
     if (binding.field && binding.convert) {

@@ -28,8 +28,6 @@ struct UnitBoxBinding {
   // a field (force boxes, linked boxes) nothing is converted here.
   QLineEdit* field = nullptr;
   UnitTextConversion convert{};
-  // Runs first, whatever the guard flags say (area window captions).
-  std::function<void()> before{};
   // A size box of a diameter-or-area switch: skipped while the switch itself
   // rewrites the box (FUnitChangeAuto), and clears that flag at the end.
   bool sizeBox = false;

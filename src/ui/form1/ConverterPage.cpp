@@ -43,11 +43,9 @@ QComboBox* makeBox(QWidget* parent, const char* name, const QRect& box)
   return combo;
 }
 
-QLineEdit* makeField(QWidget* parent, const char* name, const QRect& box)
+TEdit* makeField(QWidget* parent, const char* name, const QRect& box)
 {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setMaxLength(50);
+  auto* field = new TEdit(parent, QString::fromLatin1(name));
   ui::SetFont(field, ui::CalibriFont(15));
   field->setGeometry(box);
   return field;
@@ -124,8 +122,10 @@ void TForm1::buildConverterPage()
   const int fieldLeft = kValueLeft - kLeft;
   Lab_EinhDruck = makeLabel(Pan_EinhDruck, "Lab_EinhDruck", QRect(0, 1, fieldLeft - 8, kRowHeight));
   Lab_EinhDruck->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Ed_EinhDruck = makeField(Pan_EinhDruck, "Ed_EinhDruck", QRect(fieldLeft, 1, 60, kRowHeight));
-  Ed_EinhDruck->setText(QStringLiteral("1"));
+  TEdit* pressure = makeField(Pan_EinhDruck, "Ed_EinhDruck", QRect(fieldLeft, 1, 60, kRowHeight));
+  pressure->liftLengthLimit();
+  pressure->setText(QStringLiteral("1"));
+  Ed_EinhDruck = pressure;
   Lab_EinhBar = makeLabel(Pan_EinhDruck, "Lab_EinhBar", QRect(fieldLeft + 68, 1, 40, kRowHeight));
   Lab_EinhBar->setText(QStringLiteral("bar"));
   Pan_EinhDruck->hide();

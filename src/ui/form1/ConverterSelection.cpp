@@ -71,10 +71,12 @@ void TForm1::CB_StartChange()
   if (SelectedCategoryNumber() == fenwold::kFavoritesCategory) {
     FilterFavoritePartners(1);
     SelectFavoritePair();
+    // The pair may have filled the other side too: both sides decide.
+    UpdatePressurePanel();
   } else {
     SelectStartUnit(CB_Start->currentText());
+    if (const auto show = fenwold::PressurePanelAfterStartChoice(AktCBEintraegeD)) Pan_EinhDruck->setVisible(*show);
   }
-  if (const auto show = fenwold::PressurePanelAfterStartChoice(AktCBEintraegeD)) Pan_EinhDruck->setVisible(*show);
   ShowUnitSymbols();
   UpdateFavoriteIcon();
   // The target value stays; the start value follows the new start unit.
@@ -86,10 +88,11 @@ void TForm1::CB_ZielChange()
   if (SelectedCategoryNumber() == fenwold::kFavoritesCategory) {
     FilterFavoritePartners(2);
     SelectFavoritePair();
+    UpdatePressurePanel();
   } else {
     SelectTargetUnit(CB_Ziel->currentText());
+    if (const auto show = fenwold::PressurePanelAfterTargetChoice(AktCBEintraegeD)) Pan_EinhDruck->setVisible(*show);
   }
-  if (const auto show = fenwold::PressurePanelAfterTargetChoice(AktCBEintraegeD)) Pan_EinhDruck->setVisible(*show);
   ShowUnitSymbols();
   UpdateFavoriteIcon();
   // The start value stays; the target value follows the new target unit.

@@ -9,12 +9,14 @@
 
 namespace {
 
+// Frames and screen in the device-independent pixels Qt reports them in.
 fenwold::DockGeometry CurrentGeometry(const QWidget* main, const QWidget* area, int border)
 {
   const QRect one = main->frameGeometry();
   const QRect two = area->frameGeometry();
+  const QRect screen = platform::AvailableScreenArea(main);
   return {.L1 = one.x(), .T1 = one.y(), .W1 = one.width(), .L2 = two.x(), .T2 = two.y(), .W2 = two.width(),
-          .S = platform::PrimaryScreenSize().width(), .B = border};
+          .S = screen.x() + screen.width(), .B = border, .X0 = screen.x()};
 }
 
 }  // namespace
@@ -23,6 +25,7 @@ void TForm1::PlaceForm2()
 {
   if (!Form2 || !Form2->isVisible()) return;
   const fenwold::DockPlace place = fenwold::PlaceForm2(CurrentGeometry(this, Form2, FFormBorderSize), FLastPos);
+  // move() places the frame's top-left corner, as the numbers are.
   Form2->move(place.left, place.top);
   FLastPos = place.side;
 }

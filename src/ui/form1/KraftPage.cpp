@@ -110,11 +110,13 @@ void TForm1::buildKraftPage()
 
   RegisterUnitBox(CB_KraftInputSize, {.field = Ed_KraftInputFl,
                                       .convert = CupSizeConversion(CB_KraftInputFl),
-                                      .before = [this] { ShowAreaWindowUnits(); },
                                       .sizeBox = true});
   RegisterUnitBox(CB_KraftInputDruck, {.field = Ed_KraftInputDruck, .convert = fenwold::ConvertPressureText});
   // Forces are computed in newtons: a force unit reruns the calculation.
   for (QComboBox* box : {CB_KraftRes1, CB_KraftRes2}) RegisterUnitBox(box, {.after = [this] { CalcKraft(); }});
+  // The area window names the unit of the size box whoever changes it: the
+  // user, a unit-system switch, the settings or the diameter-or-area switch.
+  connect(CB_KraftInputSize, &QComboBox::currentTextChanged, this, [this] { ShowAreaWindowUnits(); });
   connect(CB_KraftInputFl, &QComboBox::activated, this, [this] { CB_KraftInputFlChange(); });
   for (QLineEdit* field : {Ed_KraftInputFl, Ed_KraftInputReib, Ed_KraftInputDruck})
     connect(field, &QLineEdit::textChanged, this, [this] { Ed_KraftInputFlChange(); });

@@ -53,8 +53,14 @@ void TForm1::retranslateSideWindows()
 
 void TForm1::ShowVacuumHints()
 {
-  if (RB_metrisch->isChecked()) FVacuumHint = text("Werte von -0,1 bis -0,98", FSprache);
-  if (RB_imperial->isChecked()) FVacuumHint = text("Werte von -3 bis -28", FSprache);
+  if (RB_metrisch->isChecked()) {
+    FVacuumHint = text("Werte von -0,1 bis -0,98", FSprache);
+  } else if (RB_imperial->isChecked()) {
+    FVacuumHint = text("Werte von -3 bis -28", FSprache);
+  } else if (FVacuumHint.isEmpty()) {
+    return;  // mixed from the start: the hints the pages gave stay
+  }
+  // Mixed after metric or imperial: the four keep the hint they had.
   for (QLineEdit* field : VacuumInputs(*this)) field->setToolTip(FVacuumHint);
 }
 

@@ -13,15 +13,11 @@
 namespace pagerows {
 namespace {
 
-constexpr int kMaxFieldLength = 50;
-
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
-QLineEdit* Field(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+TEdit* Field(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
-  auto* field = new QLineEdit(text, parent);
-  field->setObjectName(Name(name));
-  field->setMaxLength(kMaxFieldLength);
+  auto* field = new TEdit(parent, Name(name), text);
   ui::SetFont(field, ui::CalibriFont(15));
   field->setGeometry(geometry);
   return field;
@@ -53,16 +49,16 @@ TLabel* InfoImage(QWidget* parent, const char* name, const QRect& geometry)
   return image;
 }
 
-QLineEdit* InputField(QWidget* parent, const char* name, const char* defaultText, const QRect& geometry)
+TEdit* InputField(QWidget* parent, const char* name, const char* defaultText, const QRect& geometry)
 {
-  QLineEdit* field = Field(parent, name, QString::fromUtf8(defaultText), geometry);
+  TEdit* field = Field(parent, name, QString::fromUtf8(defaultText), geometry);
   ui::SetFieldColor(field, ui::kValidColor);
   return field;
 }
 
-QLineEdit* ResultField(QWidget* parent, const char* name, const QRect& geometry)
+TEdit* ResultField(QWidget* parent, const char* name, const QRect& geometry)
 {
-  QLineEdit* field = Field(parent, name, QStringLiteral("0"), geometry);
+  TEdit* field = Field(parent, name, QStringLiteral("0"), geometry);
   field->setReadOnly(true);
   ui::SetFieldColor(field, ui::kReadOnlyColor);
   return field;

@@ -12,11 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "Controls.h"
+
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
-class TLabel;
 
 namespace pagerows {
 
@@ -86,9 +87,9 @@ QGroupBox* GroupBox(QWidget* page, const char* name, const QRect& geometry);
 TLabel* Label(QWidget* parent, const char* name, const QRect& geometry,
               Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
 // An editable field: white, at most 50 characters, with its default text.
-QLineEdit* InputField(QWidget* parent, const char* name, const char* defaultText, const QRect& geometry);
+TEdit* InputField(QWidget* parent, const char* name, const char* defaultText, const QRect& geometry);
 // A read-only result field: light blue, at most 50 characters, text "0".
-QLineEdit* ResultField(QWidget* parent, const char* name, const QRect& geometry);
+TEdit* ResultField(QWidget* parent, const char* name, const QRect& geometry);
 // A unit box (not editable) with its units, the first one selected.
 QComboBox* UnitBox(QWidget* parent, const char* name, UnitList units, const QRect& geometry);
 // Replaces the entries of a unit box without raising its user-change signal.

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <algorithm>
+#include <cstring>
 
 #include "CalcUnit.h"
 #include "Controls.h"
@@ -67,24 +69,23 @@ public:
   }
 
 protected:
+  // The press decides: a drag runs from a press on the grip (on a page, where
+  // no control lies) to the release, wherever the cursor goes meanwhile.
   bool eventFilter(QObject* watched, QEvent* event) override
   {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonRelease) m_pressed = false;
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (m_freeAreaOnly) {
-      // Only where no control lies on the page.
-      auto* page = static_cast<QWidget*>(watched);
-      if (page->childAt(mouse->position().toPoint())) return false;
-    }
     const int x = int(mouse->globalPosition().x());
     if (type == QEvent::MouseButtonPress) {
+      // A press that a control on the page passed on is no press on the free area.
+      m_pressed = !m_freeAreaOnly || !static_cast<QWidget*>(watched)->childAt(mouse->position().toPoint());
+      if (!m_pressed) return false;
       m_form->ResizeMouseDown(m_group, x);
-      m_pressed = true;
       return m_freeAreaOnly;
     }
-    if (m_pressed && mouse->buttons() != Qt::NoButton) m_form->ResizeMouseMove(m_group, mouse->buttons(), mouse->modifiers(), x);
-    if (mouse->buttons() == Qt::NoButton) m_pressed = false;
+    if (m_pressed) m_form->ResizeMouseMove(m_group, mouse->buttons(), mouse->modifiers(), x);
     return false;
   }
 
@@ -97,6 +98,10 @@ private:
 
 // The control right of a grip starts this far after its field's left + width.
 constexpr int kAfterGrip = 17;
+// The grips of the calculation pages touch their field's right edge (the
+// converter's lie on its last pixel column); restored widths put them there
+// too, where a drag keeps them.
+constexpr int kGripAfterField = 0;
 
 }  // namespace
 
@@ -176,6 +181,15 @@ namespace {
 
 bool InRange(int w, int low, int high) { return low <= w && w <= high; }
 
+// A width the file may hold but no drag can reach (a hand-edited file) is
+// brought into the range of the group's drag.
+int WithinDragRange(int w, const char* group)
+{
+  for (const DragGroup& drag : DragGroups())
+    if (std::strcmp(drag.name, group) == 0) return std::clamp(w, drag.minWidth, drag.maxWidth);
+  return w;
+}
+
 void SetWidth(QWidget* widget, int w) { widget->resize(w, widget->height()); }
 void SetLeft(QWidget* widget, int left) { widget->move(left, widget->y()); }
 
@@ -203,15 +217,18 @@ void TForm1::ApplyEvakResWidth(int w)
   if (!InRange(w, 41, 159)) return;
   SetWidth(Ed_EvakResult, w);
   SetLeft(Lab_EvakResSek, Ed_EvakResult->x() + w + 14);
-  SetLeft(Img_EvakResize, Ed_EvakResult->x() + w - 1);
+  SetLeft(Img_EvakResize, Ed_EvakResult->x() + w + kGripAfterField);
 }
 
 void TForm1::ApplyKraftResWidth(int w)
 {
   if (!InRange(w, 41, 159)) return;
+  w = WithinDragRange(w, "Img_KraftResize1");
   SetWidth(Ed_KraftResHorz, w);
   SetWidth(Ed_KraftResVert, w);
-  for (TLabel* grip : {Img_KraftResize1, Img_KraftResize2}) SetLeft(grip, Ed_KraftResHorz->x() + w - 1);
+  for (TLabel* grip : {Img_KraftResize1, Img_KraftResize2}) SetLeft(grip, Ed_KraftResHorz->x() + w + kGripAfterField);
+  // The unit boxes move with the grips, as in a drag.
+  for (QComboBox* unit : {CB_KraftRes1, CB_KraftRes2}) SetLeft(unit, Ed_KraftResHorz->x() + w + kAfterGrip);
 }
 
 void TForm1::ApplySVResWidth(int w)
@@ -219,12 +236,14 @@ void TForm1::ApplySVResWidth(int w)
   if (!InRange(w, 41, 124)) return;
   SetWidth(Ed_SVResult, w);
   SetLeft(CB_SVResUnit, Ed_SVResult->x() + w + 17);
-  SetLeft(Img_SVResize, Ed_SVResult->x() + w - 1);
+  SetLeft(Img_SVResize, Ed_SVResult->x() + w + kGripAfterField);
 }
 
 void TForm1::ApplySchlResWidth(int w)
 {
   if (!InRange(w, 41, 159)) return;
+  w = WithinDragRange(w, "Img_SchlResize");
   SetWidth(Ed_SchlResult, w);
-  SetLeft(Img_SchlResize, Ed_SchlResult->x() + w - 1);
+  SetLeft(Img_SchlResize, Ed_SchlResult->x() + w + kGripAfterField);
+  SetLeft(CB_SchlResultDurch, Ed_SchlResult->x() + w + kAfterGrip);
 }

@@ -1,6 +1,5 @@
 // Reading the settings file at start-up. The core turns the file's bytes into
-// a record of the lines it took; each part of the record is applied here to
-// the window. Nothing is reported: a missing or unusable file leaves the
+// the lines it took, in file order; each is applied here to the window. Nothing is reported: a missing or unusable file leaves the
 // defaults, a line that fails its checks leaves its part as it was.
 #include <QComboBox>
 #include <QFile>
@@ -8,6 +7,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <type_traits>
+#include <variant>
 
 #include "CalcUnit.h"
 #include "Platform.h"
@@ -61,17 +62,26 @@ const fenwold::SettingsCatalogue& Catalogue()
 void TForm1::ReadSettings()
 {
   FINIFilename = FINIFilename.trimmed();
-  const fenwold::SettingsRecord record =
-      fenwold::ReadSettingsText(fileBytes(FINIFilename).toStdString(), settings_ui::Catalogue());
+  const fenwold::SettingsFile file =
+      fenwold::ReadSettingsLines(fileBytes(FINIFilename).toStdString(), settings_ui::Catalogue());
   // Fewer than two lines: as if there were no file.
-  if (!record.fileRead) return;
+  if (!file.fileRead) return;
 
-  if (record.window) ReadWindowLine(*record.window);
-  if (record.widths) ReadWidthsLine(*record.widths);
-  ReadUnitsLine(record.units);
-  for (const std::string& entry : record.favorites) ReadFavoriteLine(entry);
-  if (record.current) ReadCurrentLine(*record.current);
-  if (record.unitSystemLineRead) ReadUnitSystemLine(record.unitSystem);
+  // Each line in the order it stands: a block found twice counts twice, and a
+  // unit system read before the units is applied before them.
+  for (const fenwold::SettingsLine& line : file.lines) {
+    std::visit(
+        [this](const auto& read) {
+          using T = std::decay_t<decltype(read)>;
+          if constexpr (std::is_same_v<T, fenwold::SettingsWindowLine>) ReadWindowLine(read);
+          if constexpr (std::is_same_v<T, fenwold::SettingsWidthsLine>) ReadWidthsLine(read);
+          if constexpr (std::is_same_v<T, fenwold::SettingsUnitsRead>) ReadUnitsLine(read.line);
+          if constexpr (std::is_same_v<T, fenwold::SettingsFavoriteRead>) ReadFavoriteLine(read.entry);
+          if constexpr (std::is_same_v<T, fenwold::SettingsCurrentLine>) ReadCurrentLine(read);
+          if constexpr (std::is_same_v<T, fenwold::SettingsUnitSystemRead>) ReadUnitSystemLine(read.system);
+        },
+        line);
+  }
 
   if (!AktCBEintraegeD.Einheit.empty()) RefillUnitConverter();
   if (FMode == 1) {
@@ -88,7 +98,9 @@ void TForm1::ReadWindowLine(const fenwold::SettingsWindowLine& line)
   // monitors cover together.
   const QRect desktop = platform::DesktopRect();
   const int outerWidth = std::max(frameGeometry().width(), width());
-  const int top = fenwold::KeptOnDesktop(line.top, WindowHeight(), desktop.y() + desktop.height());
+  // The height is the one of the mode the window will be shown in.
+  const int height = ModeHeights[line.mode == 1 ? 0 : 1];
+  const int top = fenwold::KeptOnDesktop(line.top, height, desktop.y() + desktop.height());
   const int left = fenwold::KeptOnDesktop(line.left, outerWidth, desktop.x() + desktop.width());
   move(left, top);
   FSprache = line.language;
@@ -124,8 +136,6 @@ void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line
   }
   FINIVakErzeuger = line->vakErzeuger;
 
-  const QString sizeUnit = CB_KraftInputSize->currentText();
-  if (sizeUnit == QStringLiteral("in") || sizeUnit == QStringLiteral("in²")) ShowAreaWindowUnits();
   SizeUnitsFollowChoice(CB_KraftInputFl, CB_KraftInputSize);
   SizeUnitsFollowChoice(CB_AnzInputSizeDFl, CB_AnzInputSize);
 }

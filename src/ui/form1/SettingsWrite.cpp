@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "CalcUnit.h"
+#include "Platform.h"
 #include "form1/SettingsSupport.h"
 #include "settings/SettingsWriter.h"
 
@@ -47,7 +48,9 @@ fenwold::SettingsRecord TForm1::SettingsToWrite() const
 void TForm1::WriteSettings()
 {
   const std::string text = fenwold::WriteSettingsText(SettingsToWrite());
-  const QString path = FINIFilename.trimmed();
+  // Read from one place, possibly written to another (a read-only copy of
+  // the program writes into the user's configuration folder).
+  const QString path = platform::SettingsWritePath().trimmed();
   if (path.isEmpty()) return;
   // A file the user made read-only stays as it is.
   const QFileInfo existing(path);

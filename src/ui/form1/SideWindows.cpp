@@ -10,6 +10,8 @@
 #include "FlaechenBerUnit.h"
 #include "ReibwertUnit.h"
 #include "form1/PageRows.h"
+#include "Platform.h"
+#include "layout/Docking.h"
 #include "vacuum/AreaCalc.h"
 
 namespace {
@@ -81,7 +83,17 @@ void TForm1::Img_ReibInfoAnzClick(QWidget* sender)
     Form3->hide();
     return;
   }
+  // Beside the picture, but never off the screen the main window stands on.
+  // The frame is known once the window is shown: placed before and again after.
   const QPoint corner = sender->mapToGlobal(QPoint(0, 0));
-  Form3->move(corner.x() + kFrictionWindowOffset, corner.y());
+  const QRect screen = platform::AvailableScreenArea(this);
+  const auto place = [&] {
+    const QSize frame = Form3->frameGeometry().size();
+    Form3->move(fenwold::KeepInside(corner.x() + kFrictionWindowOffset, frame.width(), screen.left(),
+                                    screen.x() + screen.width()),
+                fenwold::KeepInside(corner.y(), frame.height(), screen.top(), screen.y() + screen.height()));
+  };
+  place();
   Form3->show();
+  place();
 }

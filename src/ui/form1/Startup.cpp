@@ -44,7 +44,7 @@ void TForm1::FormShow()
   FUnitGrpLngGrImp = 2;
   FUnitGrpFlaecheImp = 1;
   FUnitGrpKraftImp = 1;
-  FINIFilename = platform::SettingsPath();
+  FINIFilename = platform::SettingsReadPath();
   // 14.-22.
   FINIVakErzeuger = 0;
   FINIReadActive = true;
