@@ -4,7 +4,13 @@
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-crosextra-carlito desktop-file-utils appstream)
-[ "${1:-}" = "--with-display" ] && packages+=(xvfb xauth imagemagick xdotool)
+for option in "$@"; do
+  case "$option" in
+    --with-display) packages+=(xvfb xauth imagemagick xdotool) ;;
+    # The engine's Windows build and its test run (scripts/test.sh).
+    --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
