@@ -2,6 +2,7 @@
 
 #include "CalcUnit.h"
 #include "Pictures.h"
+#include "Platform.h"
 
 int main(int argc, char* argv[])
 {
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
   app.setWindowIcon(ui::PictureIcon(QStringLiteral("app_icon")));
   CreateForms();
   Form1->show();
+  platform::CloseWindowsOnTerminationSignals();
   const int result = app.exec();
   DestroyForms();
   return result;

@@ -10,7 +10,15 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QApplication>
+#include <QSocketNotifier>
 #include <QWidget>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 #if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
 extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
@@ -127,6 +135,37 @@ QRect AvailableScreenArea(const QWidget* window)
 }
 
 QPoint CursorPos() { return QCursor::pos(); }
+
+#ifdef Q_OS_UNIX
+namespace {
+int g_signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+  const char byte = 1;
+  // Only async-signal-safe work here: the event loop does the closing.
+  [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
+}
+}  // namespace
+
+void CloseWindowsOnTerminationSignals()
+{
+  if (g_signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(g_signalPipe[0], &byte, 1);
+    QApplication::closeAllWindows();
+  });
+  struct sigaction action {};
+  action.sa_handler = onTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+#else
+void CloseWindowsOnTerminationSignals() {}
+#endif
 
 void OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 

@@ -49,6 +49,11 @@ QRect AvailableScreenArea(const QWidget* window);
 
 QPoint CursorPos();
 
+// Closes the windows as the user's close would (so the settings are written)
+// when the session ends the program with SIGTERM, SIGINT or SIGHUP. Windows
+// asks a program to close through its windows, which Qt handles itself.
+void CloseWindowsOnTerminationSignals();
+
 // Opens a web address in the default browser. The outcome is not examined.
 void OpenUrl(const QString& url);
 
