@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTranslator>
 #include <QUrl>
 
 namespace platform {
@@ -73,6 +76,23 @@ QSize PrimaryScreenSize()
 }
 
 QPoint CursorPos() { return QCursor::pos(); }
+
+void UseQtTexts(const QString& isoLanguageCode)
+{
+  // One translator for the whole run, owned by the application.
+  static QPointer<QTranslator> translator;
+  if (translator) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  auto* next = new QTranslator(QCoreApplication::instance());
+  if (next->load(QStringLiteral("qtbase_") + isoLanguageCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(next);
+    translator = next;
+  } else {
+    delete next;
+  }
+}
 
 void OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 

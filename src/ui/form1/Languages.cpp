@@ -1,8 +1,9 @@
 // Texts of the current language on every control: the start language from
 // the locale, and ApplyLanguage, which puts the language table onto the main
-// window and the two side windows.
+// window and the two side windows, and Qt's own texts in the same language.
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 
 #include "CalcUnit.h"
 #include "Controls.h"
@@ -23,6 +24,10 @@ QString text(const char* germanKey, int language)
 {
   return QString::fromStdString(fenwold::LangText(germanKey, language));
 }
+
+// The ISO 639-1 code of each language, in language-number order: the name
+// of Qt's own translation file.
+constexpr std::array<const char*, fenwold::LanguageCount> kIsoLanguageCodes{"de", "en", "es", "it", "fr", "nl"};
 
 // The relative vacuum inputs of the calculator, whose valid range depends on
 // the unit system.
@@ -60,6 +65,10 @@ void TForm1::ShowVacuumHints()
 
 void TForm1::ApplyLanguage()
 {
+  // Qt's own texts first, so that menus and buttons Qt makes from here on
+  // speak the language too.
+  if (fenwold::IsLanguage(FSprache))
+    platform::UseQtTexts(QString::fromLatin1(kIsoLanguageCodes[std::size_t(FSprache - 1)]));
   // 1. Captions, list entries and window captions, with the hints the pages
   // own. The calculator frame refills CB_BerArten in the new language (step 5)
   // and the hose page refills CB_VakErzeuger keeping its kind (step 6).
