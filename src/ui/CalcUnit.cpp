@@ -37,6 +37,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   connectHeader();
   connectUnitSystemButtons();
   connectResizableFields();
+  connectKeyboard();
   SetWindowHeight(ModeHeights[0]);
 }
 
@@ -61,6 +62,7 @@ void TForm1::showEvent(QShowEvent* event)
   if (!m_shownOnce) {
     m_shownOnce = true;
     FormShow();
+    FocusPage();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,34 @@ void TLabel::leaveEvent(QEvent* event)
 {
   emit left();
   QLabel::leaveEvent(event);
+}
+
+void TLabel::setKeyboardClickable() { setFocusPolicy(Qt::TabFocus); }
+
+void TLabel::keyPressEvent(QKeyEvent* event)
+{
+  const bool clickKey =
+      event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!clickKey || focusPolicy() == Qt::NoFocus || (event->modifiers() & ~Qt::KeypadModifier)) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (event->isAutoRepeat()) return;
+  emit pressed(Qt::LeftButton, Qt::NoModifier);
+  emit released(Qt::LeftButton);
+  emit clicked();
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // The focus mark: a dotted frame just inside the label, in the colour of
+  // selections.
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 TShape::TShape(QWidget* parent, const QString& objectName, const QColor& color) : QWidget(parent), m_color(color)

@@ -1,5 +1,7 @@
 #include "ReibwertUnit.h"
 
+#include <QKeyEvent>
+
 #include "Controls.h"
 #include "Pictures.h"
 #include "form1/CalculatorTexts.h"
@@ -60,6 +62,15 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
     this->*text.label = label;
   }
   retranslate(1);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm3::retranslate(int language)

@@ -225,7 +225,8 @@ TEST_F(Language, UnitConverterModeComesBackWithItsPage)
   EXPECT_EQ(Form1->Shp_Headline->x(), Form1->Lab_EinheitenRechner->x());
   EXPECT_EQ(Form1->Shp_Headline->width(), Form1->Lab_EinheitenRechner->width());
   EXPECT_EQ(Form1->Lab_BerArt->text(), row("BERECHNUNGSART:", 3));
-  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), row("zu Favoriten hinzufügen", 3));
+  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), row("zu Favoriten hinzufügen", 3) + QStringLiteral("\n") +
+                                                row("Taste: Leertaste oder Eingabetaste", 3));
 }
 
 // Qt's own texts follow the language: the standard context menu of a field,

@@ -73,6 +73,7 @@ void TForm1::ApplyLanguage()
   // own. The calculator frame refills CB_BerArten in the new language (step 5)
   // and the hose page refills CB_VakErzeuger keeping its kind (step 6).
   retranslateHeader();
+  retranslateKeyHints();
   retranslateCalculator();
   retranslateEvak();
   retranslateDurch();
