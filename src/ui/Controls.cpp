@@ -111,6 +111,11 @@ void TComboBox::showPopup()
     QEvent fontChange(QEvent::FontChange);
     QComboBox::changeEvent(&fontChange);
   }
+  // The list takes every colour of the box, none of the desktop's menus.
+  QPalette colours = palette();
+  colours.setResolveMask(~QPalette::ResolveMask(0));
+  view()->window()->setPalette(colours);
+  view()->setPalette(colours);
   QComboBox::showPopup();
 }
 
