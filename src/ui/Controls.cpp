@@ -129,6 +129,15 @@ void TComboBox::changeEvent(QEvent* event)
   QComboBox::changeEvent(event);
 }
 
+void TComboBox::paintEvent(QPaintEvent* event)
+{
+  QComboBox::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Highlight));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 TGroupBox::TGroupBox(QWidget* parent, const QString& objectName, const QFont& captionFont)
     : QGroupBox(parent), m_captionFont(captionFont)
 {

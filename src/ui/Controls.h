@@ -70,6 +70,9 @@ public:
 
 protected:
   void changeEvent(QEvent* event) override;
+  // Marks the box while it has the focus: the style draws no mark on a list
+  // box that cannot be typed into.
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   bool hasDropDownList() const;

@@ -132,10 +132,13 @@ TEST_F(Keyboard, KeysActAsTheClicksTheyStandFor)
 TEST_F(Keyboard, TabReachesHeaderAndFooterInReadingOrderWithAVisibleMark)
 {
   const QImage unmarked = Form1->Lab_Info->grab().toImage();
+  const QImage unmarkedBox = Form1->CB_Start->grab().toImage();
   Form1->Lab_wwwfenwold->setFocus(Qt::TabFocusReason);
   const QStringList header = {"Lab_Optionen", "Lab_Info", "Img_Logo", "Lab_EinheitenRechner", "Lab_Vakuumrechner"};
   const QStringList page = {"CB_Einheiten", "CB_Start", "Ed_Startwert", "Img_Favoriten", "CB_Ziel", "Ed_Zielwert"};
   EXPECT_EQ(tabWalk(), header + page + QStringList{"Lab_wwwfenwold"});
+  Form1->CB_Start->setFocus(Qt::TabFocusReason);
+  EXPECT_NE(Form1->CB_Start->grab().toImage(), unmarkedBox);
 
   // On the info page the tool labels are hidden and the page has no stops.
   Form1->Lab_Info->setFocus(Qt::TabFocusReason);
