@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running need, and
 # only those that are missing. Uses sudo when not run as root.
 set -euo pipefail
-packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-crosextra-carlito desktop-file-utils appstream)
 for option in "$@"; do
   case "$option" in

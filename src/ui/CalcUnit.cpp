@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 
 #include "Controls.h"
+#include "Look.h"
 #include "FlaechenBerUnit.h"
 #include "Pictures.h"
 #include "Platform.h"
@@ -21,11 +22,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   setWindowTitle(QStringLiteral("Fenwold Calculator  3.1"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  setFont(ui::CalibriFont(15));
+  ui::SetWindowLook(this);
 
   buildHeader();
   buildInfoPage();
@@ -37,6 +34,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   connectHeader();
   connectUnitSystemButtons();
   connectResizableFields();
+  connectKeyboard();
   SetWindowHeight(ModeHeights[0]);
 }
 
@@ -61,6 +59,7 @@ void TForm1::showEvent(QShowEvent* event)
   if (!m_shownOnce) {
     m_shownOnce = true;
     FormShow();
+    FocusPage();
   }
 }
 

@@ -10,6 +10,7 @@
 //   form1/Header.cpp          header, navigation between the four views
 //   form1/InfoPage.cpp        info page and web link
 //   form1/OptionsPage.cpp     options page
+//   form1/Keyboard.cpp        keys and focus beyond the fields' own
 // Formulas and tables never live in this library: they are in fenwold_core.
 #pragma once
 
@@ -390,6 +391,25 @@ public:
   // ---- Friction window -----------------------------------------------------------------
   // Shows the friction window beside the clicked info picture, or hides it.
   void Img_ReibInfoAnzClick(QWidget* sender);
+  // The four info pictures that show it (those whose pages exist).
+  QList<TLabel*> FrictionInfoPictures() const;
+
+  // ---- Keyboard (form1/Keyboard.cpp) ------------------------------------------------------
+  // Makes the header, the footer and the pictures of the pages reachable by
+  // Tab and clickable by Space and Enter, and creates the window's keys;
+  // called once the window is built.
+  void connectKeyboard();
+  // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp: a click on the other
+  // tool's label, while the tool labels are shown.
+  void SwitchToolByKey();
+  // Gives the focus to the first control of the page shown: the window opens
+  // with it, and a switch of the tool by key moves it there.
+  void FocusPage();
+  // Esc: closes the info page, else cancels the options page, else hides the
+  // friction window.
+  void EscapeKey();
+  // The hints that name the keys, in FSprache.
+  void retranslateKeyHints();
 
   // A control of this window by its object name, or nullptr when there is
   // none of that type: looked up in an index of the named controls, made

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,6 +57,34 @@ void TLabel::leaveEvent(QEvent* event)
   QLabel::leaveEvent(event);
 }
 
+void TLabel::setKeyboardClickable() { setFocusPolicy(Qt::TabFocus); }
+
+void TLabel::keyPressEvent(QKeyEvent* event)
+{
+  const bool clickKey =
+      event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!clickKey || focusPolicy() == Qt::NoFocus || (event->modifiers() & ~Qt::KeypadModifier)) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (event->isAutoRepeat()) return;
+  emit pressed(Qt::LeftButton, Qt::NoModifier);
+  emit released(Qt::LeftButton);
+  emit clicked();
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // The focus mark: a dotted frame just inside the label, in the colour of
+  // selections.
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 TShape::TShape(QWidget* parent, const QString& objectName, const QColor& color) : QWidget(parent), m_color(color)
 {
   setObjectName(objectName);
@@ -93,6 +122,11 @@ void TComboBox::showPopup()
     QEvent fontChange(QEvent::FontChange);
     QComboBox::changeEvent(&fontChange);
   }
+  // The list takes every colour of the box, none of the desktop's menus.
+  QPalette colours = palette();
+  colours.setResolveMask(~QPalette::ResolveMask(0));
+  view()->window()->setPalette(colours);
+  view()->setPalette(colours);
   QComboBox::showPopup();
 }
 
@@ -104,6 +138,15 @@ void TComboBox::changeEvent(QEvent* event)
     return;
   }
   QComboBox::changeEvent(event);
+}
+
+void TComboBox::paintEvent(QPaintEvent* event)
+{
+  QComboBox::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Highlight));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 TGroupBox::TGroupBox(QWidget* parent, const QString& objectName, const QFont& captionFont)

@@ -20,6 +20,11 @@ class TLabel : public QLabel {
 public:
   explicit TLabel(QWidget* parent, const QString& objectName, const QString& text = QString());
 
+  // Lets Tab reach the label (a mouse click does not take the focus), marks
+  // it while it has the focus, and makes Space and Enter act as a click with
+  // the left button: pressed, released, clicked.
+  void setKeyboardClickable();
+
 signals:
   void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void released(Qt::MouseButton button);
@@ -34,6 +39,8 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // An edit field that shows the beginning of a text the program writes into
@@ -76,6 +83,9 @@ public:
 
 protected:
   void changeEvent(QEvent* event) override;
+  // Marks the box while it has the focus: the style draws no mark on a list
+  // box that cannot be typed into.
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   bool hasDropDownList() const;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "Controls.h"
+#include "Look.h"
 #include "Pictures.h"
 #include "form1/AnzPagePictures.h"
 #include "form1/CalculatorTexts.h"
@@ -45,11 +46,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
   setObjectName(QStringLiteral("Form2"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  setFont(ui::CalibriFont(15));
+  ui::SetWindowLook(this);
   setFixedSize(DesignWidth, DesignHeight);
   buildInputBox();
   buildResultBox();

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <QApplication>
 #include <QSocketNotifier>
@@ -166,6 +169,23 @@ void CloseWindowsOnTerminationSignals()
 #else
 void CloseWindowsOnTerminationSignals() {}
 #endif
+
+void UseQtTexts(const QString& isoLanguageCode)
+{
+  // One translator for the whole run, owned by the application.
+  static QPointer<QTranslator> translator;
+  if (translator) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  auto* next = new QTranslator(QCoreApplication::instance());
+  if (next->load(QStringLiteral("qtbase_") + isoLanguageCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(next);
+    translator = next;
+  } else {
+    delete next;
+  }
+}
 
 void OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 

@@ -54,6 +54,12 @@ QPoint CursorPos();
 // asks a program to close through its windows, which Qt handles itself.
 void CloseWindowsOnTerminationSignals();
 
+// Qt's own texts (a field's standard context menu, the buttons Qt draws) in
+// the language of an ISO 639-1 code ("de", "fr"), from the translations that
+// come with Qt. Each call replaces the translator of the call before; a
+// language without a translation file leaves Qt's own English.
+void UseQtTexts(const QString& isoLanguageCode);
+
 // Opens a web address in the default browser. The outcome is not examined.
 void OpenUrl(const QString& url);
 

@@ -1,6 +1,9 @@
 #include "ReibwertUnit.h"
 
+#include <QKeyEvent>
+
 #include "Controls.h"
+#include "Look.h"
 #include "Pictures.h"
 #include "form1/CalculatorTexts.h"
 
@@ -41,11 +44,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
   setObjectName(QStringLiteral("Form3"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  setFont(ui::CalibriFont(15));
+  ui::SetWindowLook(this);
   setFixedSize(ClientWidth, ClientHeight);
 
   Img_Scale = new TLabel(this, QStringLiteral("Img_Scale"));
@@ -60,6 +59,15 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
     this->*text.label = label;
   }
   retranslate(1);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm3::retranslate(int language)

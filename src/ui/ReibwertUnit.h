@@ -27,4 +27,8 @@ public:
 
   // Caption and the six texts in a language 1..6.
   void retranslate(int language);
+
+protected:
+  // Esc closes the window, as its close button does.
+  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -31,10 +31,10 @@ constexpr std::string_view ResultsPanel = "ERGEBNISBEREICH";
 
 }  // namespace
 
-TEST(LanguageUnitRows, EveryLanguageHoldsTheSame85KeysOnce)
+TEST(LanguageUnitRows, EveryLanguageHoldsTheSame93KeysOnce)
 {
   const std::set<std::string_view> keys(rows::RowKeys.begin(), rows::RowKeys.end());
-  EXPECT_EQ(keys.size(), 85u) << "keys must be unique";
+  EXPECT_EQ(keys.size(), 93u) << "keys must be unique";
   for (const Translation& t : Translations) {
     std::set<std::string_view> seen;
     for (const rows::RowText& row : t.rows) EXPECT_TRUE(seen.insert(row.key).second) << t.name << ": twice " << row.key;

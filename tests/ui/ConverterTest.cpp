@@ -249,7 +249,7 @@ TEST_F(Converter, FavouriteIsAddedChosenAndRemoved)
   EXPECT_EQ(iconState(), 2);
   choosePair(QStringLiteral("Distanz"), QStringLiteral("Meilen [mile]"), QStringLiteral("Kilometer [km]"));
   EXPECT_EQ(iconState(), 0);
-  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), QStringLiteral("zu Favoriten hinzufügen"));
+  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), QStringLiteral("zu Favoriten hinzufügen\nTaste: Leertaste oder Eingabetaste"));
 
   // The icon sinks by a pixel while pressed.
   const QPoint rest = Form1->Img_Favoriten->pos();
@@ -271,7 +271,7 @@ TEST_F(Converter, FavouriteIsAddedChosenAndRemoved)
   EXPECT_EQ(entries(Form1->CB_Start), (QStringList{QStringLiteral(" "), QStringLiteral("Meilen [mile]")}));
   EXPECT_EQ(entries(Form1->CB_Ziel), (QStringList{QStringLiteral(" "), QStringLiteral("Kilometer [km]")}));
   EXPECT_EQ(iconState(), 3);
-  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), QStringLiteral("von Favoriten entfernen"));
+  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), QStringLiteral("von Favoriten entfernen\nTaste: Leertaste oder Eingabetaste"));
 
   // The only partner of the start unit is chosen with it.
   choose(Form1->CB_Start, QStringLiteral("Meilen [mile]"));

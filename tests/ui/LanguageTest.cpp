@@ -2,10 +2,12 @@
 // page, cancel, and what OK puts onto the rest of the window.
 #include <QCollator>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <algorithm>
+#include <memory>
 
 #include "CalcPageFixture.h"
 #include "FlaechenBerUnit.h"
@@ -223,7 +225,29 @@ TEST_F(Language, UnitConverterModeComesBackWithItsPage)
   EXPECT_EQ(Form1->Shp_Headline->x(), Form1->Lab_EinheitenRechner->x());
   EXPECT_EQ(Form1->Shp_Headline->width(), Form1->Lab_EinheitenRechner->width());
   EXPECT_EQ(Form1->Lab_BerArt->text(), row("BERECHNUNGSART:", 3));
-  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), row("zu Favoriten hinzufügen", 3));
+  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), row("zu Favoriten hinzufügen", 3) + QStringLiteral("\n") +
+                                                row("Taste: Leertaste oder Eingabetaste", 3));
+}
+
+// Qt's own texts follow the language: the standard context menu of a field,
+// after each switch on the options page. English after French shows that
+// the French translation was replaced, not stacked.
+TEST_F(Language, FieldContextMenuSpeaksTheChosenLanguage)
+{
+  const auto undoText = [] {
+    const std::unique_ptr<QMenu> menu(Form1->Ed_EvakInputVerm->createStandardContextMenu());
+    QString undo = menu->actions().value(0)->text();
+    return undo.left(undo.indexOf(QLatin1Char('\t'))).remove(QLatin1Char('&'));
+  };
+  EXPECT_EQ(undoText(), QStringLiteral("Rückgängig"));
+  const struct {
+    const char* code;
+    const char* undo;
+  } steps[] = {{"FR", "Annuler"}, {"GB", "Undo"}, {"NL", "Ongedaan maken"}, {"DE", "Rückgängig"}};
+  for (const auto& step : steps) {
+    switchTo(step.code);
+    EXPECT_EQ(undoText(), QString::fromUtf8(step.undo)) << step.code;
+  }
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 namespace {
 
 // The widgets that take focus with Tab inside the page, in the order the Tab
-// key reaches them from the first one until it leaves the page or comes back.
+// key reaches them from the first one until it comes back. Between the end
+// of the page and its start Tab passes the window's header and footer.
 QList<QWidget*> TabWalk(QWidget* page, QWidget* first)
 {
   QList<QWidget*> walk;
@@ -23,8 +24,12 @@ QList<QWidget*> TabWalk(QWidget* page, QWidget* first)
   QCoreApplication::processEvents();
   for (int presses = 0; presses < 200; ++presses) {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || !page->isAncestorOf(focus) || walk.contains(focus)) break;
-    walk << focus;
+    if (!focus || walk.contains(focus)) break;
+    if (page->isAncestorOf(focus)) {
+      walk << focus;
+    } else if (focus->window() != page->window()) {
+      break;
+    }
     QTest::keyClick(focus, Qt::Key_Tab);
   }
   return walk;

@@ -14,7 +14,7 @@
 namespace fenwold::rows {
 
 inline constexpr std::size_t RowCount = RowKeys.size();
-static_assert(RowCount == 85, "the language table has 85 rows");
+static_assert(RowCount == 93, "the language table has 93 rows");
 
 struct RowText {
   std::string_view key;

@@ -95,6 +95,15 @@ inline constexpr auto RowKeys = std::to_array<std::string_view>({
     "0.2  Nasse Oberfläche",
     "0.1  Ölige Oberfläche",
     "Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler enthalten. Die Verwendung erfolgt auf eigene Gefahr!",
+    // Keys of the controls the keyboard reaches, for their hints.
+    "Leertaste oder Eingabetaste: auswählen",
+    "Strg+Tab, Strg+Umschalt+Tab, Strg+Bild ab/auf: zwischen den Rechnern wechseln",
+    "Leertaste oder Eingabetaste: öffnen",
+    "Esc: schließen",
+    "Esc: schließen, ohne zu übernehmen",
+    "Leertaste oder Eingabetaste: Webseite öffnen",
+    "Leertaste oder Eingabetaste: ein- oder ausblenden",
+    "Taste: Leertaste oder Eingabetaste",
 });
 // clang-format on
 

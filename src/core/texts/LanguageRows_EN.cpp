@@ -90,6 +90,14 @@ constexpr LanguageRows RowsEN{{
     {"0.2  Nasse Oberfläche", "0.2  Wet surface"},
     {"0.1  Ölige Oberfläche", "0.1  Oily surface"},
     {"Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler enthalten. Die Verwendung erfolgt auf eigene Gefahr!", "The results the Fenwold Calculator calculates, can contain gaps, frictions or even errors. The usage occures on own danger!"},
+    {"Leertaste oder Eingabetaste: auswählen", "Space or Enter: select"},
+    {"Strg+Tab, Strg+Umschalt+Tab, Strg+Bild ab/auf: zwischen den Rechnern wechseln", "Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down/Up: switch between the calculators"},
+    {"Leertaste oder Eingabetaste: öffnen", "Space or Enter: open"},
+    {"Esc: schließen", "Esc: close"},
+    {"Esc: schließen, ohne zu übernehmen", "Esc: close without applying"},
+    {"Leertaste oder Eingabetaste: Webseite öffnen", "Space or Enter: open the website"},
+    {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Space or Enter: show or hide"},
+    {"Taste: Leertaste oder Eingabetaste", "Key: Space or Enter"},
 }};
 // clang-format on
 

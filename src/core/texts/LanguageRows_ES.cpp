@@ -90,6 +90,14 @@ constexpr LanguageRows RowsES{{
     {"0.2  Nasse Oberfläche", "0.2  Superficie mojada"},
     {"0.1  Ölige Oberfläche", "0.1  Superficie aceitosa"},
     {"Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler enthalten. Die Verwendung erfolgt auf eigene Gefahr!", "Los resultados que calcule con Fenwold Calculator pueden contener lagunas, incoherencias o incluso errores. ¡El uso es bajo su propia responsabilidad!"},
+    {"Leertaste oder Eingabetaste: auswählen", "Espacio o Intro: seleccionar"},
+    {"Strg+Tab, Strg+Umschalt+Tab, Strg+Bild ab/auf: zwischen den Rechnern wechseln", "Ctrl+Tab, Ctrl+Mayús+Tab, Ctrl+Av Pág/Re Pág: cambiar entre conversor y calculadora"},
+    {"Leertaste oder Eingabetaste: öffnen", "Espacio o Intro: abrir"},
+    {"Esc: schließen", "Esc: cerrar"},
+    {"Esc: schließen, ohne zu übernehmen", "Esc: cerrar sin aplicar"},
+    {"Leertaste oder Eingabetaste: Webseite öffnen", "Espacio o Intro: abrir el sitio web"},
+    {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Espacio o Intro: mostrar u ocultar"},
+    {"Taste: Leertaste oder Eingabetaste", "Tecla: Espacio o Intro"},
 }};
 // clang-format on
 

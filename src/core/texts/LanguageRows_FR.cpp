@@ -90,6 +90,14 @@ constexpr LanguageRows RowsFR{{
     {"0.2  Nasse Oberfläche", "0.2  Surface mouillée"},
     {"0.1  Ölige Oberfläche", "0.1  Surface huileuse"},
     {"Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler enthalten. Die Verwendung erfolgt auf eigene Gefahr!", "Les résultats calculés avec Fenwold Calculator peuvent comporter des lacunes, des incohérences, voire des erreurs. L'utilisation se fait à vos propres risques !"},
+    {"Leertaste oder Eingabetaste: auswählen", "Espace ou Entrée : sélectionner"},
+    {"Strg+Tab, Strg+Umschalt+Tab, Strg+Bild ab/auf: zwischen den Rechnern wechseln", "Ctrl+Tab, Ctrl+Maj+Tab, Ctrl+Pg suiv/Pg préc : basculer entre convertisseur et calculateur"},
+    {"Leertaste oder Eingabetaste: öffnen", "Espace ou Entrée : ouvrir"},
+    {"Esc: schließen", "Échap : fermer"},
+    {"Esc: schließen, ohne zu übernehmen", "Échap : fermer sans appliquer"},
+    {"Leertaste oder Eingabetaste: Webseite öffnen", "Espace ou Entrée : ouvrir le site web"},
+    {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Espace ou Entrée : afficher ou masquer"},
+    {"Taste: Leertaste oder Eingabetaste", "Touche : Espace ou Entrée"},
 }};
 // clang-format on
 

@@ -90,6 +90,14 @@ constexpr LanguageRows RowsIT{{
     {"0.2  Nasse Oberfläche", "0.2  Superficie bagnata"},
     {"0.1  Ölige Oberfläche", "0.1  Superficie oleosa"},
     {"Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler enthalten. Die Verwendung erfolgt auf eigene Gefahr!", "I risultati calcolati con Fenwold Calculator possono contenere lacune, incongruenze o addirittura errori. L'utilizzo avviene a proprio rischio!"},
+    {"Leertaste oder Eingabetaste: auswählen", "Spazio o Invio: seleziona"},
+    {"Strg+Tab, Strg+Umschalt+Tab, Strg+Bild ab/auf: zwischen den Rechnern wechseln", "Ctrl+Tab, Ctrl+Maiusc+Tab, Ctrl+Pag giù/Pag su: passa tra convertitore e calcolo"},
+    {"Leertaste oder Eingabetaste: öffnen", "Spazio o Invio: apri"},
+    {"Esc: schließen", "Esc: chiudi"},
+    {"Esc: schließen, ohne zu übernehmen", "Esc: chiudi senza applicare"},
+    {"Leertaste oder Eingabetaste: Webseite öffnen", "Spazio o Invio: apri il sito web"},
+    {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Spazio o Invio: mostra o nascondi"},
+    {"Taste: Leertaste oder Eingabetaste", "Tasto: Spazio o Invio"},
 }};
 // clang-format on
 

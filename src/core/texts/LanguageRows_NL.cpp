@@ -90,6 +90,14 @@ constexpr LanguageRows RowsNL{{
     {"0.2  Nasse Oberfläche", "0.2  Nat oppervlak"},
     {"0.1  Ölige Oberfläche", "0.1  Olieachtig oppervlak"},
     {"Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler enthalten. Die Verwendung erfolgt auf eigene Gefahr!", "De resultaten die u met de Fenwold Calculator berekent, kunnen hiaten, onjuistheden of zelfs fouten bevatten. Gebruik op eigen risico!"},
+    {"Leertaste oder Eingabetaste: auswählen", "Spatie of Enter: selecteren"},
+    {"Strg+Tab, Strg+Umschalt+Tab, Strg+Bild ab/auf: zwischen den Rechnern wechseln", "Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down/Up: wisselen tussen omrekenaar en calculator"},
+    {"Leertaste oder Eingabetaste: öffnen", "Spatie of Enter: openen"},
+    {"Esc: schließen", "Esc: sluiten"},
+    {"Esc: schließen, ohne zu übernehmen", "Esc: sluiten zonder toe te passen"},
+    {"Leertaste oder Eingabetaste: Webseite öffnen", "Spatie of Enter: website openen"},
+    {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Spatie of Enter: tonen of verbergen"},
+    {"Taste: Leertaste oder Eingabetaste", "Toets: spatie of Enter"},
 }};
 // clang-format on
 

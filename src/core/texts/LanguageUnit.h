@@ -48,6 +48,12 @@ inline constexpr std::array<std::string_view, LanguageCount> LanguageCodes = [] 
 
 bool IsLanguage(int language);
 
+// The ISO 639-1 code of a language; German's outside 1..6.
+inline std::string_view LanguageIso(int language)
+{
+  return language >= 1 && language <= LanguageCount ? Languages[std::size_t(language - 1)].iso : Languages[0].iso;
+}
+
 // Code and radio-button caption of a language; empty outside 1..6.
 const std::string& LanguageCode(int language);
 const std::string& LanguageCaption(int language);

@@ -102,7 +102,7 @@ void TForm1::FillCalcTypeBox()
   // Sorted as a reader of the shown language expects, whatever the system's
   // locale: a C locale would sort by code point, putting "Distribución"
   // before "Diámetro".
-  const std::string_view iso = fenwold::IsLanguage(FSprache) ? fenwold::Languages[FSprache - 1].iso : "de";
+  const std::string_view iso = fenwold::LanguageIso(FSprache);
   QCollator collator{QLocale(QString::fromLatin1(iso.data(), qsizetype(iso.size())))};
   std::sort(names.begin(), names.end(), collator);
   CB_BerArten->clear();

@@ -33,8 +33,10 @@ int TForm1::FavoriteIconState() const { return Img_Favoriten->property(kIconStat
 
 QString TForm1::FavoriteIconHint(int state) const
 {
+  // What a click does, and the keys that click it too.
   const char* key = fenwold::FavoriteIconTooltipKey(static_cast<fenwold::FavoriteIconState>(state));
-  return QString::fromStdString(fenwold::LangText(key, FSprache));
+  return QString::fromStdString(fenwold::LangText(key, FSprache) + '\n' +
+                                fenwold::LangText("Taste: Leertaste oder Eingabetaste", FSprache));
 }
 
 void TForm1::SetFavoriteIconState(int state)

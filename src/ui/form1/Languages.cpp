@@ -1,8 +1,9 @@
 // Texts of the current language on every control: the start language from
 // the locale, and ApplyLanguage, which puts the language table onto the main
-// window and the two side windows.
+// window and the two side windows, and Qt's own texts in the same language.
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 
 #include "CalcUnit.h"
 #include "Controls.h"
@@ -66,10 +67,15 @@ void TForm1::ShowVacuumHints()
 
 void TForm1::ApplyLanguage()
 {
+  // Qt's own texts first, so that menus and buttons Qt makes from here on
+  // speak the language too.
+  const std::string_view iso = fenwold::LanguageIso(FSprache);
+  platform::UseQtTexts(QString::fromLatin1(iso.data(), qsizetype(iso.size())));
   // 1. Captions, list entries and window captions, with the hints the pages
   // own. The calculator frame refills CB_BerArten in the new language (step 5)
   // and the hose page refills CB_VakErzeuger keeping its kind (step 6).
   retranslateHeader();
+  retranslateKeyHints();
   retranslateCalculator();
   retranslateEvak();
   retranslateDurch();

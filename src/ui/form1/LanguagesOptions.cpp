@@ -41,6 +41,7 @@ void TForm1::ShowOptionTexts(int language)
   Lab_Runden->setText(text("Ergebnisse runden auf:", language));
   Lab_Nachkomma->setText(text("Nachkommastellen", language));
   Btn_Abbruch->setText(text("Abbruch", language));
+  Btn_Abbruch->setToolTip(text("Esc: schließen, ohne zu übernehmen", language));
   GB_EinheitenSystem->setTitle(text("EINHEITENSYSTEM (DEFAULT)", language));
   for (QRadioButton* button : {RB_metrisch, RB_CalcMetric}) button->setText(text("metrisch", language));
   for (QRadioButton* button : {RB_imperial, RB_CalcImperial}) button->setText(text("imperial", language));

@@ -33,11 +33,8 @@ void TForm1::connectSideWindows()
   Timer_WertForm2->setProperty("Tag", 0);
   connect(Timer_WertForm2, &QTimer::timeout, this, [this] { Timer_WertForm2Timer(); });
   connect(Btn_FlaecheBer, &QPushButton::clicked, this, [this] { Btn_FlaecheBerClick(); });
-  for (const char* name : kFrictionInfoImages) {
-    auto* image = Control<TLabel>(QLatin1String(name));
-    if (!image) continue;
+  for (TLabel* image : FrictionInfoPictures())
     connect(image, &TLabel::clicked, this, [this, image] { Img_ReibInfoAnzClick(image); });
-  }
   ShowAreaWindowUnits();
 }
 
@@ -74,6 +71,14 @@ void TForm1::Timer_WertForm2Timer()
   state.ovalText = pagerows::Text(Form2->Ed_OvalRes_mm);
   // Each write is a change of the field: the suction force is recomputed.
   for (const std::string& text : fenwold::AreaTransferTexts(state)) Ed_KraftInputFl->setText(QString::fromStdString(text));
+}
+
+QList<TLabel*> TForm1::FrictionInfoPictures() const
+{
+  QList<TLabel*> pictures;
+  for (const char* name : kFrictionInfoImages)
+    if (auto* picture = Control<TLabel>(QLatin1String(name))) pictures << picture;
+  return pictures;
 }
 
 void TForm1::Img_ReibInfoAnzClick(QWidget* sender)

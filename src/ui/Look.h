@@ -1,0 +1,20 @@
+// The windows' own colours. The look of the calculator is fixed: a white
+// client area, black text, white input fields, and the colours each control
+// names for itself. The windows take no colour from the desktop, so a dark
+// desktop theme cannot turn their texts white on white.
+#pragma once
+
+#include <QPalette>
+
+class QWidget;
+
+namespace ui {
+
+// Every colour role in every colour group (active, inactive, disabled).
+QPalette WindowPalette();
+
+// Gives a top-level window that palette, the white background and the
+// program's font, and the tooltips the same palette.
+void SetWindowLook(QWidget* window);
+
+}  // namespace ui

@@ -1,0 +1,178 @@
+// The window with the keyboard alone: Tab reaches the header, the footer and
+// the pictures of the pages, Space and Enter act as a click, Ctrl+Tab and its
+// siblings switch the tool, Esc closes what lies on top.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+
+#include "Controls.h"
+#include "FormFixture.h"
+#include "ReibwertUnit.h"
+#include "texts/LanguageUnit.h"
+
+namespace {
+
+class Keyboard : public FormTest {
+protected:
+  void SetUp() override
+  {
+    FormTest::SetUp();
+    start();
+    Form1->FSprache = 1;
+    Form1->ApplyLanguage();
+    // Web addresses go to this browser instead of the desktop's.
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "setSource");
+    activate(Form1);
+  }
+
+  void TearDown() override
+  {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    FormTest::TearDown();
+  }
+
+  // The user brings a window to the front before typing into it.
+  static void activate(QWidget* window)
+  {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+
+  static QString focusName()
+  {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+  }
+
+  // The names Tab reaches from the focused widget until it comes back to it.
+  static QStringList tabWalk()
+  {
+    const QString first = focusName();
+    QStringList walk;
+    for (int presses = 0; presses < 40; ++presses) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walk << focusName();
+      if (walk.last() == first) break;
+    }
+    return walk;
+  }
+
+  QTextBrowser m_browser;
+};
+
+TEST_F(Keyboard, KeysActAsTheClicksTheyStandFor)
+{
+  // The suction-force page holds a friction picture; the converter a pair
+  // that is no favourite yet.
+  QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+  pickEntry(Form1->CB_BerArten, QStringLiteral("Saugkraft"));
+  QTest::mouseClick(Form1->Lab_EinheitenRechner, Qt::LeftButton);
+  clickEntry(Form1->CB_Einheiten, QStringLiteral("Distanz"));
+  clickEntry(Form1->CB_Start, QStringLiteral("Meilen [mile]"));
+  clickEntry(Form1->CB_Ziel, QStringLiteral("Kilometer [km]"));
+  Form1->Ed_Startwert->setFocus(Qt::MouseFocusReason);
+
+  const struct {
+    const char* focus;  // given the focus before the key; nullptr: the focus stays
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* page;  // the page shown afterwards
+    bool frictionWindow = false;
+    int favourites = 0;
+    bool webSite = false;
+  } steps[] = {
+      {nullptr, Qt::Key_Tab, Qt::ControlModifier, "TS_Calculator"},
+      {nullptr, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "TS_Einheit"},
+      {nullptr, Qt::Key_PageDown, Qt::ControlModifier, "TS_Calculator"},
+      {nullptr, Qt::Key_PageUp, Qt::ControlModifier, "TS_Einheit"},
+      {"Lab_Vakuumrechner", Qt::Key_Space, {}, "TS_Calculator"},
+      {"Lab_Vakuumrechner", Qt::Key_Return, {}, "TS_Calculator"},
+      {"Img_ReibInfoKraft", Qt::Key_Enter, Qt::KeypadModifier, "TS_Calculator", true},
+      {"Img_ReibInfoKraft", Qt::Key_Escape, {}, "TS_Calculator", false},
+      {"Img_ReibInfoKraft", Qt::Key_Space, {}, "TS_Calculator", true},
+      {"Form3", Qt::Key_Escape, {}, "TS_Calculator", false},
+      {"Lab_EinheitenRechner", Qt::Key_Return, {}, "TS_Einheit"},
+      {"Img_Favoriten", Qt::Key_Space, Qt::ShiftModifier, "TS_Einheit", false, 0},
+      {"Img_Favoriten", Qt::Key_Space, {}, "TS_Einheit", false, 1},
+      {"Lab_Optionen", Qt::Key_Space, {}, "TS_Options", false, 1},
+      {nullptr, Qt::Key_Tab, Qt::ControlModifier, "TS_Options", false, 1},
+      {nullptr, Qt::Key_Escape, {}, "TS_Einheit", false, 1},
+      {"Lab_Info", Qt::Key_Return, {}, "TS_Disclaimer", false, 1},
+      {nullptr, Qt::Key_PageDown, Qt::ControlModifier, "TS_Disclaimer", false, 1},
+      {nullptr, Qt::Key_Escape, {}, "TS_Einheit", false, 1},
+      {"Img_Logo", Qt::Key_Space, {}, "TS_Einheit", false, 1, true},
+      {"Lab_wwwfenwold", Qt::Key_Return, {}, "TS_Einheit", false, 1, true},
+  };
+  int number = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(::testing::Message() << "step " << ++number);
+    m_browser.setSource(QUrl());
+    QWidget* window = step.focus && QLatin1String(step.focus) == QLatin1String("Form3") ? static_cast<QWidget*>(Form3)
+                                                                                         : static_cast<QWidget*>(Form1);
+    activate(window);
+    if (step.focus && window == Form1) find<QWidget>(step.focus)->setFocus(Qt::TabFocusReason);
+    QWidget* receiver = window == Form1 ? QApplication::focusWidget() : window;
+    ASSERT_NE(receiver, nullptr);
+    QTest::keyClick(receiver, step.key, step.modifiers);
+    EXPECT_EQ(Form1->PageControl1->currentWidget()->objectName(), QLatin1String(step.page));
+    EXPECT_EQ(Form3->isVisible(), step.frictionWindow);
+    EXPECT_EQ(Form1->FFavoriten.size(), step.favourites);
+    EXPECT_EQ(m_browser.source(), step.webSite ? QUrl(platform::MakerUrl()) : QUrl());
+  }
+  // Esc on the options page cancelled it; the info page was left as a press
+  // on it leaves it.
+  EXPECT_FALSE(Form1->FDisclaimerActive);
+  EXPECT_EQ(Form1->WindowHeight(), 380);
+  EXPECT_EQ(ui::TextColor(Form1->Lab_Optionen), QColor(138, 138, 138));
+}
+
+TEST_F(Keyboard, TabReachesHeaderAndFooterInReadingOrderWithAVisibleMark)
+{
+  const QImage unmarked = Form1->Lab_Info->grab().toImage();
+  const QImage unmarkedBox = Form1->CB_Start->grab().toImage();
+  Form1->Lab_wwwfenwold->setFocus(Qt::TabFocusReason);
+  const QStringList header = {"Lab_Optionen", "Lab_Info", "Img_Logo", "Lab_EinheitenRechner", "Lab_Vakuumrechner"};
+  const QStringList page = {"CB_Einheiten", "CB_Start", "Ed_Startwert", "Img_Favoriten", "CB_Ziel", "Ed_Zielwert"};
+  EXPECT_EQ(tabWalk(), header + page + QStringList{"Lab_wwwfenwold"});
+  Form1->CB_Start->setFocus(Qt::TabFocusReason);
+  EXPECT_NE(Form1->CB_Start->grab().toImage(), unmarkedBox);
+
+  // On the info page the tool labels are hidden and the page has no stops.
+  Form1->Lab_Info->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Form1->Lab_Info, Qt::Key_Space);
+  ASSERT_TRUE(Form1->FDisclaimerActive);
+  EXPECT_EQ(tabWalk(), (QStringList{"Img_Logo", "Lab_wwwfenwold", "Lab_Optionen", "Lab_Info"}));
+  EXPECT_NE(Form1->Lab_Info->grab().toImage(), unmarked);
+}
+
+// Each control the keyboard reaches names its keys in its hint, in every
+// language.
+TEST_F(Keyboard, HintsNameTheKeysInEveryLanguage)
+{
+  const struct {
+    const char* space;
+    const char* escape;
+  } words[] = {{"Leertaste", "Esc"}, {"Space", "Esc"},  {"Espacio", "Esc"},
+               {"Spazio", "Esc"},    {"Espace", "Échap"}, {"Spatie", "Esc"}};
+  for (int language = 1; language <= fenwold::LanguageCount; ++language) {
+    SCOPED_TRACE(language);
+    Form1->FSprache = language;
+    Form1->ApplyLanguage();
+    QTest::mousePress(Form1->Lab_Optionen, Qt::LeftButton);
+    const QString space = QString::fromUtf8(words[language - 1].space);
+    const QString escape = QString::fromUtf8(words[language - 1].escape);
+    for (const TLabel* label : Form1->findChildren<TLabel*>()) {
+      if (label->focusPolicy() == Qt::NoFocus) continue;
+      EXPECT_TRUE(label->toolTip().contains(space, Qt::CaseInsensitive)) << label->objectName().toStdString();
+    }
+    for (const char* name : {"Lab_Optionen", "Lab_Info", "Btn_Abbruch", "Img_ReibInfoHalt"})
+      EXPECT_TRUE(find<QWidget>(name)->toolTip().contains(escape)) << name;
+    EXPECT_TRUE(Form1->Lab_Vakuumrechner->toolTip().contains(QStringLiteral("+Tab")));
+    QTest::mouseClick(Form1->Btn_Abbruch, Qt::LeftButton);
+  }
+}
+
+}  // namespace
