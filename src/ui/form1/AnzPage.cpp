@@ -81,7 +81,8 @@ void TForm1::buildAnzPage()
   Img_ReibInfoAnz = pagerows::InfoImage(GB_AnzInput, "Img_ReibInfoAnz", {grid.unitX + 20, grid.y(3) + 2, 18, 18});
 
   GB_AnzResult = pagerows::GroupBox(TS_AnzahlSauger, "GB_AnzResult", kAnzResultBox);
-  Lab_AnzRes = pagerows::Label(GB_AnzResult, "Lab_AnzRes", {10, 22, kAnzResultGrid.labelW, 22}, Qt::AlignLeft | Qt::AlignVCenter);
+  Lab_AnzRes = pagerows::Label(GB_AnzResult, "Lab_AnzRes", {10, 22, kAnzResultGrid.labelW, 22},
+                               Qt::AlignLeft | Qt::AlignVCenter);
   const auto out = pagerows::AddRows(GB_AnzResult, kAnzResultGrid, kAnzResultRows);
   pagerows::Take(out[0], Lab_AnzResHorz, Ed_AnzResHorz, Lab_AnzResHorzStck);
   pagerows::Take(out[1], Lab_AnzResVert, Ed_AnzResVert, Lab_AnzResVertStck);
