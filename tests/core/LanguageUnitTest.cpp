@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "converter/CatalogueTables.h"
 #include "texts/LanguageRows.h"
 #include "texts/LanguageUnit.h"
 
@@ -28,6 +30,15 @@ bool IsBlank(char c)
 }
 
 constexpr std::string_view ResultsPanel = "ERGEBNISBEREICH";
+
+// The rows of one language and, for the four added languages, its unit names.
+std::vector<std::string_view> OwnTexts(const Translation& t)
+{
+  std::vector<std::string_view> texts;
+  for (const rows::RowText& row : t.rows) texts.push_back(row.text);
+  for (const catalogue::TranslatedName& unit : catalogue::TranslatedUnitNames(t.language)) texts.push_back(unit.name);
+  return texts;
+}
 
 }  // namespace
 
@@ -82,6 +93,27 @@ TEST(LanguageUnitRows, FrictionTextsKeepTheNumberAndTwoSpaces)
       EXPECT_EQ(text.substr(0, 5), key.substr(0, 5)) << text;
       EXPECT_FALSE(IsBlank(text[5])) << text;
     }
+  }
+}
+
+// Our own texts in the added languages use the proper symbols, not look-alikes
+// that some given texts carry: a subscript in H₂O, kelvin without a degree
+// sign, an apostrophe that is no acute accent, and in French the plain
+// apostrophe of the given French texts, so that one page never shows two kinds.
+TEST(LanguageUnitRows, AddedLanguagesUseProperSymbols)
+{
+  constexpr int French = 5;
+  const struct {
+    std::string_view wrong;
+    bool frenchOnly;
+  } cases[] = {{"´", false}, {"H²O", false}, {"°K", false}, {"’", true}};
+  for (const Translation& t : Translations) {
+    if (t.language == 2) continue;  // the English texts are given
+    for (std::string_view text : OwnTexts(t))
+      for (const auto& c : cases)
+        if (!c.frenchOnly || t.language == French) {
+          EXPECT_EQ(text.find(c.wrong), std::string_view::npos) << t.name << ": " << text;
+        }
   }
 }
 

@@ -22,9 +22,9 @@ constexpr TranslatedName kFrench[] = {
     {2, "Yard [yd]", "Yards [yd]"},
     {2, "Zentimeter [cm]", "Centimètres [cm]"},
     // Drehmoment
-    {3, "Foot Pound [ft lbf]", "Pied-livre [ft lbf]"},
-    {3, "Kilopond Meter [kp m]", "Kilopond mètre [kp m]"},
-    {3, "Newtonmeter [Nm]", "Newton mètre [Nm]"},
+    {3, "Foot Pound [ft lbf]", "Pieds-livres [ft lbf]"},
+    {3, "Kilopond Meter [kp m]", "Kilopond-mètres [kp m]"},
+    {3, "Newtonmeter [Nm]", "Newton-mètres [Nm]"},
     // Druck
     {4, "Atmosphäre [atm]", "Atmosphères [atm]"},
     {4, "Bar [bar]", "Bars [bar]"},
@@ -51,10 +51,10 @@ constexpr TranslatedName kFrench[] = {
     {4, "Meter Hg [m Hg]", "Mètres de mercure [m Hg]"},
     {4, "Meter H²O [m H²O]", "Mètres d'eau [m H₂O]"},
     // Energie
-    {5, "Foot Pound [ft lbf]", "Pied-livre [ft lbf]"},
+    {5, "Foot Pound [ft lbf]", "Pieds-livres [ft lbf]"},
     {5, "Joule [J]", "Joules [J]"},
     {5, "Kilojoule [kJ]", "Kilojoules [kJ]"},
-    {5, "Kilopond Meter [kp m]", "Kilopond mètre [kp m]"},
+    {5, "Kilopond Meter [kp m]", "Kilopond-mètres [kp m]"},
     {5, "Kilowatt/Stunde [kWh]", "Kilowattheures [kWh]"},
     {5, "Megajoule [MJ]", "Mégajoules [MJ]"},
     // Fläche
@@ -153,10 +153,10 @@ constexpr TranslatedName kFrench[] = {
     {13, "Kilowatt [kW]", "Kilowatts [kW]"},
     {13, "Megawatt [MW]", "Mégawatts [MW]"},
     {13, "PS", "Chevaux-vapeur [ch]"},
-    {13, "Pd.Feet/Minute [ft lbf/min]", "Pied-livre/minute [ft lbf/min]"},
-    {13, "Pd.Feet/Sekunde [ft lbf/s]", "Pied-livre/seconde [ft lbf/s]"},
+    {13, "Pd.Feet/Minute [ft lbf/min]", "Pieds-livres/minute [ft lbf/min]"},
+    {13, "Pd.Feet/Sekunde [ft lbf/s]", "Pieds-livres/seconde [ft lbf/s]"},
     {13, "Watt [W]", "Watts [W]"},
-    {13, "Newtonmeter/Sekunde [Nm/s]", "Newton mètre/seconde [Nm/s]"},
+    {13, "Newtonmeter/Sekunde [Nm/s]", "Newton-mètres/seconde [Nm/s]"},
     // Masse
     {14, "Dekagramm [dg]", "Décagrammes [dag]"},
     {14, "Gramm [g]", "Grammes [g]"},

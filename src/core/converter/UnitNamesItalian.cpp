@@ -22,9 +22,9 @@ constexpr TranslatedName kItalian[] = {
     {2, "Yard [yd]", "Iarde [yd]"},
     {2, "Zentimeter [cm]", "Centimetri [cm]"},
     // Drehmoment
-    {3, "Foot Pound [ft lbf]", "Libbra-piede [ft lbf]"},
-    {3, "Kilopond Meter [kp m]", "Chilopond metro [kp m]"},
-    {3, "Newtonmeter [Nm]", "Newton metro [Nm]"},
+    {3, "Foot Pound [ft lbf]", "Libbre-piede [ft lbf]"},
+    {3, "Kilopond Meter [kp m]", "Chilopond metri [kp m]"},
+    {3, "Newtonmeter [Nm]", "Newton metri [Nm]"},
     // Druck
     {4, "Atmosphäre [atm]", "Atmosfere [atm]"},
     {4, "Bar [bar]", "Bar [bar]"},
@@ -51,10 +51,10 @@ constexpr TranslatedName kItalian[] = {
     {4, "Meter Hg [m Hg]", "Metri di mercurio [m Hg]"},
     {4, "Meter H²O [m H²O]", "Metri d'acqua [m H₂O]"},
     // Energie
-    {5, "Foot Pound [ft lbf]", "Libbra-piede [ft lbf]"},
+    {5, "Foot Pound [ft lbf]", "Libbre-piede [ft lbf]"},
     {5, "Joule [J]", "Joule [J]"},
     {5, "Kilojoule [kJ]", "Kilojoule [kJ]"},
-    {5, "Kilopond Meter [kp m]", "Chilopond metro [kp m]"},
+    {5, "Kilopond Meter [kp m]", "Chilopond metri [kp m]"},
     {5, "Kilowatt/Stunde [kWh]", "Chilowattora [kWh]"},
     {5, "Megajoule [MJ]", "Megajoule [MJ]"},
     // Fläche
@@ -91,7 +91,7 @@ constexpr TranslatedName kItalian[] = {
     {8, "Barrel [bl]", "Barili [bl]"},
     {8, "Tassen", "Tazze"},
     {8, "Teelöffel", "Cucchiaini"},
-    {8, "Normliter [Nl]", "Normal litri [Nl]"},
+    {8, "Normliter [Nl]", "Litri normali [Nl]"},
     // Volumenstrom
     {9, "Kubik Fuß/Minute [ft³/min]", "Piedi cubi/minuto [ft³/min]"},
     {9, "Kubik Fuß/Stunde [ft³/h]", "Piedi cubi/ora [ft³/h]"},
@@ -135,15 +135,15 @@ constexpr TranslatedName kItalian[] = {
     {11, "Zentimeter/Stunde [cm/h]", "Centimetri/ora [cm/h]"},
     // Kraft
     {12, "Dynen", "Dine"},
-    {12, "Gram Force [gf]", "Grammi forza [gf]"},
+    {12, "Gram Force [gf]", "Grammi-forza [gf]"},
     {12, "Joule/Meter [J/m]", "Joule/metro [J/m]"},
     {12, "Joule/Zentimeter [J/cm]", "Joule/centimetro [J/cm]"},
-    {12, "Kilogramm Force [kgf]", "Chilogrammi forza [kgf]"},
+    {12, "Kilogramm Force [kgf]", "Chilogrammi-forza [kgf]"},
     {12, "Kilonewton [kN]", "Kilonewton [kN]"},
     {12, "Millinewton [mN]", "Millinewton [mN]"},
     {12, "Newton [N]", "Newton [N]"},
-    {12, "Ounce Force [ozf]", "Once forza [ozf]"},
-    {12, "Pound Force [lbf]", "Libbre forza [lbf]"},
+    {12, "Ounce Force [ozf]", "Once-forza [ozf]"},
+    {12, "Pound Force [lbf]", "Libbre-forza [lbf]"},
     // Leistung
     {13, "BTU/Minute [Btu/min]", "BTU/minuto [Btu/min]"},
     {13, "BTU/Sekunde [Btu/s]", "BTU/secondo [Btu/s]"},
@@ -153,10 +153,10 @@ constexpr TranslatedName kItalian[] = {
     {13, "Kilowatt [kW]", "Kilowatt [kW]"},
     {13, "Megawatt [MW]", "Megawatt [MW]"},
     {13, "PS", "Cavalli vapore [CV]"},
-    {13, "Pd.Feet/Minute [ft lbf/min]", "Libbra-piede/minuto [ft lbf/min]"},
-    {13, "Pd.Feet/Sekunde [ft lbf/s]", "Libbra-piede/secondo [ft lbf/s]"},
+    {13, "Pd.Feet/Minute [ft lbf/min]", "Libbre-piede/minuto [ft lbf/min]"},
+    {13, "Pd.Feet/Sekunde [ft lbf/s]", "Libbre-piede/secondo [ft lbf/s]"},
     {13, "Watt [W]", "Watt [W]"},
-    {13, "Newtonmeter/Sekunde [Nm/s]", "Newton metro/secondo [Nm/s]"},
+    {13, "Newtonmeter/Sekunde [Nm/s]", "Newton metri/secondo [Nm/s]"},
     // Masse
     {14, "Dekagramm [dg]", "Decagrammi [dag]"},
     {14, "Gramm [g]", "Grammi [g]"},

@@ -31,13 +31,13 @@ const RowSpec kAnzInputRows[] = {
 
 // The result captions are long in some languages: the input columns are
 // narrower than on the other pages, the result box wider.
-constexpr pagerows::Grid kAnzInputGrid{.labelX = 4, .labelW = 200, .fieldX = 208, .fieldW = 58, .unitX = 272,
+constexpr pagerows::Grid kAnzInputGrid{.labelX = 4, .labelW = 216, .fieldX = 224, .fieldW = 52, .unitX = 282,
                                        .unitW = 70};
-constexpr QRect kAnzInputBox{4, pagerows::kBoxTop, 348, 198};
-constexpr QRect kAnzResultBox{356, pagerows::kBoxTop, 234, 198};
+constexpr QRect kAnzInputBox{4, pagerows::kBoxTop, 356, 198};
+constexpr QRect kAnzResultBox{364, pagerows::kBoxTop, 226, 198};
 
 // The counts stand below their captions, a grip and "Stck." to their right.
-constexpr pagerows::Grid kAnzResultGrid{.labelX = 10, .labelW = 218, .fieldX = 10, .fieldW = 60, .unitX = 87,
+constexpr pagerows::Grid kAnzResultGrid{.labelX = 10, .labelW = 210, .fieldX = 10, .fieldW = 60, .unitX = 87,
                                         .unitW = 80, .top = 48, .pitch = 50, .stacked = true};
 
 const RowSpec kAnzResultRows[] = {
@@ -49,8 +49,7 @@ const RowSpec kAnzResultRows[] = {
 
 constexpr const char* kDiameter = "Ø";
 constexpr const char* kArea = "Fläche";
-// Room taken from the size row's label for the diameter-or-area box.
-constexpr int kSizeChoiceWidth = 74;
+using pagerows::kSizeChoiceWidth;
 
 }  // namespace
 
@@ -82,7 +81,8 @@ void TForm1::buildAnzPage()
   Img_ReibInfoAnz = pagerows::InfoImage(GB_AnzInput, "Img_ReibInfoAnz", {grid.unitX + 20, grid.y(3) + 2, 18, 18});
 
   GB_AnzResult = pagerows::GroupBox(TS_AnzahlSauger, "GB_AnzResult", kAnzResultBox);
-  Lab_AnzRes = pagerows::Label(GB_AnzResult, "Lab_AnzRes", {10, 22, 218, 22}, Qt::AlignLeft | Qt::AlignVCenter);
+  Lab_AnzRes = pagerows::Label(GB_AnzResult, "Lab_AnzRes", {10, 22, kAnzResultGrid.labelW, 22},
+                               Qt::AlignLeft | Qt::AlignVCenter);
   const auto out = pagerows::AddRows(GB_AnzResult, kAnzResultGrid, kAnzResultRows);
   pagerows::Take(out[0], Lab_AnzResHorz, Ed_AnzResHorz, Lab_AnzResHorzStck);
   pagerows::Take(out[1], Lab_AnzResVert, Ed_AnzResVert, Lab_AnzResVertStck);

@@ -40,9 +40,10 @@ const RowSpec kDurchResultRows[] = {
      fenwold::kAreaUnits},
 };
 
-// Results in rows of label, field and unit, under two headings.
-constexpr pagerows::Grid kDurchResultGrid{.labelX = 4, .labelW = 56, .fieldX = 64, .fieldW = 88, .unitX = 156,
-                                          .unitW = 58, .top = 24, .pitch = 27};
+// Results in rows of label, field and unit, under two headings. The unit
+// stays clear of the field at its widest (89).
+constexpr pagerows::Grid kDurchResultGrid{.labelX = 2, .labelW = 68, .fieldX = 71, .fieldW = 88, .unitX = 163,
+                                          .unitW = 55, .top = 24, .pitch = 27};
 
 }  // namespace
 

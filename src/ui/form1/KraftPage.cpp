@@ -69,9 +69,10 @@ void TForm1::buildKraftPage()
 
   // The size's diameter-or-area choice stands between its label and field.
   const QRect sizeLabel = grid.label(0);
-  Lab_KraftInputFl->setGeometry(sizeLabel.x(), sizeLabel.y(), sizeLabel.width() - 78, sizeLabel.height());
+  const int choice = pagerows::kSizeChoiceWidth;
+  Lab_KraftInputFl->setGeometry(sizeLabel.x(), sizeLabel.y(), sizeLabel.width() - choice - 6, sizeLabel.height());
   CB_KraftInputFl = pagerows::UnitBox(GB_KraftInput, "CB_KraftInputFl", {},
-                                      {sizeLabel.right() - 72, sizeLabel.y(), 72, sizeLabel.height()});
+                                      {sizeLabel.right() - choice, sizeLabel.y(), choice, sizeLabel.height()});
   CB_KraftInputFl->addItem(QString::fromUtf8(fenwold::kDiameterChoice.data(), qsizetype(fenwold::kDiameterChoice.size())));
   CB_KraftInputFl->addItem(QString());
   CB_KraftInputFl->setCurrentIndex(0);

@@ -51,6 +51,9 @@ inline constexpr Grid kInputGrid{};
 inline constexpr Grid kResultGrid{.labelX = 4, .labelW = 212, .fieldX = 8, .fieldW = 88, .unitX = 102, .unitW = 66,
                                   .top = 24, .pitch = 50, .stacked = true};
 inline constexpr int kBoxTop = 2;
+// The diameter-or-area choice ("Ø" or the word for area) between a size
+// label and its field, as wide as the longest word for area needs.
+inline constexpr int kSizeChoiceWidth = 90;
 inline constexpr int kBoxBottomMargin = 10;
 // An input group box for that many grid rows, and a result group box as high.
 inline QRect InputBoxRect(int rows) { return {4, kBoxTop, 362, kInputGrid.y(rows) + kBoxBottomMargin - 6}; }
