@@ -1,0 +1,201 @@
+#include "Batch.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <optional>
+
+#include "Csv.h"
+#include "Names.h"
+#include "numbers/NumberRules.h"
+
+namespace fenwold::cli {
+
+namespace {
+
+struct Column {
+  std::string name;
+  std::string unit;  // from the brackets, or empty
+};
+
+Column SplitHeader(const std::string& cell)
+{
+  const std::string text = Trim(cell);
+  const std::size_t open = text.find('[');
+  if (open == std::string::npos || text.back() != ']') return {text, ""};
+  return {Trim(text.substr(0, open)), text.substr(open + 1, text.size() - open - 2)};
+}
+
+constexpr std::size_t kMaxCachedPairs = 1024;
+
+bool IsBlankRecord(const std::vector<std::string>& fields) { return fields.size() == 1 && fields[0].empty(); }
+
+// Reads the header; a missing or broken one is a UsageError.
+std::vector<std::string> ReadHeader(CsvReader& reader)
+{
+  std::vector<std::string> header;
+  std::string error;
+  if (reader.Next(header, error) != CsvReader::Status::Record) throw UsageError("the CSV has no header line");
+  return header;
+}
+
+// Reports a bad row and writes it back with empty results.
+void BadRow(bool& allValid, std::size_t line, const std::string& message, std::vector<std::string>& fields, std::size_t extra,
+            std::ostream& out, std::ostream& err)
+{
+  allValid = false;
+  err << "line " << line << ": " << message << '\n';
+  fields.insert(fields.end(), extra - 1, "");
+  fields.push_back("false");
+  WriteCsvRecord(out, fields);
+}
+
+}  // namespace
+
+int BatchCalculation(const calc::PageDescription& page, const std::vector<std::string>& resultUnits,
+                     const CalcOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
+{
+  SetSystemDecimalSeparator(options.decimalComma ? "," : ".");
+  CalcRequest base(page);
+  for (const std::string& choice : resultUnits) base.Assign(choice);
+  base.Finish();
+  base.texts().direction = options.direction;
+
+  CsvReader reader(in);
+  std::vector<std::string> header = ReadHeader(reader);
+  std::vector<std::size_t> inputOf;  // input row of each column
+  std::vector<std::string> unitOf;
+  std::vector<bool> seen(page.inputs.size());
+  std::vector<std::string> names;
+  for (const calc::InputRow& row : page.inputs) names.emplace_back(row.name);
+  for (const std::string& cell : header) {
+    const Column column = SplitHeader(cell);
+    std::size_t row = 0;
+    while (row < page.inputs.size() && page.inputs[row].name != column.name) ++row;
+    if (row == page.inputs.size())
+      throw UsageError("unknown column '" + column.name + "' for " + std::string(page.name) +
+                       DidYouMean(column.name, names));
+    if (seen[row]) throw UsageError("column '" + column.name + "' given twice");
+    seen[row] = true;
+    if (!column.unit.empty()) {
+      CalcRequest probe(page);
+      probe.SetInput(row, "0", column.unit);  // throws for a unit the input does not offer
+      unitOf.push_back(probe.texts().inputUnit[row].empty() ? column.unit : probe.texts().inputUnit[row]);
+    } else {
+      unitOf.emplace_back();
+    }
+    inputOf.push_back(row);
+  }
+  for (std::size_t row = 0; row < page.inputs.size(); ++row)
+    if (!seen[row]) throw UsageError("the CSV has no column '" + std::string(page.inputs[row].name) + "'");
+
+  for (std::size_t i = 0; i < page.results.size(); ++i) {
+    const std::string unit = ResultUnit(page, base.texts(), i);
+    header.push_back(std::string(page.results[i].name) + (unit.empty() ? "" : "[" + unit + "]"));
+  }
+  header.emplace_back("valid");
+  WriteCsvRecord(out, header);
+
+  const std::size_t extra = page.results.size() + 1;
+  const std::size_t width = inputOf.size();
+  bool allValid = true;
+  std::vector<std::string> fields;
+  std::string error;
+  for (CsvReader::Status status; (status = reader.Next(fields, error)) != CsvReader::Status::End;) {
+    if (status == CsvReader::Status::Record && IsBlankRecord(fields)) continue;
+    if (status == CsvReader::Status::Bad) {
+      BadRow(allValid, reader.line(), error, fields, extra, out, err);
+      continue;
+    }
+    if (fields.size() != width) {
+      BadRow(allValid, reader.line(), "expected " + std::to_string(width) + " fields, found " + std::to_string(fields.size()),
+             fields, extra, out, err);
+      continue;
+    }
+    CalcRequest request = base;
+    try {
+      for (std::size_t col = 0; col < width; ++col) request.SetInput(inputOf[col], fields[col], unitOf[col]);
+    } catch (const UsageError& e) {
+      BadRow(allValid, reader.line(), e.what(), fields, extra, out, err);
+      continue;
+    }
+    const calc::PageOutcome outcome = calc::RunPage(page.id, request.texts(), options.decimals);
+    for (std::size_t i = 0; i < page.results.size(); ++i)
+      fields.push_back(outcome.stopped ? std::string() : outcome.results[i].text);
+    const bool valid = AllValid(page, outcome);
+    fields.emplace_back(valid ? "true" : "false");
+    allValid = allValid && valid;
+    WriteCsvRecord(out, fields);
+  }
+  return allValid ? kExitValid : kExitInvalid;
+}
+
+int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
+{
+  CsvReader reader(in);
+  std::vector<std::string> header = ReadHeader(reader);
+  const std::vector<std::string> known{"value", "from", "to", "pressure", "category"};
+  std::map<std::string, std::size_t> columnOf;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const std::string name = Trim(header[i]);
+    if (std::find(known.begin(), known.end(), name) == known.end())
+      throw UsageError("unknown column '" + name + "'" + DidYouMean(name, known));
+    if (!columnOf.emplace(name, i).second) throw UsageError("column '" + name + "' given twice");
+  }
+  for (const char* required : {"value", "from", "to"})
+    if (!columnOf.contains(required)) throw UsageError(std::string("the CSV has no column '") + required + "'");
+  header.emplace_back("text");
+  header.emplace_back("valid");
+  WriteCsvRecord(out, header);
+
+  auto cell = [&columnOf](const std::vector<std::string>& fields, const char* name) -> std::optional<std::string> {
+    const auto it = columnOf.find(name);
+    if (it == columnOf.end()) return std::nullopt;
+    return fields[it->second];
+  };
+  // Rows mostly repeat a few unit pairs: each is resolved once.
+  std::map<std::tuple<std::string, std::string, int>, UnitPair> pairs;
+  bool allValid = true;
+  std::vector<std::string> fields;
+  std::string error;
+  for (CsvReader::Status status; (status = reader.Next(fields, error)) != CsvReader::Status::End;) {
+    if (status == CsvReader::Status::Record && IsBlankRecord(fields)) continue;
+    if (status == CsvReader::Status::Bad) {
+      BadRow(allValid, reader.line(), error, fields, 2, out, err);
+      continue;
+    }
+    if (fields.size() != header.size() - 2) {
+      BadRow(allValid, reader.line(),
+             "expected " + std::to_string(header.size() - 2) + " fields, found " + std::to_string(fields.size()),
+             fields, 2, out, err);
+      continue;
+    }
+    ConvertResult result;
+    try {
+      ConvertOptions rowOptions = options;
+      if (const auto pressure = cell(fields, "pressure"); pressure && !Trim(*pressure).empty())
+        rowOptions.pressure = *pressure;
+      if (const auto category = cell(fields, "category"); category && !Trim(*category).empty()) {
+        rowOptions.category = CategoryByName(*category);
+        if (rowOptions.category == 0) throw UsageError("unknown category '" + *category + "'");
+      }
+      const auto key = std::tuple{*cell(fields, "from"), *cell(fields, "to"), rowOptions.category};
+      auto it = pairs.find(key);
+      if (it == pairs.end()) {
+        if (pairs.size() >= kMaxCachedPairs) pairs.clear();
+        it = pairs.emplace(key, ResolveUnits(std::get<0>(key), std::get<1>(key), rowOptions.category)).first;
+      }
+      result = Convert(*cell(fields, "value"), it->second, rowOptions);
+    } catch (const UsageError& e) {
+      BadRow(allValid, reader.line(), e.what(), fields, 2, out, err);
+      continue;
+    }
+    fields.push_back(result.text);
+    fields.emplace_back(result.valid ? "true" : "false");
+    allValid = allValid && result.valid;
+    WriteCsvRecord(out, fields);
+  }
+  return allValid ? kExitValid : kExitInvalid;
+}
+
+}  // namespace fenwold::cli

@@ -1,0 +1,86 @@
+#include "Csv.h"
+
+namespace fenwold::cli {
+
+int CsvReader::Get()
+{
+  const int c = in_.get();
+  if (c == '\n') ++nextLine_;
+  return c;
+}
+
+CsvReader::Status CsvReader::Next(std::vector<std::string>& fields, std::string& error)
+{
+  fields.clear();
+  error.clear();
+  recordLine_ = nextLine_;
+  int c = Get();
+  if (c == EOF) return Status::End;
+
+  std::string field;
+  bool quoted = false;     // inside a quoted field
+  bool wasQuoted = false;  // the current field began with a quote
+  for (;; c = Get()) {
+    if (quoted) {
+      if (c == EOF) {
+        error = "a quoted field is not closed";
+        fields.push_back(field);
+        return Status::Bad;
+      }
+      if (c == '"') {
+        if (in_.peek() == '"') {
+          Get();
+          field += '"';
+        } else {
+          quoted = false;
+        }
+      } else {
+        field += static_cast<char>(c);
+      }
+      continue;
+    }
+    if (c == ',' ) {
+      fields.push_back(std::move(field));
+      field.clear();
+      wasQuoted = false;
+      continue;
+    }
+    if (c == '\r' && in_.peek() == '\n') continue;
+    if (c == '\n' || c == EOF) {
+      fields.push_back(std::move(field));
+      break;
+    }
+    if (c == '"') {
+      if (field.empty() && !wasQuoted) {
+        quoted = wasQuoted = true;
+        continue;
+      }
+      error = "a quote inside an unquoted field";
+    } else if (wasQuoted && error.empty()) {
+      error = "text after the closing quote of a field";
+    }
+    field += static_cast<char>(c);
+  }
+  return error.empty() ? Status::Record : Status::Bad;
+}
+
+void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields)
+{
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out << ',';
+    const std::string& f = fields[i];
+    if (f.find_first_of(",\"\r\n") == std::string::npos) {
+      out << f;
+      continue;
+    }
+    out << '"';
+    for (char c : f) {
+      if (c == '"') out << '"';
+      out << c;
+    }
+    out << '"';
+  }
+  out << "\r\n";
+}
+
+}  // namespace fenwold::cli
