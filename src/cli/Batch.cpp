@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <optional>
+#include <tuple>
 
 #include "Csv.h"
 #include "Names.h"
@@ -39,15 +39,38 @@ std::vector<std::string> ReadHeader(CsvReader& reader)
   return header;
 }
 
-// Reports a bad row and writes it back with empty results.
-void BadRow(bool& allValid, std::size_t line, const std::string& message, std::vector<std::string>& fields, std::size_t extra,
-            std::ostream& out, std::ostream& err)
+// Runs every data row through `run`, which appends the row's result cells and
+// says whether the row is valid, or throws a UsageError for a bad row. A bad
+// row is reported with its line number and written back with empty results.
+template <typename Run>
+int EachRow(CsvReader& reader, std::size_t width, std::size_t extra, std::ostream& out, std::ostream& err, Run run)
 {
-  allValid = false;
-  err << "line " << line << ": " << message << '\n';
-  fields.insert(fields.end(), extra - 1, "");
-  fields.push_back("false");
-  WriteCsvRecord(out, fields);
+  bool allValid = true;
+  std::vector<std::string> fields;
+  std::string error;
+  for (CsvReader::Status status; (status = reader.Next(fields, error)) != CsvReader::Status::End;) {
+    if (status == CsvReader::Status::Record && IsBlankRecord(fields)) continue;
+    const std::size_t read = fields.size();
+    std::string problem = error;
+    if (problem.empty() && read != width)
+      problem = "expected " + std::to_string(width) + " fields, found " + std::to_string(read);
+    if (problem.empty()) {
+      try {
+        allValid = run(fields) && allValid;
+        WriteCsvRecord(out, fields);
+        continue;
+      } catch (const UsageError& e) {
+        problem = e.what();
+      }
+    }
+    allValid = false;
+    err << "line " << reader.line() << ": " << problem << '\n';
+    fields.resize(read);
+    fields.insert(fields.end(), extra - 1, "");
+    fields.emplace_back("false");
+    WriteCsvRecord(out, fields);
+  }
+  return allValid ? kExitValid : kExitInvalid;
 }
 
 }  // namespace
@@ -96,38 +119,17 @@ int BatchCalculation(const calc::PageDescription& page, const std::vector<std::s
   header.emplace_back("valid");
   WriteCsvRecord(out, header);
 
-  const std::size_t extra = page.results.size() + 1;
   const std::size_t width = inputOf.size();
-  bool allValid = true;
-  std::vector<std::string> fields;
-  std::string error;
-  for (CsvReader::Status status; (status = reader.Next(fields, error)) != CsvReader::Status::End;) {
-    if (status == CsvReader::Status::Record && IsBlankRecord(fields)) continue;
-    if (status == CsvReader::Status::Bad) {
-      BadRow(allValid, reader.line(), error, fields, extra, out, err);
-      continue;
-    }
-    if (fields.size() != width) {
-      BadRow(allValid, reader.line(), "expected " + std::to_string(width) + " fields, found " + std::to_string(fields.size()),
-             fields, extra, out, err);
-      continue;
-    }
+  return EachRow(reader, width, page.results.size() + 1, out, err, [&](std::vector<std::string>& fields) {
     CalcRequest request = base;
-    try {
-      for (std::size_t col = 0; col < width; ++col) request.SetInput(inputOf[col], fields[col], unitOf[col]);
-    } catch (const UsageError& e) {
-      BadRow(allValid, reader.line(), e.what(), fields, extra, out, err);
-      continue;
-    }
+    for (std::size_t col = 0; col < width; ++col) request.SetInput(inputOf[col], fields[col], unitOf[col]);
     const calc::PageOutcome outcome = calc::RunPage(page.id, request.texts(), options.decimals);
     for (std::size_t i = 0; i < page.results.size(); ++i)
       fields.push_back(outcome.stopped ? std::string() : outcome.results[i].text);
     const bool valid = AllValid(page, outcome);
     fields.emplace_back(valid ? "true" : "false");
-    allValid = allValid && valid;
-    WriteCsvRecord(out, fields);
-  }
-  return allValid ? kExitValid : kExitInvalid;
+    return valid;
+  });
 }
 
 int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
@@ -155,47 +157,25 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
   };
   // Rows mostly repeat a few unit pairs: each is resolved once.
   std::map<std::tuple<std::string, std::string, int>, UnitPair> pairs;
-  bool allValid = true;
-  std::vector<std::string> fields;
-  std::string error;
-  for (CsvReader::Status status; (status = reader.Next(fields, error)) != CsvReader::Status::End;) {
-    if (status == CsvReader::Status::Record && IsBlankRecord(fields)) continue;
-    if (status == CsvReader::Status::Bad) {
-      BadRow(allValid, reader.line(), error, fields, 2, out, err);
-      continue;
+  return EachRow(reader, header.size() - 2, 2, out, err, [&](std::vector<std::string>& fields) {
+    ConvertOptions rowOptions = options;
+    if (const auto pressure = cell(fields, "pressure"); pressure && !Trim(*pressure).empty())
+      rowOptions.pressure = *pressure;
+    if (const auto category = cell(fields, "category"); category && !Trim(*category).empty()) {
+      rowOptions.category = CategoryByName(*category);
+      if (rowOptions.category == 0) throw UsageError("unknown category '" + *category + "'");
     }
-    if (fields.size() != header.size() - 2) {
-      BadRow(allValid, reader.line(),
-             "expected " + std::to_string(header.size() - 2) + " fields, found " + std::to_string(fields.size()),
-             fields, 2, out, err);
-      continue;
+    const auto key = std::tuple{*cell(fields, "from"), *cell(fields, "to"), rowOptions.category};
+    auto it = pairs.find(key);
+    if (it == pairs.end()) {
+      if (pairs.size() >= kMaxCachedPairs) pairs.clear();
+      it = pairs.emplace(key, ResolveUnits(std::get<0>(key), std::get<1>(key), rowOptions.category)).first;
     }
-    ConvertResult result;
-    try {
-      ConvertOptions rowOptions = options;
-      if (const auto pressure = cell(fields, "pressure"); pressure && !Trim(*pressure).empty())
-        rowOptions.pressure = *pressure;
-      if (const auto category = cell(fields, "category"); category && !Trim(*category).empty()) {
-        rowOptions.category = CategoryByName(*category);
-        if (rowOptions.category == 0) throw UsageError("unknown category '" + *category + "'");
-      }
-      const auto key = std::tuple{*cell(fields, "from"), *cell(fields, "to"), rowOptions.category};
-      auto it = pairs.find(key);
-      if (it == pairs.end()) {
-        if (pairs.size() >= kMaxCachedPairs) pairs.clear();
-        it = pairs.emplace(key, ResolveUnits(std::get<0>(key), std::get<1>(key), rowOptions.category)).first;
-      }
-      result = Convert(*cell(fields, "value"), it->second, rowOptions);
-    } catch (const UsageError& e) {
-      BadRow(allValid, reader.line(), e.what(), fields, 2, out, err);
-      continue;
-    }
+    const ConvertResult result = Convert(*cell(fields, "value"), it->second, rowOptions);
     fields.push_back(result.text);
     fields.emplace_back(result.valid ? "true" : "false");
-    allValid = allValid && result.valid;
-    WriteCsvRecord(out, fields);
-  }
-  return allValid ? kExitValid : kExitInvalid;
+    return result.valid;
+  });
 }
 
 }  // namespace fenwold::cli
