@@ -28,7 +28,10 @@ Column SplitHeader(const std::string& cell)
 
 constexpr std::size_t kMaxCachedPairs = 1024;
 
-bool IsBlankRecord(const std::vector<std::string>& fields) { return fields.size() == 1 && fields[0].empty(); }
+bool IsBlankRecord(const std::vector<std::string>& fields)
+{
+  return fields.size() == 1 && fields[0].empty();
+}
 
 // Reads the header; a missing or broken one is a UsageError.
 std::vector<std::string> ReadHeader(CsvReader& reader)

@@ -30,7 +30,10 @@ std::vector<std::string> AsStrings(const std::vector<std::string_view>& items)
   return {items.begin(), items.end()};
 }
 
-bool IsMetricLengthOrArea(std::string_view unit) { return unit == "mm" || unit == "mm²"; }
+bool IsMetricLengthOrArea(std::string_view unit)
+{
+  return unit == "mm" || unit == "mm²";
+}
 
 }  // namespace
 
@@ -96,8 +99,7 @@ ValueAndUnit SplitValue(const calc::InputRow& row, std::string_view text)
     const std::string_view rest = end == std::string_view::npos ? text : text.substr(end + 1);
     if (!Trim(rest).empty() && end != std::string_view::npos && text.find_first_of("0123456789") < end + 1) {
       const std::string typed = Trim(rest);
-      if (units.empty())
-        throw UsageError(std::string(row.name) + " takes no unit, got '" + typed + "'");
+      if (units.empty()) throw UsageError(std::string(row.name) + " takes no unit, got '" + typed + "'");
       throw UsageError("unknown unit '" + typed + "' for " + std::string(row.name) + "; units: " + Join(units) +
                        DidYouMean(typed, AsStrings(units)));
     }
@@ -234,8 +236,7 @@ int RunAndReport(const CalcRequest& request, const CalcOptions& options, std::os
     doc["stopped"] = outcome.stopped;
     doc["valid"] = valid;
     if (page.id == calc::PageId::SchlVert)
-      doc["direction"] =
-          options.direction == SchlVertDirection::MainToBranch ? "main-to-branches" : "branches-to-main";
+      doc["direction"] = options.direction == SchlVertDirection::MainToBranch ? "main-to-branches" : "branches-to-main";
     doc["inputs"] = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < page.inputs.size(); ++i) {
       nlohmann::ordered_json input;
@@ -251,8 +252,7 @@ int RunAndReport(const CalcRequest& request, const CalcOptions& options, std::os
       nlohmann::ordered_json result;
       result["name"] = page.results[i].name;
       result["text"] = outcome.stopped ? nlohmann::ordered_json() : nlohmann::ordered_json(outcome.results[i].text);
-      result["hint"] =
-          outcome.stopped ? nlohmann::ordered_json() : nlohmann::ordered_json(outcome.results[i].tooltip);
+      result["hint"] = outcome.stopped ? nlohmann::ordered_json() : nlohmann::ordered_json(outcome.results[i].tooltip);
       result["unit"] = ResultUnit(page, texts, i);
       doc["results"].push_back(std::move(result));
     }

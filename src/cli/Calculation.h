@@ -58,7 +58,7 @@ ValueAndUnit SplitValue(const calc::InputRow& row, std::string_view text);
 
 // The texts of one page being filled in.
 class CalcRequest {
-public:
+ public:
   explicit CalcRequest(const calc::PageDescription& page);
 
   const calc::PageDescription& page() const { return *page_; }
@@ -78,7 +78,7 @@ public:
   const calc::PageTexts& texts() const { return texts_; }
   bool given(std::size_t row) const { return given_[row]; }
 
-private:
+ private:
   const calc::PageDescription* page_;
   calc::PageTexts texts_;
   std::array<bool, calc::kMaxInputs> given_{};

@@ -171,8 +171,8 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out)
   Parse(app, args);
   if (positional.size() != 3) throw UsageError("convert needs VALUE FROM TO");
 
-  const ConvertOptions options{common.decimals, common.decimalComma, Language(common), pressure,
-                               CategoryOption(category), common.json};
+  const ConvertOptions options{common.decimals, common.decimalComma,      Language(common),
+                               pressure,        CategoryOption(category), common.json};
   const UnitPair units = ResolveUnits(positional[1], positional[2], options.category);
   const ConvertResult result = Convert(positional[0], units, options);
   const std::string symbol = UnitDisplaySymbol(units.to, options.language);
@@ -210,15 +210,15 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
   const std::string& file = positional[1];
   if (positional[0] == "convert") {
     if (positional.size() > 2) throw UsageError("batch convert takes only FILE");
-    const ConvertOptions options{common.decimals, common.decimalComma, Language(common), pressure,
-                                 CategoryOption(category), false};
+    const ConvertOptions options{common.decimals, common.decimalComma,      Language(common),
+                                 pressure,        CategoryOption(category), false};
     return WithInput(file, in, [&](std::istream& stream) { return BatchConversion(options, stream, out, err); });
   }
   const calc::PageDescription& page = PageByName(positional[0]);
   const std::vector<std::string> resultUnits(positional.begin() + 2, positional.end());
   const CalcOptions options{common.decimals, common.decimalComma, Language(common), DirectionFrom(direction), false};
-  return WithInput(file, in,
-                   [&](std::istream& stream) { return BatchCalculation(page, resultUnits, options, stream, out, err); });
+  return WithInput(
+      file, in, [&](std::istream& stream) { return BatchCalculation(page, resultUnits, options, stream, out, err); });
 }
 
 int RunHelp(const std::vector<std::string>& args, std::ostream& out)

@@ -126,18 +126,14 @@ UnitPair ResolveUnits(std::string_view from, std::string_view to, int category)
 ConvertResult Convert(std::string_view value, const UnitPair& units, const ConvertOptions& options)
 {
   SetSystemDecimalSeparator(options.decimalComma ? "," : ".");
-  if (!IsValidFloatText(options.pressure))
-    throw UsageError("the pressure '" + options.pressure + "' is no number");
+  if (!IsValidFloatText(options.pressure)) throw UsageError("the pressure '" + options.pressure + "' is no number");
   const std::string pressure = NumberToText(ClampReferencePressure(TextToFloat(options.pressure)));
 
   const int c = units.from.category;
-  AktCBEintraegeDType selection{CategoryName(c, kGerman),
-                                UnitName(c, units.from.unit, kGerman),
-                                UnitName(c, units.to.unit, kGerman),
-                                ToBaseFactor(c, units.from.unit),
-                                FromBaseFactor(c, units.to.unit),
-                                ToBaseFactor(c, units.to.unit),
-                                FromBaseFactor(c, units.from.unit)};
+  AktCBEintraegeDType selection{
+      CategoryName(c, kGerman),          UnitName(c, units.from.unit, kGerman), UnitName(c, units.to.unit, kGerman),
+      ToBaseFactor(c, units.from.unit),  FromBaseFactor(c, units.to.unit),      ToBaseFactor(c, units.to.unit),
+      FromBaseFactor(c, units.from.unit)};
   const ConversionUpdate update = ConvertStartToTarget(value, selection, pressure, options.decimals);
   ConvertResult result;
   result.text = update.outputText.value_or("");
@@ -146,7 +142,10 @@ ConvertResult Convert(std::string_view value, const UnitPair& units, const Conve
   return result;
 }
 
-std::string UnitDisplayName(const UnitRef& unit, int language) { return UnitName(unit.category, unit.unit, language); }
+std::string UnitDisplayName(const UnitRef& unit, int language)
+{
+  return UnitName(unit.category, unit.unit, language);
+}
 
 std::string UnitDisplaySymbol(const UnitRef& unit, int language)
 {

@@ -39,7 +39,7 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields, std::string&
       }
       continue;
     }
-    if (c == ',' ) {
+    if (c == ',') {
       fields.push_back(std::move(field));
       field.clear();
       wasQuoted = false;

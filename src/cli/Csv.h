@@ -11,7 +11,7 @@
 namespace fenwold::cli {
 
 class CsvReader {
-public:
+ public:
   explicit CsvReader(std::istream& in) : in_(in) {}
 
   enum class Status { Record, Bad, End };
@@ -22,7 +22,7 @@ public:
   Status Next(std::vector<std::string>& fields, std::string& error);
   std::size_t line() const { return recordLine_; }
 
-private:
+ private:
   int Get();
   std::istream& in_;
   std::size_t nextLine_ = 1;

@@ -12,7 +12,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json NullOr(std::string_view text) { return text.empty() ? Json() : Json(text); }
+Json NullOr(std::string_view text)
+{
+  return text.empty() ? Json() : Json(text);
+}
 
 template <typename Row>
 Json RowJson(const Row& row, int language)
@@ -88,7 +91,8 @@ void Describe(std::ostream& out, int language, bool json)
     category["name"] = CategoryName(c, language);
     category["units"] = Json::array();
     for (int u = 1; u <= UnitCount(c); ++u)
-      category["units"].push_back({{"name", UnitName(c, u, language)}, {"symbol", UnitSymbol(UnitName(c, u, language))}});
+      category["units"].push_back(
+          {{"name", UnitName(c, u, language)}, {"symbol", UnitSymbol(UnitName(c, u, language))}});
     doc["categories"].push_back(std::move(category));
   }
   out << doc.dump(2) << '\n';

@@ -68,8 +68,7 @@ const Example kExamples[] = {
     {{"holding-force", "mass=10kg", "acceleration=1", "friction=0.5", "safety=2", "case2=lbf"},
      "case1 = 216.2 N\ncase2 = 53.1 lbf\ncase3 = 432.4 N\n"},
     {{"hose-distribution", "diameter=20mm", "count=4"}, "other-diameter = 10 mm\n"},
-    {{"hose-distribution", "diameter=20mm", "count=4", "--direction", "branches-to-main"},
-     "other-diameter = 40 mm\n"},
+    {{"hose-distribution", "diameter=20mm", "count=4", "--direction", "branches-to-main"}, "other-diameter = 40 mm\n"},
     {{"hose-distribution", "diameter=10", "count=6"}, "other-diameter = 4.0825 mm\n"},
     {{"hose-distribution", "diameter=1in", "count=4"}, "other-diameter = 12.7 mm\n"},
     {{"hose-distribution", "diameter=1in", "count=4", "other-diameter=in"}, "other-diameter = 0.5 in\n"},
@@ -115,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, WorkedExample, ::testing::Values(false, tru
 
 TEST(CalculationJson, GivesTextsHintsAndValidity)
 {
-  const Outcome run = Call({"evacuation-time", "--json", "--language", "en", "flow=100l/min", "volume=10l",
-                        "vacuum=-0.6bar"});
+  const Outcome run =
+      Call({"evacuation-time", "--json", "--language", "en", "flow=100l/min", "volume=10l", "vacuum=-0.6bar"});
   ASSERT_EQ(run.code, 0);
   const auto doc = nlohmann::json::parse(run.out);
   EXPECT_EQ(doc["calculation"], "evacuation-time");
@@ -180,12 +179,18 @@ const Failure kFailures[] = {
     {{"convert", "1", "km", "m", "--category", "Distanse"}, 2, "did you mean 'Distance'?"},
     {{"help", "cup"}, 2, "unknown calculation"},
     {{"batch", "evacuation-time", "/nonexistent/file.csv"}, 2, "cannot read"},
-    {{"evacuation-time", "flow=100", "volume=10l", "vacuum=-1.5bar", "--language", "en"}, 1,
-     "vacuum: Values from -0.1 to -0.98\n", "time = --- s\n"},
-    {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "de"}, 1, "flow: Werte > 0\n",
+    {{"evacuation-time", "flow=100", "volume=10l", "vacuum=-1.5bar", "--language", "en"},
+     1,
+     "vacuum: Values from -0.1 to -0.98\n",
      "time = --- s\n"},
-    {{"cup-count", "mass=0", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1"}, 1,
-     "mass: invalid value\n", "horizontal = ---\nvertical = ---\n"},
+    {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "de"},
+     1,
+     "flow: Werte > 0\n",
+     "time = --- s\n"},
+    {{"cup-count", "mass=0", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1"},
+     1,
+     "mass: invalid value\n",
+     "horizontal = ---\nvertical = ---\n"},
     {{"evacuation-time", "flow=100", "volume=10l"}, 1, "vacuum: no value"},
     {{"convert", "abc", "km", "m"}, 1, "", "--- m\n"},
 };

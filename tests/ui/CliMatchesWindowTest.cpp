@@ -17,9 +17,9 @@ using fenwold::calc::PageDescription;
 
 // What a user types: typical values, range edges, both separators, and
 // texts the number rules reject.
-const char* const kNumbers[] = {"0",   "1",    "2",     "10",  "0,5",    "0.5",    "-0,6",   "-0.6", "100",
-                                "2,5", "-0,1", "-0,98", "-17,7", "0,0001", "350",  "-240",   "50",   "1,01",
-                                "7,",  "-",    "x1",    "1,2,3", "-600",  "3",     "12345",  "0,9",  "-0,95"};
+const char* const kNumbers[] = {"0",   "1",    "2",     "10",    "0,5",    "0.5", "-0,6",  "-0.6", "100",
+                                "2,5", "-0,1", "-0,98", "-17,7", "0,0001", "350", "-240",  "50",   "1,01",
+                                "7,",  "-",    "x1",    "1,2,3", "-600",   "3",   "12345", "0,9",  "-0,95"};
 
 // Values that pass the page's checks, so that most cases reach a result:
 // per input name, and for pressures per unit.
@@ -54,7 +54,7 @@ const Typical kTypical[] = {
 constexpr int kCasesPerPage = 300;
 
 class CliMatchesWindow : public CalcPageTest {
-protected:
+ protected:
   // Picks a random entry of a box as a user does; returns its text.
   QString pickAny(QComboBox* box)
   {
@@ -129,8 +129,7 @@ TEST_F(CliMatchesWindow, EveryPageGivesTheSameTexts)
       for (std::size_t i = 0; i < page.results.size(); ++i) {
         const auto* field = find<QLineEdit>(std::string(page.results[i].field).c_str());
         EXPECT_EQ(field->text().toStdString(), doc["results"][i]["text"].get<std::string>()) << page.results[i].name;
-        EXPECT_EQ(field->toolTip().toStdString(), doc["results"][i]["hint"].get<std::string>())
-            << page.results[i].name;
+        EXPECT_EQ(field->toolTip().toStdString(), doc["results"][i]["hint"].get<std::string>()) << page.results[i].name;
       }
     }
     // Enough of the cases reach a result to compare numbers, not only "---".

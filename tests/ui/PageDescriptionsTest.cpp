@@ -12,7 +12,7 @@ namespace {
 using fenwold::calc::kPages;
 
 class PageDescriptions : public CalcPageTest {
-protected:
+ protected:
   QStringList entries(const QComboBox* box) const
   {
     QStringList list;

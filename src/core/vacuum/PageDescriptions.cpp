@@ -90,7 +90,10 @@ constexpr bool EverySettingsSlotFilledOnce()
 }
 static_assert(EverySettingsSlotFilledOnce());
 
-std::size_t Index(auto e) { return static_cast<std::size_t>(e); }
+std::size_t Index(auto e)
+{
+  return static_cast<std::size_t>(e);
+}
 
 // The page's validity code spread over its input rows.
 void TakeStatus(PageId id, const CalcStatus& status, PageOutcome& out)
@@ -135,11 +138,11 @@ PageOutcome RunPage(PageId id, const PageTexts& t, std::int32_t decimals)
     }
     case PageId::Durch: {
       using enum DurchIn;
-      const DurchResults r = CalcDurch(
-          {in[Index(Mass)], unit[Index(Mass)], in[Index(Safety)], in[Index(Cups)], in[Index(Friction)],
-           in[Index(Vacuum)], unit[Index(Vacuum)], in[Index(Acceleration)], unit[Index(Acceleration)],
-           res[Index(DurchOut::HorizontalDiameter)]},
-          decimals);
+      const DurchResults r =
+          CalcDurch({in[Index(Mass)], unit[Index(Mass)], in[Index(Safety)], in[Index(Cups)], in[Index(Friction)],
+                     in[Index(Vacuum)], unit[Index(Vacuum)], in[Index(Acceleration)], unit[Index(Acceleration)],
+                     res[Index(DurchOut::HorizontalDiameter)]},
+                    decimals);
       TakeStatus(id, r.status, out);
       out.results[Index(DurchOut::HorizontalDiameter)] = r.Ed_DurchResHorzD;
       out.results[Index(DurchOut::HorizontalArea)] = r.Ed_DurchResHorzFl;
@@ -178,10 +181,9 @@ PageOutcome RunPage(PageId id, const PageTexts& t, std::int32_t decimals)
     }
     case PageId::Anz: {
       using enum AnzIn;
-      const AnzResults r =
-          CalcAnz({in[Index(Mass)], unit[Index(Mass)], in[Index(Safety)], in[Index(Size)], unit[Index(Size)],
-                   in[Index(Friction)], in[Index(Vacuum)], unit[Index(Vacuum)], in[Index(Acceleration)],
-                   unit[Index(Acceleration)]});
+      const AnzResults r = CalcAnz({in[Index(Mass)], unit[Index(Mass)], in[Index(Safety)], in[Index(Size)],
+                                    unit[Index(Size)], in[Index(Friction)], in[Index(Vacuum)], unit[Index(Vacuum)],
+                                    in[Index(Acceleration)], unit[Index(Acceleration)]});
       TakeStatus(id, r.status, out);
       out.results[Index(AnzOut::Horizontal)] = r.Ed_AnzResHorz;
       out.results[Index(AnzOut::Vertical)] = r.Ed_AnzResVert;
@@ -210,10 +212,10 @@ PageOutcome RunPage(PageId id, const PageTexts& t, std::int32_t decimals)
     }
     case PageId::DrSchl: {
       using enum DrSchlIn;
-      const DrSchlResults r = CalcDrSchl({in[Index(Flow)], unit[Index(Flow)], in[Index(RequiredPressure)],
-                                          unit[Index(RequiredPressure)], in[Index(SystemPressure)],
-                                          unit[Index(SystemPressure)], in[Index(Length)], unit[Index(Length)],
-                                          res[Index(DrSchlOut::Diameter)]});
+      const DrSchlResults r =
+          CalcDrSchl({in[Index(Flow)], unit[Index(Flow)], in[Index(RequiredPressure)], unit[Index(RequiredPressure)],
+                      in[Index(SystemPressure)], unit[Index(SystemPressure)], in[Index(Length)], unit[Index(Length)],
+                      res[Index(DrSchlOut::Diameter)]});
       TakeStatus(id, r.status, out);
       out.results[Index(DrSchlOut::Diameter)] = r.Ed_DrSchlResDurchm;
       break;

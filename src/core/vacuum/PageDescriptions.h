@@ -47,18 +47,29 @@ enum class Quantity {
 constexpr std::span<const std::string_view> UnitsOf(Quantity quantity)
 {
   switch (quantity) {
-    case Quantity::Mass: return kMassUnits;
-    case Quantity::Pressure: return kPressureUnits;
-    case Quantity::Accel: return kAccelUnits;
-    case Quantity::Flow: return kFlowUnits;
-    case Quantity::Volume: return kVolumeUnits;
-    case Quantity::Area: return kAreaUnits;
+    case Quantity::Mass:
+      return kMassUnits;
+    case Quantity::Pressure:
+      return kPressureUnits;
+    case Quantity::Accel:
+      return kAccelUnits;
+    case Quantity::Flow:
+      return kFlowUnits;
+    case Quantity::Volume:
+      return kVolumeUnits;
+    case Quantity::Area:
+      return kAreaUnits;
     case Quantity::SmallLength:
-    case Quantity::CupSize: return kSmallLengthUnits;
-    case Quantity::VacuumHoseLength: return kVacuumHoseLengthUnits;
-    case Quantity::AirHoseLength: return kAirHoseLengthUnits;
-    case Quantity::Force: return kForceUnits;
-    case Quantity::None: break;
+    case Quantity::CupSize:
+      return kSmallLengthUnits;
+    case Quantity::VacuumHoseLength:
+      return kVacuumHoseLengthUnits;
+    case Quantity::AirHoseLength:
+      return kAirHoseLengthUnits;
+    case Quantity::Force:
+      return kForceUnits;
+    case Quantity::None:
+      break;
   }
   return {};
 }
@@ -87,7 +98,7 @@ struct InputRow {
   std::string_view hintKey;      // German key of the hint; empty: no hint
   std::string_view unitBox;      // object name of the unit box; empty: none
   Quantity quantity = Quantity::None;
-  std::string_view fixedUnit;    // symbol of a fixed unit (no box): "s", "m/s", or empty
+  std::string_view fixedUnit;                // symbol of a fixed unit (no box): "s", "m/s", or empty
   std::int32_t imperialIndex = kNoImperial;  // list index the imperial default selects
   std::int32_t settingsSlot = kNoSlot;       // place of the unit box in the settings units line
   std::int32_t validityPosition = 0;         // place in the page's validity code
@@ -117,7 +128,13 @@ struct PageDescription {
 };
 
 namespace ub = fenwold::unit_box;
-constexpr std::int32_t Slot(ub::Index index) { return static_cast<std::int32_t>(index); }
+constexpr std::int32_t Slot(ub::Index index)
+{
+  return static_cast<std::int32_t>(index);
+}
+
+// The rows, one line group per row, kept in table layout.
+// clang-format off
 
 // ---- Evacuation time ------------------------------------------------------
 enum class EvakIn { Flow, Volume, Vacuum };
@@ -290,6 +307,8 @@ inline constexpr ResultRow kDrSchlResults[] = {
      "CB_DrSchlResDurchm", Quantity::SmallLength, {}, kNoImperial, Slot(ub::DrSchlResDurchm)},
 };
 
+// clang-format on
+
 // All nine, in calculation-number order.
 inline constexpr std::array<PageDescription, kPageCount> kPages{{
     {PageId::Evak, "evacuation-time", "TS_Evak", kEvakInputs, kEvakResults},
@@ -303,7 +322,10 @@ inline constexpr std::array<PageDescription, kPageCount> kPages{{
     {PageId::DrSchl, "compressed-air-hose", "TS_Druckschlauch", kDrSchlInputs, kDrSchlResults},
 }};
 
-constexpr const PageDescription& Page(PageId id) { return kPages[static_cast<std::size_t>(id) - 1]; }
+constexpr const PageDescription& Page(PageId id)
+{
+  return kPages[static_cast<std::size_t>(id) - 1];
+}
 
 // The row whose unit box (or, for inputs, whose diameter-or-area choice) has
 // that object name; nullptr when none has.
