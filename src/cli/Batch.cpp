@@ -26,7 +26,7 @@ Column SplitHeader(const std::string& cell)
   return {Trim(text.substr(0, open)), text.substr(open + 1, text.size() - open - 2)};
 }
 
-constexpr std::size_t kMaxCachedPairs = 1024;
+constexpr std::size_t kMaxCached = 1024;
 
 bool IsBlankRecord(const std::vector<std::string>& fields)
 {
@@ -153,29 +153,47 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
   header.emplace_back("valid");
   WriteCsvRecord(out, header);
 
-  auto cell = [&columnOf](const std::vector<std::string>& fields, const char* name) -> std::optional<std::string> {
+  auto column = [&columnOf](const char* name) {
     const auto it = columnOf.find(name);
-    if (it == columnOf.end()) return std::nullopt;
-    return fields[it->second];
+    return it == columnOf.end() ? std::string::npos : it->second;
   };
-  // Rows mostly repeat a few unit pairs: each is resolved once.
-  std::map<std::tuple<std::string, std::string, int>, UnitPair> pairs;
+  const std::size_t valueColumn = column("value"), fromColumn = column("from"), toColumn = column("to");
+  const std::size_t pressureColumn = column("pressure"), categoryColumn = column("category");
+
+  SetSystemDecimalSeparator(options.decimalComma ? "," : ".");
+  const std::string defaultPressure = PressureFieldText(options.pressure);
+  // Rows mostly repeat a few unit pairs and pressures: each is resolved once.
+  std::map<std::tuple<std::string, std::string, int>, AktCBEintraegeDType> selections;
+  auto last = selections.end();
+  std::map<std::string, std::string> pressures;
   return EachRow(reader, header.size() - 2, 2, out, err, [&](std::vector<std::string>& fields) {
-    ConvertOptions rowOptions = options;
-    if (const auto pressure = cell(fields, "pressure"); pressure && !Trim(*pressure).empty())
-      rowOptions.pressure = *pressure;
-    if (const auto category = cell(fields, "category"); category && !Trim(*category).empty()) {
-      rowOptions.category = CategoryByName(*category);
-      if (rowOptions.category == 0) throw UsageError("unknown category '" + *category + "'");
+    const std::string* pressure = &defaultPressure;
+    if (pressureColumn != std::string::npos && !Trim(fields[pressureColumn]).empty()) {
+      auto it = pressures.find(fields[pressureColumn]);
+      if (it == pressures.end()) {
+        if (pressures.size() >= kMaxCached) pressures.clear();
+        it = pressures.emplace(fields[pressureColumn], PressureFieldText(fields[pressureColumn])).first;
+      }
+      pressure = &it->second;
     }
-    const auto key = std::tuple{*cell(fields, "from"), *cell(fields, "to"), rowOptions.category};
-    auto it = pairs.find(key);
-    if (it == pairs.end()) {
-      if (pairs.size() >= kMaxCachedPairs) pairs.clear();
-      it = pairs.emplace(key, ResolveUnits(std::get<0>(key), std::get<1>(key), rowOptions.category)).first;
+    int category = options.category;
+    if (categoryColumn != std::string::npos && !Trim(fields[categoryColumn]).empty()) {
+      category = CategoryByName(fields[categoryColumn]);
+      if (category == 0) throw UsageError("unknown category '" + fields[categoryColumn] + "'");
     }
-    const ConvertResult result = Convert(*cell(fields, "value"), it->second, rowOptions);
-    fields.push_back(result.text);
+    const bool sameAsLast = last != selections.end() && std::get<0>(last->first) == fields[fromColumn] &&
+                            std::get<1>(last->first) == fields[toColumn] && std::get<2>(last->first) == category;
+    if (!sameAsLast) {
+      auto key = std::tuple{fields[fromColumn], fields[toColumn], category};
+      last = selections.find(key);
+      if (last == selections.end()) {
+        if (selections.size() >= kMaxCached) selections.clear();
+        const AktCBEintraegeDType selection = Selection(ResolveUnits(fields[fromColumn], fields[toColumn], category));
+        last = selections.emplace(std::move(key), selection).first;
+      }
+    }
+    ConvertResult result = ConvertWith(fields[valueColumn], last->second, *pressure, options.decimals);
+    fields.push_back(std::move(result.text));
     fields.emplace_back(result.valid ? "true" : "false");
     return result.valid;
   });

@@ -123,23 +123,35 @@ UnitPair ResolveUnits(std::string_view from, std::string_view to, int category)
   return {only(fromUnits, from), only(toUnits, to)};
 }
 
+AktCBEintraegeDType Selection(const UnitPair& units)
+{
+  const int c = units.from.category;
+  return {CategoryName(c, kGerman),          UnitName(c, units.from.unit, kGerman), UnitName(c, units.to.unit, kGerman),
+          ToBaseFactor(c, units.from.unit),  FromBaseFactor(c, units.to.unit),      ToBaseFactor(c, units.to.unit),
+          FromBaseFactor(c, units.from.unit)};
+}
+
+std::string PressureFieldText(std::string_view pressure)
+{
+  if (!IsValidFloatText(pressure)) throw UsageError("the pressure '" + std::string(pressure) + "' is no number");
+  return NumberToText(ClampReferencePressure(TextToFloat(pressure)));
+}
+
+ConvertResult ConvertWith(std::string_view value, const AktCBEintraegeDType& selection, std::string_view pressureText,
+                          std::int32_t decimals)
+{
+  ConversionUpdate update = ConvertStartToTarget(value, selection, pressureText, decimals);
+  ConvertResult result;
+  result.text = std::move(update.outputText).value_or("");
+  result.hint = std::move(update.outputTooltip).value_or("");
+  result.valid = !result.text.empty() && result.text != "---";
+  return result;
+}
+
 ConvertResult Convert(std::string_view value, const UnitPair& units, const ConvertOptions& options)
 {
   SetSystemDecimalSeparator(options.decimalComma ? "," : ".");
-  if (!IsValidFloatText(options.pressure)) throw UsageError("the pressure '" + options.pressure + "' is no number");
-  const std::string pressure = NumberToText(ClampReferencePressure(TextToFloat(options.pressure)));
-
-  const int c = units.from.category;
-  AktCBEintraegeDType selection{
-      CategoryName(c, kGerman),          UnitName(c, units.from.unit, kGerman), UnitName(c, units.to.unit, kGerman),
-      ToBaseFactor(c, units.from.unit),  FromBaseFactor(c, units.to.unit),      ToBaseFactor(c, units.to.unit),
-      FromBaseFactor(c, units.from.unit)};
-  const ConversionUpdate update = ConvertStartToTarget(value, selection, pressure, options.decimals);
-  ConvertResult result;
-  result.text = update.outputText.value_or("");
-  result.hint = update.outputTooltip.value_or("");
-  result.valid = !result.text.empty() && result.text != "---";
-  return result;
+  return ConvertWith(value, Selection(units), PressureFieldText(options.pressure), options.decimals);
 }
 
 std::string UnitDisplayName(const UnitRef& unit, int language)

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "converter/UnitConversion.h"
+
 namespace fenwold::cli {
 
 struct UnitRef {
@@ -40,6 +42,18 @@ struct ConvertResult {
   std::string hint;  // its tooltip
   bool valid = false;
 };
+
+// The converter's selection record for the pair, as the window fills it.
+AktCBEintraegeDType Selection(const UnitPair& units);
+
+// The pressure text as the converter's pressure field holds it: the number
+// kept within 0 to 20 bar. A text that is no number is a UsageError.
+std::string PressureFieldText(std::string_view pressure);
+
+// value converted with a prepared selection and pressure field text, under
+// the decimal separator already set.
+ConvertResult ConvertWith(std::string_view value, const AktCBEintraegeDType& selection, std::string_view pressureText,
+                          std::int32_t decimals);
 
 // value converted from one unit to the other. The pressure text is kept
 // within 0 to 20 bar, as the converter's pressure field keeps it; a pressure

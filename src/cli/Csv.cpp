@@ -4,9 +4,15 @@ namespace fenwold::cli {
 
 int CsvReader::Get()
 {
-  const int c = in_.get();
+  // Straight from the buffer: no stream sentry per character.
+  const int c = in_.rdbuf()->sbumpc();
   if (c == '\n') ++nextLine_;
   return c;
+}
+
+int CsvReader::Peek()
+{
+  return in_.rdbuf()->sgetc();
 }
 
 CsvReader::Status CsvReader::Next(std::vector<std::string>& fields, std::string& error)
@@ -28,7 +34,7 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields, std::string&
         return Status::Bad;
       }
       if (c == '"') {
-        if (in_.peek() == '"') {
+        if (Peek() == '"') {
           Get();
           field += '"';
         } else {
@@ -45,7 +51,7 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields, std::string&
       wasQuoted = false;
       continue;
     }
-    if (c == '\r' && in_.peek() == '\n') continue;
+    if (c == '\r' && Peek() == '\n') continue;
     if (c == '\n' || c == EOF) {
       fields.push_back(std::move(field));
       break;
@@ -66,21 +72,23 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields, std::string&
 
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields)
 {
+  std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out << ',';
+    if (i > 0) line += ',';
     const std::string& f = fields[i];
     if (f.find_first_of(",\"\r\n") == std::string::npos) {
-      out << f;
+      line += f;
       continue;
     }
-    out << '"';
+    line += '"';
     for (char c : f) {
-      if (c == '"') out << '"';
-      out << c;
+      if (c == '"') line += '"';
+      line += c;
     }
-    out << '"';
+    line += '"';
   }
-  out << "\r\n";
+  line += "\r\n";
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 }  // namespace fenwold::cli

@@ -24,6 +24,7 @@ class CsvReader {
 
  private:
   int Get();
+  int Peek();
   std::istream& in_;
   std::size_t nextLine_ = 1;
   std::size_t recordLine_ = 0;
