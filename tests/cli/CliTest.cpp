@@ -236,44 +236,65 @@ TEST(Describe, JsonListsEveryCalculationAndCategory)
   EXPECT_EQ(doc["categories"][0]["units"][6]["symbol"], "mile");
 }
 
+// A batch run: its CSV in, the CSV it writes, and the lines it must report.
+struct BatchCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string csv;
+  std::string out;
+  std::vector<std::string> reported;
+};
+
+const BatchCase kBatches[] = {
+    {"units in the header or the cell, blank line skipped, bad unit and short row reported",
+     {"batch", "evacuation-time", "-", "--decimal-comma"},
+     "flow[l/min],volume,vacuum[bar]\r\n"
+     "100,10l,-0.6\r\n"
+     "100,\"10000cm³\",\"-0,6\"\r\n"
+     "\r\n"
+     "0,10l,-0.6\r\n"
+     "100,10xx,-0.6\r\n"
+     "100,10l\r\n",
+     "flow[l/min],volume,vacuum[bar],time[s],valid\r\n"
+     "100,10l,-0.6,\"6,9983\",true\r\n"
+     "100,10000cm³,\"-0,6\",\"6,9983\",true\r\n"
+     "0,10l,-0.6,---,false\r\n"
+     "100,10xx,-0.6,,false\r\n"
+     "100,10l,,false\r\n",
+     {"line 6: unknown unit 'xx'", "line 7: expected 3 fields, found 2"}},
+    {"a result unit for the run, broken quoting reported",
+     {"batch", "holding-force", "-", "case2=lbf"},
+     "mass,acceleration,friction,safety\n"
+     "10kg,1,0.5,2\n"
+     "\"10\"x,1,0.5,2\n"
+     "10,1,0.5,2\n",
+     "mass,acceleration,friction,safety,case1[N],case2[lbf],case3[N],valid\r\n"
+     "10kg,1,0.5,2,216.2,53.1,432.4,true\r\n"
+     "10x,1,0.5,2,,,,false\r\n"
+     "10,1,0.5,2,216.2,53.1,432.4,true\r\n",
+     {"line 3: text after the closing quote"}},
+    {"conversions with a pressure per row",
+     {"batch", "convert", "-", "--decimals", "2"},
+     "value,from,to,pressure\n"
+     "1,mile,km,\n"
+     "10,Nl,l,4\n"
+     "1,mile,kg,\n",
+     "value,from,to,pressure,text,valid\r\n"
+     "1,mile,km,,1.61,true\r\n"
+     "10,Nl,l,4,5,true\r\n"
+     "1,mile,kg,,,false\r\n",
+     {"line 4: 'mile' and 'kg' are not units of one category"}},
+};
+
 TEST(Batch, AppendsResultsAndValidityRowByRow)
 {
-  const std::string csv =
-      "flow[l/min],volume,vacuum[bar]\r\n"
-      "100,10l,-0.6\r\n"
-      "100,\"10000cm³\",\"-0,6\"\r\n"
-      "\r\n"
-      "0,10l,-0.6\r\n"
-      "100,10xx,-0.6\r\n"
-      "100,10l\r\n";
-  const Outcome run = Call({"batch", "evacuation-time", "-", "--decimal-comma"}, csv);
-  EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.out,
-            "flow[l/min],volume,vacuum[bar],time[s],valid\r\n"
-            "100,10l,-0.6,\"6,9983\",true\r\n"
-            "100,10000cm³,\"-0,6\",\"6,9983\",true\r\n"
-            "0,10l,-0.6,---,false\r\n"
-            "100,10xx,-0.6,,false\r\n"
-            "100,10l,,false\r\n");
-  EXPECT_NE(run.err.find("line 6: unknown unit 'xx'"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("line 7: expected 3 fields, found 2"), std::string::npos) << run.err;
-}
-
-TEST(Batch, ResultUnitsAndBrokenQuoting)
-{
-  const std::string csv =
-      "mass,acceleration,friction,safety\n"
-      "10kg,1,0.5,2\n"
-      "\"10\"x,1,0.5,2\n"
-      "10,1,0.5,2\n";
-  const Outcome run = Call({"batch", "holding-force", "-", "case2=lbf"}, csv);
-  EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.out,
-            "mass,acceleration,friction,safety,case1[N],case2[lbf],case3[N],valid\r\n"
-            "10kg,1,0.5,2,216.2,53.1,432.4,true\r\n"
-            "10x,1,0.5,2,,,,false\r\n"
-            "10,1,0.5,2,216.2,53.1,432.4,true\r\n");
-  EXPECT_NE(run.err.find("line 3: text after the closing quote"), std::string::npos) << run.err;
+  for (const BatchCase& batch : kBatches) {
+    SCOPED_TRACE(batch.what);
+    const Outcome run = Call(batch.args, batch.csv);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, batch.out);
+    for (const std::string& line : batch.reported) EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+  }
 }
 
 TEST(Batch, HeaderMistakesAreUsageErrors)
@@ -283,23 +304,6 @@ TEST(Batch, HeaderMistakesAreUsageErrors)
   EXPECT_EQ(Call({"batch", "evacuation-time", "-"}, "flow[kg],volume,vacuum\n").code, 2);
   EXPECT_EQ(Call({"batch", "convert", "-"}, "value,from\n").code, 2);
   EXPECT_EQ(Call({"batch", "evacuation-time", "-"}, "").code, 2);
-}
-
-TEST(Batch, ConvertsRowByRow)
-{
-  const std::string csv =
-      "value,from,to,pressure\n"
-      "1,mile,km,\n"
-      "10,Nl,l,4\n"
-      "1,mile,kg,\n";
-  const Outcome run = Call({"batch", "convert", "-", "--decimals", "2"}, csv);
-  EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.out,
-            "value,from,to,pressure,text,valid\r\n"
-            "1,mile,km,,1.61,true\r\n"
-            "10,Nl,l,4,5,true\r\n"
-            "1,mile,kg,,,false\r\n");
-  EXPECT_NE(run.err.find("line 4:"), std::string::npos);
 }
 
 }  // namespace
