@@ -1,6 +1,7 @@
 // The command-line program and the window give the same texts: generated
 // inputs are typed into each calculation page and passed to fenwold-calc, and
-// every result field's text and tooltip must equal the program's JSON.
+// every result field's text and tooltip, and every input's marking, must
+// agree with the program's JSON.
 #include <QRadioButton>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -126,6 +127,11 @@ TEST_F(CliMatchesWindow, EveryPageGivesTheSameTexts)
       const auto doc = nlohmann::json::parse(out.str());
       ASSERT_FALSE(doc["stopped"].get<bool>()) << err.str();
       validCases += doc["valid"].get<bool>();
+      // Each input is marked as the program judges it.
+      for (std::size_t i = 0; i < page.inputs.size(); ++i)
+        EXPECT_EQ(orange(find<QLineEdit>(std::string(page.inputs[i].field).c_str())),
+                  !doc["inputs"][i]["valid"].get<bool>())
+            << page.inputs[i].name;
       for (std::size_t i = 0; i < page.results.size(); ++i) {
         const auto* field = find<QLineEdit>(std::string(page.results[i].field).c_str());
         EXPECT_EQ(field->text().toStdString(), doc["results"][i]["text"].get<std::string>()) << page.results[i].name;
