@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -91,14 +92,21 @@ std::string OptionHint(const std::vector<std::string>& args)
   return {};
 }
 
-// Standard input for "-", else the named file.
+// Standard input for "-", else the named file. A folder, or a read that
+// fails on the way (the stream buffer throws), cannot be read.
 template <typename Body>
 int WithInput(const std::string& file, std::istream& in, Body body)
 {
-  if (file == "-") return body(in);
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw UsageError("cannot read '" + file + "'");
-  return body(stream);
+  try {
+    if (file == "-") return body(in);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw UsageError("cannot read '" + file + "': a folder");
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw UsageError("cannot read '" + file + "'");
+    return body(stream);
+  } catch (const std::ios_base::failure&) {
+    throw UsageError("cannot read '" + file + "'");
+  }
 }
 
 SchlVertDirection DirectionFrom(const std::string& text)

@@ -179,6 +179,7 @@ const Failure kFailures[] = {
     {{"convert", "1", "km", "m", "--category", "Distanse"}, 2, "did you mean 'Distance'?"},
     {{"help", "cup"}, 2, "unknown calculation"},
     {{"batch", "evacuation-time", "/nonexistent/file.csv"}, 2, "cannot read"},
+    {{"batch", "convert", "/"}, 2, "cannot read '/': a folder"},
     {{"evacuation-time", "flow=100", "volume=10l", "vacuum=-1.5bar", "--language", "en"},
      1,
      "vacuum: Values from -0.1 to -0.98\n",
