@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream lines(head);
   for (std::string line; std::getline(lines, line);) args.push_back(line);
   if (args.size() > 64) return 0;
+  // Endless files (devices, kernel tables) would only make the run hang.
+  for (const std::string& arg : args)
+    if (arg.starts_with("/dev") || arg.starts_with("/proc") || arg.starts_with("/sys")) return 0;
 
   std::istringstream in(body);
   std::ostringstream out;

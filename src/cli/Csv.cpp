@@ -26,34 +26,51 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields, std::string&
   std::string field;
   bool quoted = false;     // inside a quoted field
   bool wasQuoted = false;  // the current field began with a quote
+  // A record holds at most kMaxRecordBytes (a field counts one more); the
+  // rest of a longer one is read past, so memory stays bounded.
+  std::size_t kept = 0;
+  const auto fits = [&kept, &error](std::size_t bytes) {
+    if (kept + bytes > kMaxRecordBytes) {
+      if (error.empty()) error = "a record longer than " + std::to_string(kMaxRecordBytes) + " bytes";
+      return false;
+    }
+    kept += bytes;
+    return true;
+  };
+  const auto take = [&](int ch) {
+    if (fits(1)) field += static_cast<char>(ch);
+  };
+  const auto endField = [&] {
+    if (fits(1)) fields.push_back(std::move(field));
+    field.clear();
+  };
   for (;; c = Get()) {
     if (quoted) {
       if (c == EOF) {
         error = "a quoted field is not closed";
-        fields.push_back(field);
+        endField();
         return Status::Bad;
       }
       if (c == '"') {
         if (Peek() == '"') {
           Get();
-          field += '"';
+          take('"');
         } else {
           quoted = false;
         }
       } else {
-        field += static_cast<char>(c);
+        take(c);
       }
       continue;
     }
     if (c == ',') {
-      fields.push_back(std::move(field));
-      field.clear();
+      endField();
       wasQuoted = false;
       continue;
     }
     if (c == '\r' && Peek() == '\n') continue;
     if (c == '\n' || c == EOF) {
-      fields.push_back(std::move(field));
+      endField();
       break;
     }
     if (c == '"') {
@@ -65,7 +82,7 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields, std::string&
     } else if (wasQuoted && error.empty()) {
       error = "text after the closing quote of a field";
     }
-    field += static_cast<char>(c);
+    take(c);
   }
   return error.empty() ? Status::Record : Status::Bad;
 }

@@ -12,6 +12,9 @@ namespace fenwold::cli {
 
 class CsvReader {
  public:
+  // The most bytes one record may hold; the rest of a longer one is skipped.
+  static constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+
   explicit CsvReader(std::istream& in) : in_(in) {}
 
   enum class Status { Record, Bad, End };

@@ -298,6 +298,16 @@ TEST(Batch, AppendsResultsAndValidityRowByRow)
   }
 }
 
+TEST(Batch, OverlongRecordIsReportedAndTheBatchGoesOn)
+{
+  const std::string csv = "value,from,to\n1" + std::string(2 << 20, '0') + ",mile,km\n1,mile,km\n";
+  const Outcome run = Call({"batch", "convert", "-", "--decimals", "2"}, csv);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("line 2: a record longer than"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.ends_with("\r\n1,mile,km,1.61,true\r\n"));
+  EXPECT_LT(run.out.size(), std::size_t{3} << 20);
+}
+
 TEST(Batch, HeaderMistakesAreUsageErrors)
 {
   EXPECT_EQ(Call({"batch", "evacuation-time", "-"}, "flow,volme,vacuum\n").code, 2);
