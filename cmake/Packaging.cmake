@@ -13,12 +13,7 @@ add_custom_command(OUTPUT ${FENWOLD_CHANGELOG_GZ}
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog VERBATIM)
 add_custom_target(fenwold_changelog ALL DEPENDS ${FENWOLD_CHANGELOG_GZ})
 install(FILES ${FENWOLD_CHANGELOG_GZ} DESTINATION ${FENWOLD_DOC_DIR} RENAME changelog.gz)
-set(FENWOLD_MAN_GZ ${PROJECT_BINARY_DIR}/FenwoldCalculator.1.gz)
-add_custom_command(OUTPUT ${FENWOLD_MAN_GZ}
-  COMMAND gzip -n -9 -c ${PROJECT_SOURCE_DIR}/packaging/FenwoldCalculator.1 > ${FENWOLD_MAN_GZ}
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/FenwoldCalculator.1 VERBATIM)
-add_custom_target(fenwold_manual ALL DEPENDS ${FENWOLD_MAN_GZ})
-install(FILES ${FENWOLD_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+fenwold_install_manual(${PROJECT_SOURCE_DIR}/packaging/FenwoldCalculator.1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${FENWOLD_PACKAGE})

@@ -3,13 +3,13 @@
 # UndefinedBehaviorSanitizer) and runs each for the given number of seconds
 # from its seed corpus in fuzz/corpus/<target>/. New inputs go to
 # build-fuzz/corpus/<target>/, crashing inputs to build-fuzz/crashes/.
-# Usage: scripts/fuzz.sh <seconds> [target ...]   (targets: settings numbers calc)
+# Usage: scripts/fuzz.sh <seconds> [target ...]   (targets: settings numbers calc cli)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh <seconds> [target ...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(settings numbers calc)
+[ ${#targets[@]} -eq 0 ] && targets=(settings numbers calc cli)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENWOLD_FUZZ=ON \
   -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"

@@ -3,12 +3,16 @@
 # only those that are missing. Uses sudo when not run as root.
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-crosextra-carlito desktop-file-utils appstream)
+  fonts-crosextra-carlito desktop-file-utils appstream libcli11-dev nlohmann-json3-dev)
 for option in "$@"; do
   case "$option" in
     --with-display) packages+=(xvfb xauth imagemagick xdotool) ;;
     # The engine's Windows build and its test run (scripts/test.sh).
     --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+    # Building, checking and installing the Debian package (scripts/package-test.sh).
+    --with-package) packages+=(dpkg-dev lintian) ;;
+    # GNU units, the yardstick of the conversion benchmark.
+    --with-bench) packages+=(units) ;;
   esac
 done
 missing=()

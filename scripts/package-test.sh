@@ -50,10 +50,13 @@ grep -q "evacuation-time" <<<"$described" || { echo "fenwold-calc describe lists
 [ "$(/usr/bin/fenwold-calc evacuation-time flow=100l/min volume=10l vacuum=-0.6bar)" = "time = 6.9983 s" ] || {
   echo "fenwold-calc gives another evacuation time"; exit 1; }
 
-# The installed program cannot write beside itself: it keeps its settings in
-# the user's configuration folder, written when the session ends it.
+# Run by an ordinary user, the installed program cannot write beside itself:
+# it keeps its settings in the user's configuration folder, written when the
+# session ends it.
 home=$(mktemp -d)
-HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=offscreen /usr/bin/FenwoldCalculator &
+chown nobody "$home"
+HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen \
+  setpriv --reuid=nobody --regid=nogroup --clear-groups /usr/bin/FenwoldCalculator &
 app=$!
 sleep 3
 kill -TERM "$app"

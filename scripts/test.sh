@@ -4,11 +4,13 @@
 # UndefinedBehaviorSanitizer (build-asan). Any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --with-windows
+scripts/install-deps.sh --with-windows --with-package
 jobs=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+# The Debian package of that build: built, checked, installed, run, removed.
+bash scripts/package-test.sh build-test
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DFENWOLD_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"

@@ -45,7 +45,7 @@ constexpr CalcUnitSystem I = CalcUnitSystem::Imperial;
 // keep 1 decimal, the others 3; the suction-capacity volume keeps 2, the
 // evacuation-time volume 3. The vacuum-hose length goes to "in" but comes
 // back to "m"; the compressed-air flow from m³/h uses the finer factor.
-const UnitSwitchStep kUnitSwitchSteps[] = {
+constexpr UnitSwitchStep kUnitSwitchSteps[] = {
     {"CB_EvakInputVerm", "Ed_EvakInputVerm", M, "CFM", "l/min", ConvCFMToLmin, 3},
     {"CB_EvakInputVerm", "Ed_EvakInputVerm", I, "l/min", "CFM", ConvLminToCFM, 3},
     {"CB_EvakInputVerm", "Ed_EvakInputVerm", I, "m³/h", "CFM", ConvM3hToCFM, 3},
@@ -173,6 +173,43 @@ const UnitSwitchStep kUnitSwitchSteps[] = {
     {"CB_DrSchlResDurchm", "", M, "in", "mm", nullptr, 0},
     {"CB_DrSchlResDurchm", "", I, "mm", "in", nullptr, 0},
 };
+
+// The tables above are checked against the page descriptions: a box's
+// imperial default and every switch step must agree with the row of its box.
+constexpr bool DefaultUnitBoxesMatchRows()
+{
+  std::size_t rowsWithDefault = 0;
+  for (const calc::PageDescription& page : calc::kPages) {
+    for (const calc::InputRow& row : page.inputs) rowsWithDefault += row.imperialIndex != calc::kNoImperial;
+    for (const calc::ResultRow& row : page.results) rowsWithDefault += row.imperialIndex != calc::kNoImperial;
+  }
+  if (rowsWithDefault != std::size(kDefaultUnitBoxes)) return false;
+  for (const DefaultUnitBox& box : kDefaultUnitBoxes) {
+    const calc::InputRow* input = calc::InputWithUnitBox(box.unitBox);
+    const calc::ResultRow* result = calc::ResultWithUnitBox(box.unitBox);
+    const std::int32_t imperial = input ? input->imperialIndex : result ? result->imperialIndex : calc::kNoImperial;
+    if (imperial != box.imperialIndex) return false;
+  }
+  return true;
+}
+static_assert(DefaultUnitBoxesMatchRows());
+
+constexpr bool SwitchStepsMatchRows()
+{
+  for (const UnitSwitchStep& step : kUnitSwitchSteps) {
+    if (const calc::InputRow* input = calc::InputWithUnitBox(step.unitBox)) {
+      if (step.field != input->field || step.convert == nullptr) return false;
+      if (!calc::OffersUnit(input->quantity, step.from) || !calc::OffersUnit(input->quantity, step.to)) return false;
+    } else if (const calc::ResultRow* result = calc::ResultWithUnitBox(step.unitBox)) {
+      if (!step.field.empty() || step.convert != nullptr) return false;
+      if (!calc::OffersUnit(result->quantity, step.from) || !calc::OffersUnit(result->quantity, step.to)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(SwitchStepsMatchRows());
 
 constexpr UnitSwitchFollower kUnitSwitchFollowers[] = {
     {"CB_DurchResHorzD", "CB_DurchResVertD", "mm", "in"},

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "vacuum/PageDescriptions.h"
+
 namespace fenwold {
 
 // The unit-system code: 0 metric, 1 imperial, 2 mixed (also its value in the
@@ -21,8 +23,11 @@ bool IsImperialUnit(std::string_view unit);
 
 // Every list box of the calculator whose choice is kept, by control name: the
 // 36 unit boxes and the two diameter-or-area choices, in the order of the
-// settings file's units line.
-inline constexpr std::array<std::string_view, 38> kCalcListBoxNames{
+// settings file's units line, as the page descriptions place them.
+inline constexpr std::array<std::string_view, 38> kCalcListBoxNames = calc::SettingsListBoxes();
+
+// Stored settings files rely on this order: it must never change.
+static_assert(kCalcListBoxNames == std::array<std::string_view, 38>{
     "CB_EvakInputVerm",   "CB_EvakInputVol",       "CB_EvakInputDruck",   "CB_KraftInputFl",    "CB_KraftInputSize",
     "CB_KraftInputDruck", "CB_KraftRes1",          "CB_KraftRes2",        "CB_SVInputVol",      "CB_SVInputVak",
     "CB_SVResUnit",       "CB_SchlInputLng",       "CB_SchlInputVerm",    "CB_SchlResultDurch", "CB_DurchInputMasse",
@@ -31,7 +36,7 @@ inline constexpr std::array<std::string_view, 38> kCalcListBoxNames{
     "CB_AnzInputBesch",   "CB_HaltInputMasse",     "CB_HaltInputBesch",   "CB_HaltRes1",        "CB_HaltRes2",
     "CB_HaltRes3",        "CB_SchlVertInputDurch", "CB_SchlVertResDurch", "CB_DrSchlInputVerm", "CB_DrSchlInputBar1",
     "CB_DrSchlInputBar2", "CB_DrSchlInputLng",     "CB_DrSchlResDurchm",
-};
+});
 
 // The two diameter-or-area choices among them.
 constexpr bool IsSizeChoiceBox(std::string_view name)

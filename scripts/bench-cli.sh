@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# fenwold-calc's batch speed, built in Release: one million rows of the
+# evacuation-time calculation (rows per second of CPU time, peak memory), and
+# batch convert against GNU units converting the same pairs in one process.
+# Usage: scripts/bench-cli.sh [rows] [pairs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rows=${1:-1000000}
+pairs=${2:-200000}
+command -v units >/dev/null || { echo "needs GNU units (apt-get install units)"; exit 1; }
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFENWOLD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench -j2 --target fenwold-calc >/dev/null
+calc=build-bench/src/cli/fenwold-calc
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+awk -v n="$rows" 'BEGIN { print "flow[l/min],volume,vacuum[bar]"
+  for (i = 0; i < n; i++) printf "%d,%dl,-0.%d\n", 100 + i % 50, 10 + i % 7, 1 + i % 8 }' >"$work/evak.csv"
+/usr/bin/time -f "%U %M" -o "$work/evak.time" "$calc" batch evacuation-time "$work/evak.csv" >/dev/null
+read -r cpu rss <"$work/evak.time"
+awk -v n="$rows" -v t="$cpu" -v m="$rss" \
+  'BEGIN { printf "batch evacuation-time: %d rows in %.2f s CPU, %.0f rows/s, peak RSS %.1f MB\n", n, t, n / t, m / 1024 }'
+
+awk -v n="$pairs" 'BEGIN { print "value,from,to"; for (i = 0; i < n; i++) printf "%d.5,mile,km\n", i % 1000 }' \
+  >"$work/convert.csv"
+awk -v n="$pairs" 'BEGIN { for (i = 0; i < n; i++) printf "%d.5 mile\nkm\n", i % 1000 }' >"$work/units.txt"
+/usr/bin/time -f "%U %S" -o "$work/calc.time" "$calc" batch convert "$work/convert.csv" >/dev/null
+/usr/bin/time -f "%U %S" -o "$work/units.time" units -t <"$work/units.txt" >/dev/null
+read -r cu cs <"$work/calc.time"
+read -r uu us <"$work/units.time"
+awk -v n="$pairs" -v c="$cu" -v cs="$cs" -v u="$uu" -v us="$us" 'BEGIN {
+  fc = (c + cs) / n * 1e6; fu = (u + us) / n * 1e6
+  printf "convert, %d pairs: fenwold-calc %.3f µs, GNU units %.3f µs per conversion (CPU), %.0f x faster\n", n, fc, fu, fu / fc }'

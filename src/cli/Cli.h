@@ -1,0 +1,23 @@
+// The command-line front end as a function: arguments and streams in, exit
+// code out, so that tests call it directly.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace fenwold::cli {
+
+// args without the program name. Returns 0 when every result is valid, 1 when
+// an input (or a CSV row) is invalid, 2 for a usage error.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The language number for a two-letter code ("de" 1 .. "nl" 6); 0 for none.
+int LanguageByCode(const std::string& code);
+
+// The language of the user's locale (LC_ALL, LC_MESSAGES, LANG), English
+// when it is none of the six.
+int LanguageFromEnvironment();
+
+}  // namespace fenwold::cli

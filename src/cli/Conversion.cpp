@@ -1,0 +1,167 @@
+#include "Conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "Calculation.h"
+#include "Names.h"
+#include "converter/UnitCatalogue.h"
+#include "converter/UnitConversion.h"
+#include "numbers/NumberRules.h"
+
+namespace fenwold::cli {
+
+namespace {
+
+constexpr int kGerman = 1;
+constexpr int kEnglish = 2;
+
+constexpr std::size_t kRuleCount = 3;
+
+// Every unit of the searched categories that the text names, per rule, from
+// the strictest: the exact symbol, the whole name in any case, the folded
+// symbol or name.
+std::array<std::vector<UnitRef>, kRuleCount> Candidates(std::string_view text, int category)
+{
+  using Match = bool (*)(std::string_view typed, const std::string& name);
+  const Match rules[kRuleCount] = {
+      [](std::string_view typed, const std::string& name) { return !typed.empty() && UnitSymbol(name) == typed; },
+      [](std::string_view typed, const std::string& name) { return Fold(typed) == Fold(name) && !typed.empty(); },
+      [](std::string_view typed, const std::string& name) {
+        const std::string symbol = UnitSymbol(name);
+        return !symbol.empty() && Fold(symbol) == Fold(typed);
+      },
+  };
+  std::array<std::vector<UnitRef>, kRuleCount> found;
+  for (std::size_t r = 0; r < kRuleCount; ++r)
+    for (int c : kRealCategories) {
+      if (category != 0 && c != category) continue;
+      for (int u = 1; u <= UnitCount(c); ++u)
+        if (rules[r](text, UnitName(c, u, kGerman)) || rules[r](text, UnitName(c, u, kEnglish)))
+          found[r].push_back({c, u});
+    }
+  return found;
+}
+
+std::vector<int> SharedCategories(const std::vector<UnitRef>& a, const std::vector<UnitRef>& b)
+{
+  std::vector<int> shared;
+  for (const UnitRef& x : a)
+    for (const UnitRef& y : b)
+      if (x.category == y.category && std::find(shared.begin(), shared.end(), x.category) == shared.end())
+        shared.push_back(x.category);
+  return shared;
+}
+
+std::vector<std::string> AllUnitSpellings(int category)
+{
+  std::vector<std::string> names;
+  for (int c : kRealCategories) {
+    if (category != 0 && c != category) continue;
+    for (int u = 1; u <= UnitCount(c); ++u) {
+      const std::string symbol = UnitSymbol(UnitName(c, u, kEnglish));
+      names.push_back(symbol.empty() ? UnitName(c, u, kEnglish) : symbol);
+    }
+  }
+  return names;
+}
+
+std::string NameList(const std::vector<UnitRef>& units)
+{
+  std::string text;
+  for (const UnitRef& u : units)
+    text += (text.empty() ? "" : "; ") + UnitName(u.category, u.unit, kEnglish) + " (" +
+            CategoryName(u.category, kEnglish) + ")";
+  return text;
+}
+
+}  // namespace
+
+int CategoryByName(std::string_view name)
+{
+  for (int c : kRealCategories)
+    if (Fold(name) == Fold(CategoryName(c, kGerman)) || Fold(name) == Fold(CategoryName(c, kEnglish))) return c;
+  return 0;
+}
+
+UnitPair ResolveUnits(std::string_view from, std::string_view to, int category)
+{
+  const auto a = Candidates(from, category);
+  const auto b = Candidates(to, category);
+  for (const auto& [typed, found] : {std::pair{from, &a}, std::pair{to, &b}})
+    if (std::all_of(found->begin(), found->end(), [](const auto& level) { return level.empty(); }))
+      throw UsageError("unknown unit '" + std::string(typed) + "'" + DidYouMean(typed, AllUnitSpellings(category)));
+
+  // The strictest readings of the two names that meet in a category.
+  std::vector<UnitRef> fromUnits;
+  std::vector<UnitRef> toUnits;
+  std::vector<int> shared;
+  for (std::size_t sum = 0; sum <= 2 * (kRuleCount - 1) && shared.empty(); ++sum)
+    for (std::size_t ra = 0; ra < kRuleCount && shared.empty(); ++ra) {
+      if (sum < ra || sum - ra >= kRuleCount) continue;
+      shared = SharedCategories(a[ra], b[sum - ra]);
+      fromUnits = a[ra];
+      toUnits = b[sum - ra];
+    }
+  if (shared.empty())
+    throw UsageError("'" + std::string(from) + "' and '" + std::string(to) + "' are not units of one category");
+  if (shared.size() > 1) {
+    std::string names;
+    for (int c : shared) names += (names.empty() ? "" : ", ") + CategoryName(c, kEnglish);
+    throw UsageError("the units are found in several categories (" + names + "); choose one with --category");
+  }
+  auto only = [&](const std::vector<UnitRef>& found, std::string_view typed) {
+    std::vector<UnitRef> inCategory;
+    for (const UnitRef& u : found)
+      if (u.category == shared.front()) inCategory.push_back(u);
+    if (inCategory.size() > 1)
+      throw UsageError("'" + std::string(typed) + "' names several units: " + NameList(inCategory) +
+                       "; give the whole name");
+    return inCategory.front();
+  };
+  return {only(fromUnits, from), only(toUnits, to)};
+}
+
+AktCBEintraegeDType Selection(const UnitPair& units)
+{
+  const int c = units.from.category;
+  return {CategoryName(c, kGerman),          UnitName(c, units.from.unit, kGerman), UnitName(c, units.to.unit, kGerman),
+          ToBaseFactor(c, units.from.unit),  FromBaseFactor(c, units.to.unit),      ToBaseFactor(c, units.to.unit),
+          FromBaseFactor(c, units.from.unit)};
+}
+
+std::string PressureFieldText(std::string_view pressure)
+{
+  if (!IsValidFloatText(pressure)) throw UsageError("the pressure '" + std::string(pressure) + "' is no number");
+  return NumberToText(ClampReferencePressure(TextToFloat(pressure)));
+}
+
+ConvertResult ConvertWith(std::string_view value, const AktCBEintraegeDType& selection, std::string_view pressureText,
+                          std::int32_t decimals)
+{
+  ConversionUpdate update = ConvertStartToTarget(value, selection, pressureText, decimals);
+  ConvertResult result;
+  result.text = std::move(update.outputText).value_or("");
+  result.hint = std::move(update.outputTooltip).value_or("");
+  result.valid = !result.text.empty() && result.text != "---";
+  return result;
+}
+
+ConvertResult Convert(std::string_view value, const UnitPair& units, const ConvertOptions& options)
+{
+  SetSystemDecimalSeparator(options.decimalComma ? "," : ".");
+  return ConvertWith(value, Selection(units), PressureFieldText(options.pressure), options.decimals);
+}
+
+std::string UnitDisplayName(const UnitRef& unit, int language)
+{
+  return UnitName(unit.category, unit.unit, language);
+}
+
+std::string UnitDisplaySymbol(const UnitRef& unit, int language)
+{
+  return UnitSymbol(UnitName(unit.category, unit.unit, language));
+}
+
+}  // namespace fenwold::cli

@@ -1,0 +1,78 @@
+#include "Names.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace fenwold::cli {
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+  for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+    text.replace(pos, from.size(), to);
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b)
+{
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+std::string AsciiSpelling(std::string_view unit)
+{
+  std::string text(unit);
+  ReplaceAll(text, "²", "2");
+  ReplaceAll(text, "³", "3");
+  return text;
+}
+
+std::string Fold(std::string_view text)
+{
+  std::string ascii = AsciiSpelling(text);
+  ReplaceAll(ascii, "°", "");
+  ReplaceAll(ascii, "µ", "u");
+  std::string folded;
+  for (char c : ascii) {
+    if (c == ' ' || c == '\t') continue;
+    folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return folded;
+}
+
+std::string Closest(std::string_view word, std::span<const std::string> candidates)
+{
+  const std::string folded = Fold(word);
+  std::string best;
+  std::size_t bestDistance = std::string::npos;
+  for (const std::string& candidate : candidates) {
+    const std::size_t d = EditDistance(folded, Fold(candidate));
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = candidate;
+    }
+  }
+  // Beyond half the word changed the guess helps nobody.
+  if (best.empty() || bestDistance > std::max<std::size_t>(2, folded.size() / 2)) return {};
+  return best;
+}
+
+std::string DidYouMean(std::string_view word, std::span<const std::string> candidates)
+{
+  const std::string best = Closest(word, candidates);
+  return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
+}
+
+}  // namespace fenwold::cli

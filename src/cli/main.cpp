@@ -1,0 +1,12 @@
+// fenwold-calc: the calculator's calculations and conversions from the
+// command line and from CSV files.
+#include <iostream>
+
+#include "Cli.h"
+
+int main(int argc, char** argv)
+{
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return fenwold::cli::RunCli(args, std::cin, std::cout, std::cerr);
+}

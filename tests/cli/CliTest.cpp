@@ -1,0 +1,320 @@
+// fenwold-calc as a user calls it: command lines with the output they must
+// give, under both decimal separators, and the ways a call can go wrong.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "numbers/NumberRules.h"
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome Call(std::vector<std::string> args, const std::string& input = {})
+{
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = fenwold::cli::RunCli(args, in, out, err);
+  fenwold::SetSystemDecimalSeparator(",");
+  return {code, out.str(), err.str()};
+}
+
+std::string Commas(std::string text)
+{
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
+}
+
+// A worked example: the arguments after the command (numbers written with
+// ".") and the lines it prints.
+struct Example {
+  std::vector<std::string> args;
+  std::string out;
+};
+
+const Example kExamples[] = {
+    {{"evacuation-time", "flow=100l/min", "volume=10l", "vacuum=-0.6bar"}, "time = 6.9983 s\n"},
+    {{"evacuation-time", "flow=100", "volume=10000cm3", "vacuum=-600mbar"}, "time = 6.9983 s\n"},
+    {{"evacuation-time", "flow=100l/min", "volume=10l", "vacuum=0.6"}, "time = 6.9983 s\n"},
+    {{"evacuation-time", "flow=100l/min", "volume=10l", "vacuum=-0.6bar", "--decimals", "0"}, "time = 7 s\n"},
+    {{"cup-diameter", "mass=10kg", "safety=2", "cups=1", "friction=0.5", "vacuum=-0.6bar", "acceleration=1m/s²"},
+     "horizontal-diameter = 70.7915 mm\nhorizontal-area = 3935.9754 mm²\n"
+     "vertical-diameter = 100.1143 mm\nvertical-area = 7871.9508 mm²\n"},
+    {{"suction-force", "size=50mm", "friction=0.5", "vacuum=-0.6bar"}, "horizontal = 117.81 N\nvertical = 58.905 N\n"},
+    {{"suction-force", "size=1963.4954mm2", "friction=0.5", "vacuum=-0.6bar", "horizontal=lbf"},
+     "horizontal = 26.4847 lbf\nvertical = 58.905 N\n"},
+    {{"suction-capacity", "time=2", "volume=10l", "vacuum=-0.6bar"}, "capacity = 349.9173 l/min\n"},
+    {{"suction-capacity", "time=2s", "volume=10l", "vacuum=-0.6bar", "capacity=m3/h"}, "capacity = 20.995 m³/h\n"},
+    {{"suction-capacity", "time=2", "volume=10l", "vacuum=-0.6bar", "capacity=cfm"}, "capacity = 12.2477 CFM\n"},
+    {{"hose-diameter", "length=2m", "flow=100l/min", "velocity=30m/s"}, "diameter = 10.0084 mm\n"},
+    {{"hose-diameter", "length=0.5m", "flow=100l/min", "velocity=30"}, "diameter = 7.0676 mm\n"},
+    {{"hose-diameter", "length=2m", "flow=100l/min", "velocity=30", "diameter=in"}, "diameter = 0.394 in\n"},
+    {{"cup-count", "mass=10kg", "safety=2", "size=50mm", "friction=0.5", "vacuum=-0.6bar", "acceleration=1"},
+     "horizontal = 3\nvertical = 5\n"},
+    {{"cup-count", "mass=10kg", "safety=2", "size=1963.4954mm²", "friction=0.5", "vacuum=-0.6bar", "acceleration=1"},
+     "horizontal = 3\nvertical = 5\n"},
+    {{"holding-force", "mass=10kg", "acceleration=1", "friction=0.5", "safety=2"},
+     "case1 = 216.2 N\ncase2 = 236.2 N\ncase3 = 432.4 N\n"},
+    {{"holding-force", "mass=10kg", "acceleration=1", "friction=0.5", "safety=2", "case2=lbf"},
+     "case1 = 216.2 N\ncase2 = 53.1 lbf\ncase3 = 432.4 N\n"},
+    {{"hose-distribution", "diameter=20mm", "count=4"}, "other-diameter = 10 mm\n"},
+    {{"hose-distribution", "diameter=20mm", "count=4", "--direction", "branches-to-main"}, "other-diameter = 40 mm\n"},
+    {{"hose-distribution", "diameter=10", "count=6"}, "other-diameter = 4.0825 mm\n"},
+    {{"hose-distribution", "diameter=1in", "count=4"}, "other-diameter = 12.7 mm\n"},
+    {{"hose-distribution", "diameter=1in", "count=4", "other-diameter=in"}, "other-diameter = 0.5 in\n"},
+    {{"compressed-air-hose", "flow=100l/min", "required-pressure=4.5bar", "system-pressure=6bar", "length=5m"},
+     "diameter = 3.65 mm\n"},
+    {{"compressed-air-hose", "flow=100l/min", "required-pressure=4.5bar", "system-pressure=6bar", "length=5m",
+      "diameter=in"},
+     "diameter = 0.14 in\n"},
+    {{"compressed-air-hose", "flow=100l/min", "required-pressure=4.5bar", "system-pressure=6bar", "length=5ft"},
+     "diameter = 2.88 mm\n"},
+    {{"convert", "1", "mile", "km", "--decimals", "2"}, "1.61 km\n"},
+    {{"convert", "100", "Celsius [°C]", "F"}, "212 °F\n"},
+    {{"convert", "-40", "C", "°F"}, "-40 °F\n"},
+    {{"convert", "1", "in H2O", "mbar"}, "2.4909 mbar\n"},
+    {{"convert", "10", "Nl", "l", "--pressure", "4"}, "5 l\n"},
+    {{"convert", "1", "Nl", "m3", "--pressure", "1"}, "0.001 m³\n"},
+    {{"convert", "1", "ft lbf", "Nm"}, "1.3559 Nm\n"},
+};
+
+class WorkedExample : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WorkedExample, PrintsWhatTheWindowShows)
+{
+  const bool comma = GetParam();
+  for (const Example& example : kExamples) {
+    std::vector<std::string> args = example.args;
+    if (comma) {
+      for (std::string& arg : args)
+        if (arg.find('=') != std::string::npos || (!arg.empty() && std::isdigit(static_cast<unsigned char>(arg[0]))))
+          arg = Commas(arg);
+      args.push_back("--decimal-comma");
+    }
+    const Outcome run = Call(args);
+    SCOPED_TRACE(args[0] + " " + (args.size() > 1 ? args[1] : ""));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, comma ? Commas(example.out) : example.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, WorkedExample, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "DecimalComma" : "DecimalPoint"; });
+
+TEST(CalculationJson, GivesTextsHintsAndValidity)
+{
+  const Outcome run =
+      Call({"evacuation-time", "--json", "--language", "en", "flow=100l/min", "volume=10l", "vacuum=-0.6bar"});
+  ASSERT_EQ(run.code, 0);
+  const auto doc = nlohmann::json::parse(run.out);
+  EXPECT_EQ(doc["calculation"], "evacuation-time");
+  EXPECT_EQ(doc["title"], "Evacuation time (for pumps)");
+  EXPECT_EQ(doc["stopped"], false);
+  EXPECT_EQ(doc["valid"], true);
+  EXPECT_EQ(doc["inputs"][2]["name"], "vacuum");
+  EXPECT_EQ(doc["inputs"][2]["text"], "-0.6");
+  EXPECT_EQ(doc["inputs"][2]["unit"], "bar");
+  EXPECT_EQ(doc["inputs"][2]["hint"], "Values from -0.1 to -0.98");
+  EXPECT_EQ(doc["results"][0]["text"], "6.9983");
+  EXPECT_EQ(doc["results"][0]["hint"].get<std::string>().substr(0, 8), "6.998346");
+  EXPECT_EQ(doc["results"][0]["unit"], "s");
+}
+
+TEST(CalculationJson, LeftOutInputStopsTheCalculation)
+{
+  const Outcome run = Call({"evacuation-time", "--json", "flow=100", "volume=10l"});
+  EXPECT_EQ(run.code, 1);
+  const auto doc = nlohmann::json::parse(run.out);
+  EXPECT_EQ(doc["stopped"], true);
+  EXPECT_EQ(doc["valid"], false);
+  EXPECT_TRUE(doc["results"][0]["text"].is_null());
+  EXPECT_NE(run.err.find("vacuum: "), std::string::npos);
+}
+
+TEST(ConvertJson, GivesTheTargetFieldAndItsTooltip)
+{
+  const Outcome run = Call({"convert", "1", "mile", "km", "--decimals", "2", "--json", "--language", "de"});
+  ASSERT_EQ(run.code, 0);
+  const auto doc = nlohmann::json::parse(run.out);
+  EXPECT_EQ(doc["from"], "Meilen [mile]");
+  EXPECT_EQ(doc["to"], "Kilometer [km]");
+  EXPECT_EQ(doc["text"], "1.61");
+  EXPECT_EQ(doc["hint"], "1.609344");
+}
+
+// A call that goes wrong: its exit code and a piece of what it says.
+struct Failure {
+  std::vector<std::string> args;
+  int code;
+  std::string err;
+  std::string out = {};
+};
+
+const Failure kFailures[] = {
+    {{"evacuation"}, 2, "did you mean 'evacuation-time'?"},
+    {{"evacuation-time", "flw=100"}, 2, "did you mean 'flow'?"},
+    {{"evacuation-time", "flow=100l/mn"}, 2, "did you mean 'l/min'?"},
+    {{"evacuation-time", "flow"}, 2, "expected NAME=VALUE"},
+    {{"evacuation-time", "flow=1", "flow=2"}, 2, "given twice"},
+    {{"holding-force", "friction=0.5kg"}, 2, "friction takes no unit"},
+    {{"evacuation-time", "--decimal", "2"}, 2, "did you mean '--decimals'?"},
+    {{"evacuation-time", "--decimals", "12"}, 2, "--decimals"},
+    {{"evacuation-time", "--language", "xx"}, 2, "--language"},
+    {{"cup-diameter", "horizontal-diameter=in", "vertical-area=mm2"}, 2, "one unit system"},
+    {{"convert", "1", "ft lbf", "kp m"}, 2, "--category"},
+    {{"convert", "1", "gal", "l"}, 2, "names several units"},
+    {{"convert", "1", "mile", "kg"}, 2, "not units of one category"},
+    {{"convert", "1", "mlie", "km"}, 2, "unknown unit 'mlie'"},
+    {{"convert", "1", "km", "m", "--category", "Distanse"}, 2, "did you mean 'Distance'?"},
+    {{"help", "cup"}, 2, "unknown calculation"},
+    {{"batch", "evacuation-time", "/nonexistent/file.csv"}, 2, "cannot read"},
+    {{"batch", "convert", "/"}, 2, "cannot read '/': a folder"},
+    {{"evacuation-time", "flow=100", "volume=10l", "vacuum=-1.5bar", "--language", "en"},
+     1,
+     "vacuum: Values from -0.1 to -0.98\n",
+     "time = --- s\n"},
+    {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "de"},
+     1,
+     "flow: Werte > 0\n",
+     "time = --- s\n"},
+    {{"cup-count", "mass=0", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1"},
+     1,
+     "mass: invalid value\n",
+     "horizontal = ---\nvertical = ---\n"},
+    {{"evacuation-time", "flow=100", "volume=10l"}, 1, "vacuum: no value"},
+    {{"convert", "abc", "km", "m"}, 1, "", "--- m\n"},
+};
+
+TEST(Failures, ExitCodeAndMessage)
+{
+  for (const Failure& failure : kFailures) {
+    const Outcome run = Call(failure.args);
+    SCOPED_TRACE(failure.args[0] + " " + (failure.args.size() > 1 ? failure.args[1] : ""));
+    EXPECT_EQ(run.code, failure.code);
+    EXPECT_NE(run.err.find(failure.err), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, failure.out);
+  }
+}
+
+TEST(Help, ListsTheCalculationsInputsAndUnits)
+{
+  const Outcome usage = Call({"--help"});
+  EXPECT_EQ(usage.code, 0);
+  EXPECT_NE(usage.out.find("compressed-air-hose"), std::string::npos);
+
+  const Outcome help = Call({"help", "evacuation-time", "en"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("flow [l/min, m³/h, CFM]"), std::string::npos) << help.out;
+
+  EXPECT_EQ(Call({}).code, 2);
+}
+
+TEST(Describe, JsonListsEveryCalculationAndCategory)
+{
+  const Outcome run = Call({"describe", "--json", "--language", "en"});
+  ASSERT_EQ(run.code, 0);
+  const auto doc = nlohmann::json::parse(run.out);
+  ASSERT_EQ(doc["calculations"].size(), 9u);
+  ASSERT_EQ(doc["categories"].size(), 15u);
+  const auto& force = doc["calculations"][2];
+  EXPECT_EQ(force["name"], "suction-force");
+  EXPECT_EQ(force["inputs"][0]["field"], "Ed_KraftInputFl");
+  EXPECT_EQ(force["inputs"][0]["unitBox"], "CB_KraftInputSize");
+  EXPECT_EQ(force["inputs"][1]["unitBox"], nullptr);
+  EXPECT_EQ(force["results"][0]["units"], nlohmann::json({"N", "lbf"}));
+  EXPECT_EQ(force["results"][0]["defaultUnit"], "N");
+  EXPECT_EQ(doc["categories"][0]["units"][6]["symbol"], "mile");
+}
+
+// A batch run: its CSV in, the CSV it writes, and the lines it must report.
+struct BatchCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string csv;
+  std::string out;
+  std::vector<std::string> reported;
+};
+
+const BatchCase kBatches[] = {
+    {"units in the header or the cell, blank line skipped, bad unit and short row reported",
+     {"batch", "evacuation-time", "-", "--decimal-comma"},
+     "flow[l/min],volume,vacuum[bar]\r\n"
+     "100,10l,-0.6\r\n"
+     "100,\"10000cm³\",\"-0,6\"\r\n"
+     "\r\n"
+     "0,10l,-0.6\r\n"
+     "100,10xx,-0.6\r\n"
+     "100,10l\r\n",
+     "flow[l/min],volume,vacuum[bar],time[s],valid\r\n"
+     "100,10l,-0.6,\"6,9983\",true\r\n"
+     "100,10000cm³,\"-0,6\",\"6,9983\",true\r\n"
+     "0,10l,-0.6,---,false\r\n"
+     "100,10xx,-0.6,,false\r\n"
+     "100,10l,,false\r\n",
+     {"line 6: unknown unit 'xx'", "line 7: expected 3 fields, found 2"}},
+    {"a result unit for the run, broken quoting reported",
+     {"batch", "holding-force", "-", "case2=lbf"},
+     "mass,acceleration,friction,safety\n"
+     "10kg,1,0.5,2\n"
+     "\"10\"x,1,0.5,2\n"
+     "10,1,0.5,2\n",
+     "mass,acceleration,friction,safety,case1[N],case2[lbf],case3[N],valid\r\n"
+     "10kg,1,0.5,2,216.2,53.1,432.4,true\r\n"
+     "10x,1,0.5,2,,,,false\r\n"
+     "10,1,0.5,2,216.2,53.1,432.4,true\r\n",
+     {"line 3: text after the closing quote"}},
+    {"conversions with a pressure per row",
+     {"batch", "convert", "-", "--decimals", "2"},
+     "value,from,to,pressure\n"
+     "1,mile,km,\n"
+     "10,Nl,l,4\n"
+     "1,mile,kg,\n",
+     "value,from,to,pressure,text,valid\r\n"
+     "1,mile,km,,1.61,true\r\n"
+     "10,Nl,l,4,5,true\r\n"
+     "1,mile,kg,,,false\r\n",
+     {"line 4: 'mile' and 'kg' are not units of one category"}},
+};
+
+TEST(Batch, AppendsResultsAndValidityRowByRow)
+{
+  for (const BatchCase& batch : kBatches) {
+    SCOPED_TRACE(batch.what);
+    const Outcome run = Call(batch.args, batch.csv);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, batch.out);
+    for (const std::string& line : batch.reported) EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+  }
+}
+
+TEST(Batch, OverlongRecordIsReportedAndTheBatchGoesOn)
+{
+  const std::string csv = "value,from,to\n1" + std::string(2 << 20, '0') + ",mile,km\n1,mile,km\n";
+  const Outcome run = Call({"batch", "convert", "-", "--decimals", "2"}, csv);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("line 2: a record longer than"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.ends_with("\r\n1,mile,km,1.61,true\r\n"));
+  EXPECT_LT(run.out.size(), std::size_t{3} << 20);
+}
+
+TEST(Batch, HeaderMistakesAreUsageErrors)
+{
+  EXPECT_EQ(Call({"batch", "evacuation-time", "-"}, "flow,volme,vacuum\n").code, 2);
+  EXPECT_EQ(Call({"batch", "evacuation-time", "-"}, "flow,volume\n").code, 2);
+  EXPECT_EQ(Call({"batch", "evacuation-time", "-"}, "flow[kg],volume,vacuum\n").code, 2);
+  EXPECT_EQ(Call({"batch", "convert", "-"}, "value,from\n").code, 2);
+  EXPECT_EQ(Call({"batch", "evacuation-time", "-"}, "").code, 2);
+}
+
+}  // namespace
