@@ -77,6 +77,9 @@ int Language(const Common& common)
 // Runs CLI11 over the arguments after the command word.
 void Parse(CLI::App& app, std::vector<std::string> args)
 {
+  // The same reading on every system: on Windows CLI11 would take "/name"
+  // for an option, so a path such as "/data/rows.csv" would be no file.
+  app.allow_windows_style_options(false);
   std::reverse(args.begin(), args.end());
   app.parse(args);
 }
