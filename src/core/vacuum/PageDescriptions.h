@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -328,20 +329,22 @@ constexpr const PageDescription& Page(PageId id)
 }
 
 // The row whose unit box (or, for inputs, whose diameter-or-area choice) has
-// that object name; nullptr when none has.
-constexpr const InputRow* InputWithUnitBox(std::string_view box)
+// that object name; none when none has.
+// Copies, not pointers: compilers with the sanitizers on do not take the
+// address of a table row as a constant, and the checks below run at compile time.
+constexpr std::optional<InputRow> InputWithUnitBox(std::string_view box)
 {
   for (const PageDescription& page : kPages)
     for (const InputRow& row : page.inputs)
-      if (!row.unitBox.empty() && row.unitBox == box) return &row;
-  return nullptr;
+      if (!row.unitBox.empty() && row.unitBox == box) return row;
+  return std::nullopt;
 }
-constexpr const ResultRow* ResultWithUnitBox(std::string_view box)
+constexpr std::optional<ResultRow> ResultWithUnitBox(std::string_view box)
 {
   for (const PageDescription& page : kPages)
     for (const ResultRow& row : page.results)
-      if (!row.unitBox.empty() && row.unitBox == box) return &row;
-  return nullptr;
+      if (!row.unitBox.empty() && row.unitBox == box) return row;
+  return std::nullopt;
 }
 
 // The calculator's list boxes whose choice the settings file keeps (the unit

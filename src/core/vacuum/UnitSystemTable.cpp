@@ -185,8 +185,8 @@ constexpr bool DefaultUnitBoxesMatchRows()
   }
   if (rowsWithDefault != std::size(kDefaultUnitBoxes)) return false;
   for (const DefaultUnitBox& box : kDefaultUnitBoxes) {
-    const calc::InputRow* input = calc::InputWithUnitBox(box.unitBox);
-    const calc::ResultRow* result = calc::ResultWithUnitBox(box.unitBox);
+    const auto input = calc::InputWithUnitBox(box.unitBox);
+    const auto result = calc::ResultWithUnitBox(box.unitBox);
     const std::int32_t imperial = input ? input->imperialIndex : result ? result->imperialIndex : calc::kNoImperial;
     if (imperial != box.imperialIndex) return false;
   }
@@ -197,10 +197,10 @@ static_assert(DefaultUnitBoxesMatchRows());
 constexpr bool SwitchStepsMatchRows()
 {
   for (const UnitSwitchStep& step : kUnitSwitchSteps) {
-    if (const calc::InputRow* input = calc::InputWithUnitBox(step.unitBox)) {
+    if (const auto input = calc::InputWithUnitBox(step.unitBox)) {
       if (step.field != input->field || step.convert == nullptr) return false;
       if (!calc::OffersUnit(input->quantity, step.from) || !calc::OffersUnit(input->quantity, step.to)) return false;
-    } else if (const calc::ResultRow* result = calc::ResultWithUnitBox(step.unitBox)) {
+    } else if (const auto result = calc::ResultWithUnitBox(step.unitBox)) {
       if (!step.field.empty() || step.convert != nullptr) return false;
       if (!calc::OffersUnit(result->quantity, step.from) || !calc::OffersUnit(result->quantity, step.to)) return false;
     } else {
@@ -209,7 +209,11 @@ constexpr bool SwitchStepsMatchRows()
   }
   return true;
 }
+// With the sanitizers on, GCC does not compare a function's address with null
+// at compile time; the plain build checks it.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(SwitchStepsMatchRows());
+#endif
 
 constexpr UnitSwitchFollower kUnitSwitchFollowers[] = {
     {"CB_DurchResHorzD", "CB_DurchResVertD", "mm", "in"},
