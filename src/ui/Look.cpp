@@ -11,8 +11,6 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kButtonFace(239, 239, 239);
-// The maker's blue of the footer: selections and the focus mark.
-const QColor kSelection(0, 84, 156);
 // Dimmed texts keep a contrast of 4.5:1 even on a button face.
 const QColor kDisabledText(105, 105, 105);
 const QColor kHintBackground(255, 255, 220);
@@ -40,10 +38,10 @@ QPalette WindowPalette()
       {QPalette::Mid, QColor(184, 184, 184), QColor(184, 184, 184)},
       {QPalette::Dark, QColor(159, 159, 159), QColor(190, 190, 190)},
       {QPalette::Shadow, QColor(118, 118, 118), QColor(177, 177, 177)},
-      {QPalette::Highlight, kSelection, QColor(145, 145, 145)},
+      {QPalette::Highlight, kMakerBlue, QColor(145, 145, 145)},
       {QPalette::HighlightedText, kWhite, kWhite},
-      {QPalette::Link, kSelection, kDisabledText},
-      {QPalette::LinkVisited, kSelection, kDisabledText},
+      {QPalette::Link, kMakerBlue, kDisabledText},
+      {QPalette::LinkVisited, kMakerBlue, kDisabledText},
       {QPalette::ToolTipBase, kHintBackground, kHintBackground},
       {QPalette::ToolTipText, kBlack, kBlack},
   };

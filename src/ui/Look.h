@@ -4,11 +4,16 @@
 // desktop theme cannot turn their texts white on white.
 #pragma once
 
+#include <QColor>
+
 #include <QPalette>
 
 class QWidget;
 
 namespace ui {
+
+// The maker's blue: the footer link, selections and the focus mark.
+inline const QColor kMakerBlue(0, 84, 156);
 
 // Every colour role in every colour group (active, inactive, disabled).
 QPalette WindowPalette();

@@ -5,6 +5,7 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "Look.h"
 #include "Pictures.h"
 #include "Platform.h"
 
@@ -15,7 +16,6 @@ const QColor kLinkOpenColor(81, 81, 81);
 const QColor kToolCurrentColor(0, 0, 0);
 const QColor kToolOtherColor(100, 100, 100);
 const QColor kHeadlineColor(0, 80, 160);
-const QColor kFooterColor(0, 84, 156);
 
 TLabel* makeLink(QWidget* parent, const QString& name, const QString& text, int x, int y)
 {
@@ -82,7 +82,7 @@ void TForm1::buildHeader()
   Lab_wwwfenwold = new TLabel(this, QStringLiteral("Lab_wwwfenwold"),
                               platform::MakerName() + QStringLiteral("  |  ") + platform::MakerUrlText());
   ui::SetFont(Lab_wwwfenwold, ui::CalibriFont(12));
-  ui::SetTextColor(Lab_wwwfenwold, kFooterColor);
+  ui::SetTextColor(Lab_wwwfenwold, ui::kMakerBlue);
   Lab_wwwfenwold->setAlignment(Qt::AlignCenter);
   Lab_wwwfenwold->setGeometry(3, 375, 591, 14);
   Lab_wwwfenwold->setCursor(Qt::PointingHandCursor);
