@@ -1,6 +1,10 @@
 // Time per call of the number rules and of one calculation of each kind,
 // from typed texts to result texts, as a keystroke runs them. Targets: under
 // 1 µs per number-rule call, under 5 µs per calculation.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
 #include "numbers/NumberRules.h"
 #include "vacuum/CalcAnz.h"
 #include "vacuum/CalcDrSchl.h"
@@ -11,10 +15,6 @@
 #include "vacuum/KraftCalc.h"
 #include "vacuum/SVCalc.h"
 #include "vacuum/SchlCalc.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
 
 namespace {
 

@@ -2,6 +2,8 @@
 // calculation page, the unit-system switch, the language switch, the unit
 // converter's rebuild and the settings file, each beside a floor measured in
 // the same process: a plain window of the same weight created and shown.
+#include <benchmark/benchmark.h>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -9,7 +11,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 
 #include "CalcUnit.h"
 #include "Platform.h"
@@ -74,7 +75,7 @@ BENCHMARK(StartUp)->Arg(0)->Arg(200)->ArgName("favourites")->Unit(benchmark::kMi
 
 // A started main window in calculator mode, for the handler benchmarks.
 class Started {
-public:
+ public:
   Started()
   {
     platform::SetSettingsPathOverride(m_dir.filePath(QStringLiteral("bench.ini")));
@@ -88,7 +89,7 @@ public:
     platform::SetSettingsPathOverride(QString());
   }
 
-private:
+ private:
   QTemporaryDir m_dir;
 };
 

@@ -1,7 +1,8 @@
 // The windows need a QApplication for the whole run; run headless with
 // QT_QPA_PLATFORM=offscreen (scripts/bench.sh sets it).
-#include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {

@@ -2,6 +2,17 @@
 // calculation pages, with units picked from each box's list (now and then a
 // fuzzed unit text too). Every outcome must be "---" with an empty tooltip or
 // a number text; a result field never shows "NAN" or "INF".
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "converter/UnitCatalogue.h"
 #include "converter/UnitConversion.h"
 #include "converter/UnitSelection.h"
@@ -15,17 +26,6 @@
 #include "vacuum/KraftCalc.h"
 #include "vacuum/SVCalc.h"
 #include "vacuum/SchlCalc.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <initializer_list>
-#include <optional>
-#include <string>
-#include <string_view>
 
 namespace {
 
@@ -44,7 +44,7 @@ const Units kHoseLength{"m", "mm", "ft", "in"};
 const Units kAirHoseLength{"m", "ft"};
 
 class Page {
-public:
+ public:
   explicit Page(FuzzedDataProvider& data) : data_(data) {}
   std::string text() { return data_.ConsumeRandomLengthString(64); }
   std::string unit(Units units)
@@ -55,7 +55,7 @@ public:
   }
   std::int32_t decimals() { return data_.ConsumeIntegralInRange<std::int32_t>(1, 9); }
 
-private:
+ private:
   FuzzedDataProvider& data_;
 };
 
@@ -102,68 +102,69 @@ void convert(FuzzedDataProvider& data, Page& page)
 void calculate(int which, Page& p)
 {
   switch (which) {
-  case 0: {
-    EvakInputs in{p.text(), p.unit(kFlow), p.text(), p.unit(kVolume), p.text(), p.unit(kPressure)};
-    check(CalcEvak(in, p.decimals()).Ed_EvakResult, "evacuation time");
-    break;
-  }
-  case 1: {
-    DurchInputs in{p.text(), p.unit(kMass), p.text(), p.text(), p.text(),
-                   p.text(), p.unit(kPressure), p.text(), p.unit(kAccel), p.unit(kDiameter)};
-    const DurchResults r = CalcDurch(in, p.decimals());
-    check(r.Ed_DurchResHorzD, "cup diameter");
-    check(r.Ed_DurchResHorzFl, "cup area");
-    check(r.Ed_DurchResVertD, "cup diameter vertical");
-    check(r.Ed_DurchResVertFl, "cup area vertical");
-    break;
-  }
-  case 2: {
-    KraftInputs in{p.text(), p.unit(kSize), p.text(), p.text(), p.unit(kPressure), p.unit(kForce), p.unit(kForce)};
-    const KraftResults r = CalcKraft(in, p.decimals());
-    check(r.Ed_KraftResHorz, "suction force horizontal");
-    check(r.Ed_KraftResVert, "suction force vertical");
-    break;
-  }
-  case 3: {
-    SVInputs in{p.text(), p.text(), p.unit(kVolume), p.text(), p.unit(kPressure), p.unit(kFlow)};
-    check(CalcSV(in, p.decimals()).Ed_SVResult, "suction capacity");
-    break;
-  }
-  case 4: {
-    SchlInputs in{p.text(), p.unit(kHoseLength), p.text(), p.unit(kFlow), p.text(), p.unit(kDiameter)};
-    check(CalcSchl(in, p.decimals()).Ed_SchlResult, "vacuum hose");
-    break;
-  }
-  case 5: {
-    AnzInputs in{p.text(), p.unit(kMass), p.text(), p.text(), p.unit(kSize),
-                 p.text(), p.text(), p.unit(kPressure), p.text(), p.unit(kAccel)};
-    const AnzResults r = CalcAnz(in);
-    check(r.Ed_AnzResHorz, "cup count horizontal");
-    check(r.Ed_AnzResVert, "cup count vertical");
-    break;
-  }
-  case 6: {
-    HaltInputs in{p.text(), p.unit(kMass), p.text(), p.unit(kAccel), p.text(), p.text(),
-                  p.unit(kForce), p.unit(kForce), p.unit(kForce)};
-    const HaltResults r = CalcHalt(in, p.decimals());
-    check(r.Ed_HaltRes1, "holding force 1");
-    check(r.Ed_HaltRes2, "holding force 2");
-    check(r.Ed_HaltRes3, "holding force 3");
-    break;
-  }
-  case 7: {
-    SchlVertInputs in{p.text(), p.unit(kDiameter), p.text(), p.unit(kDiameter), SchlVertDirection::MainToBranch};
-    check(CalcSchlVert(in, p.decimals()).Ed_SchlVertResDurch, "hose distribution");
-    in.direction = SchlVertDirection::BranchToMain;
-    check(CalcSchlVert(in, p.decimals()).Ed_SchlVertResDurch, "hose distribution back");
-    break;
-  }
-  default: {
-    DrSchlInputs in{p.text(), p.unit(kFlow), p.text(), p.unit(kPressure), p.text(),
-                    p.unit(kPressure), p.text(), p.unit(kAirHoseLength), p.unit(kDiameter)};
-    check(CalcDrSchl(in).Ed_DrSchlResDurchm, "compressed-air hose");
-    break;
-  }
+    case 0: {
+      EvakInputs in{p.text(), p.unit(kFlow), p.text(), p.unit(kVolume), p.text(), p.unit(kPressure)};
+      check(CalcEvak(in, p.decimals()).Ed_EvakResult, "evacuation time");
+      break;
+    }
+    case 1: {
+      DurchInputs in{p.text(), p.unit(kMass),     p.text(), p.text(),       p.text(),
+                     p.text(), p.unit(kPressure), p.text(), p.unit(kAccel), p.unit(kDiameter)};
+      const DurchResults r = CalcDurch(in, p.decimals());
+      check(r.Ed_DurchResHorzD, "cup diameter");
+      check(r.Ed_DurchResHorzFl, "cup area");
+      check(r.Ed_DurchResVertD, "cup diameter vertical");
+      check(r.Ed_DurchResVertFl, "cup area vertical");
+      break;
+    }
+    case 2: {
+      KraftInputs in{p.text(), p.unit(kSize), p.text(), p.text(), p.unit(kPressure), p.unit(kForce), p.unit(kForce)};
+      const KraftResults r = CalcKraft(in, p.decimals());
+      check(r.Ed_KraftResHorz, "suction force horizontal");
+      check(r.Ed_KraftResVert, "suction force vertical");
+      break;
+    }
+    case 3: {
+      SVInputs in{p.text(), p.text(), p.unit(kVolume), p.text(), p.unit(kPressure), p.unit(kFlow)};
+      check(CalcSV(in, p.decimals()).Ed_SVResult, "suction capacity");
+      break;
+    }
+    case 4: {
+      SchlInputs in{p.text(), p.unit(kHoseLength), p.text(), p.unit(kFlow), p.text(), p.unit(kDiameter)};
+      check(CalcSchl(in, p.decimals()).Ed_SchlResult, "vacuum hose");
+      break;
+    }
+    case 5: {
+      AnzInputs in{p.text(), p.unit(kMass), p.text(),          p.text(), p.unit(kSize),
+                   p.text(), p.text(),      p.unit(kPressure), p.text(), p.unit(kAccel)};
+      const AnzResults r = CalcAnz(in);
+      check(r.Ed_AnzResHorz, "cup count horizontal");
+      check(r.Ed_AnzResVert, "cup count vertical");
+      break;
+    }
+    case 6: {
+      HaltInputs in{p.text(), p.unit(kMass),  p.text(),       p.unit(kAccel), p.text(),
+                    p.text(), p.unit(kForce), p.unit(kForce), p.unit(kForce)};
+      const HaltResults r = CalcHalt(in, p.decimals());
+      check(r.Ed_HaltRes1, "holding force 1");
+      check(r.Ed_HaltRes2, "holding force 2");
+      check(r.Ed_HaltRes3, "holding force 3");
+      break;
+    }
+    case 7: {
+      SchlVertInputs in{p.text(), p.unit(kDiameter), p.text(), p.unit(kDiameter), SchlVertDirection::MainToBranch};
+      check(CalcSchlVert(in, p.decimals()).Ed_SchlVertResDurch, "hose distribution");
+      in.direction = SchlVertDirection::BranchToMain;
+      check(CalcSchlVert(in, p.decimals()).Ed_SchlVertResDurch, "hose distribution back");
+      break;
+    }
+    default: {
+      DrSchlInputs in{p.text(),         p.unit(kFlow),     p.text(), p.unit(kPressure),
+                      p.text(),         p.unit(kPressure), p.text(), p.unit(kAirHoseLength),
+                      p.unit(kDiameter)};
+      check(CalcDrSchl(in).Ed_DrSchlResDurchm, "compressed-air hose");
+      break;
+    }
   }
 }
 
@@ -175,8 +176,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SetSystemDecimalSeparator(provider.ConsumeBool() ? "." : ",");
   const int which = provider.ConsumeIntegralInRange<int>(0, 9);
   Page page(provider);
-  if (which == 9) convert(provider, page);
-  else calculate(which, page);
+  if (which == 9)
+    convert(provider, page);
+  else
+    calculate(which, page);
   SetSystemDecimalSeparator(",");
   return 0;
 }

@@ -2,8 +2,6 @@
 // Besides not crashing, the rules must keep their promises: bad text reads
 // as 0, a rounded value lies within half a step of the value, no negative
 // zero comes out, and a result text in fixed form reads back as its number.
-#include "numbers/NumberRules.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -15,11 +13,24 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/NumberRules.h"
+
 namespace {
 
 using namespace fenwold;
 
-constexpr std::int32_t kExtremeDecimals[] = {-1, -15, -308, -400, -401, 15, 18, 22, 23, 300, 400, 401,
+constexpr std::int32_t kExtremeDecimals[] = {-1,
+                                             -15,
+                                             -308,
+                                             -400,
+                                             -401,
+                                             15,
+                                             18,
+                                             22,
+                                             23,
+                                             300,
+                                             400,
+                                             401,
                                              std::numeric_limits<std::int32_t>::min(),
                                              std::numeric_limits<std::int32_t>::max()};
 constexpr std::int32_t kExtremeFields[] = {std::numeric_limits<std::int32_t>::min(), -1, 0, 1, 2, 3, 40,
@@ -76,8 +87,10 @@ void checkText(std::string_view text, std::int32_t field)
   if (!validFloat && value != 0.0) fail("invalid decimal text read as non-zero", text, value);
   if (!std::isfinite(value)) fail("decimal text read as non-finite", text, value);
   // Blanks other than the space make a decimal text read as 0, not a whole one.
-  const bool onlySpaces = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || static_cast<unsigned char>(c) > 0x20; });
-  if (validInt && whole != 0 && onlySpaces && value != static_cast<double>(whole)) fail("whole and decimal reading differ", text);
+  const bool onlySpaces =
+      std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || static_cast<unsigned char>(c) > 0x20; });
+  if (validInt && whole != 0 && onlySpaces && value != static_cast<double>(whole))
+    fail("whole and decimal reading differ", text);
 
   checkNumberText(value);
   for (std::int32_t n = 0; n <= 9; ++n) checkRounding(n, value);

@@ -1,10 +1,6 @@
 // Arbitrary bytes as the settings file. Reading must never crash, every part
 // it takes must lie in its accepted range, and what the writer makes of the
 // record must read back to the same text (write, read, write is stable).
-#include "converter/UnitCatalogue.h"
-#include "settings/SettingsReader.h"
-#include "settings/SettingsWriter.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +8,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "converter/UnitCatalogue.h"
+#include "settings/SettingsReader.h"
+#include "settings/SettingsWriter.h"
 
 namespace {
 

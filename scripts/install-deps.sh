@@ -3,7 +3,7 @@
 # only those that are missing. Uses sudo when not run as root.
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-crosextra-carlito desktop-file-utils appstream libcli11-dev nlohmann-json3-dev)
+  fonts-crosextra-carlito desktop-file-utils appstream libcli11-dev nlohmann-json3-dev clang-format)
 for option in "$@"; do
   case "$option" in
     --with-display) packages+=(xvfb xauth imagemagick xdotool) ;;

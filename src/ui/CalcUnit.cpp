@@ -5,8 +5,8 @@
 #include <QStackedWidget>
 
 #include "Controls.h"
-#include "Look.h"
 #include "FlaechenBerUnit.h"
+#include "Look.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
@@ -40,7 +40,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 TForm1::~TForm1() = default;
 
-int TForm1::WindowHeight() const { return height() + FrameHeight; }
+int TForm1::WindowHeight() const
+{
+  return height() + FrameHeight;
+}
 
 void TForm1::SetWindowHeight(int outerHeight)
 {

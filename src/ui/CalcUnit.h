@@ -25,22 +25,22 @@
 #include <string>
 #include <vector>
 
-#include "form1/HeaderControls.h"
-#include "vacuum/UnitSystemSwitch.h"
-#include "settings/SettingsRecord.h"
-#include "form1/InfoPageControls.h"
-#include "form1/OptionsPageControls.h"
+#include "form1/AnzPageControls.h"
 #include "form1/CalculatorControls.h"
-#include "form1/EvakPageControls.h"
+#include "form1/ConverterControls.h"
+#include "form1/DrSchlPageControls.h"
 #include "form1/DurchPageControls.h"
+#include "form1/EvakPageControls.h"
+#include "form1/HaltPageControls.h"
+#include "form1/HeaderControls.h"
+#include "form1/InfoPageControls.h"
 #include "form1/KraftPageControls.h"
+#include "form1/OptionsPageControls.h"
 #include "form1/SVPageControls.h"
 #include "form1/SchlPageControls.h"
-#include "form1/AnzPageControls.h"
-#include "form1/HaltPageControls.h"
 #include "form1/SchlVertPageControls.h"
-#include "form1/DrSchlPageControls.h"
-#include "form1/ConverterControls.h"
+#include "settings/SettingsRecord.h"
+#include "vacuum/UnitSystemSwitch.h"
 
 class TForm2;
 class TForm3;
@@ -76,7 +76,7 @@ class TForm1 : public QWidget,
                public ConverterControls {
   Q_OBJECT
 
-public:
+ public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -422,13 +422,13 @@ public:
     return found != m_controls.cend() && *found ? qobject_cast<T*>(found->data()) : findChild<T*>(name);
   }
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void buildHeader();
   void buildInfoPage();
   void buildOptionsPage();

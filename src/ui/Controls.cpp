@@ -57,7 +57,10 @@ void TLabel::leaveEvent(QEvent* event)
   QLabel::leaveEvent(event);
 }
 
-void TLabel::setKeyboardClickable() { setFocusPolicy(Qt::TabFocus); }
+void TLabel::setKeyboardClickable()
+{
+  setFocusPolicy(Qt::TabFocus);
+}
 
 void TLabel::keyPressEvent(QKeyEvent* event)
 {
@@ -190,7 +193,10 @@ void SetTextColor(QWidget* widget, const QColor& color)
   widget->setPalette(palette);
 }
 
-QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+QColor TextColor(const QWidget* widget)
+{
+  return widget->palette().color(QPalette::WindowText);
+}
 
 void SetFieldColor(QLineEdit* field, const QColor& color)
 {
@@ -200,7 +206,10 @@ void SetFieldColor(QLineEdit* field, const QColor& color)
   field->setPalette(palette);
 }
 
-QColor FieldColor(const QLineEdit* field) { return field->palette().color(QPalette::Base); }
+QColor FieldColor(const QLineEdit* field)
+{
+  return field->palette().color(QPalette::Base);
+}
 
 }  // namespace ui
 

@@ -17,7 +17,7 @@ class QGroupBox;
 // on the release of the left button over the label, like a button's click.
 class TLabel : public QLabel {
   Q_OBJECT
-public:
+ public:
   explicit TLabel(QWidget* parent, const QString& objectName, const QString& text = QString());
 
   // Lets Tab reach the label (a mouse click does not take the focus), marks
@@ -25,7 +25,7 @@ public:
   // the left button: pressed, released, clicked.
   void setKeyboardClickable();
 
-signals:
+ signals:
   void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void released(Qt::MouseButton button);
   void clicked();
@@ -33,7 +33,7 @@ signals:
   void entered();
   void left();
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -48,7 +48,7 @@ protected:
 // from its first digit, not from its end. Typing is unchanged.
 class TEdit : public QLineEdit {
   Q_OBJECT
-public:
+ public:
   TEdit(QWidget* parent, const QString& objectName, const QString& text = QString());
 
   // Fields hold at most 50 characters unless they lift the limit.
@@ -59,15 +59,15 @@ public:
 // A flat filled rectangle: lines and bars.
 class TShape : public QWidget {
   Q_OBJECT
-public:
+ public:
   TShape(QWidget* parent, const QString& objectName, const QColor& color);
   void setColor(const QColor& color);
   QColor color() const { return m_color; }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   QColor m_color;
 };
 
@@ -77,17 +77,17 @@ private:
 // doubled the start-up time.
 class TComboBox : public QComboBox {
   Q_OBJECT
-public:
+ public:
   TComboBox(QWidget* parent, const QString& objectName);
   void showPopup() override;
 
-protected:
+ protected:
   void changeEvent(QEvent* event) override;
   // Marks the box while it has the focus: the style draws no mark on a list
   // box that cannot be typed into.
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   bool hasDropDownList() const;
 };
 
@@ -97,14 +97,14 @@ private:
 // start-up).
 class TGroupBox : public QGroupBox {
   Q_OBJECT
-public:
+ public:
   TGroupBox(QWidget* parent, const QString& objectName, const QFont& captionFont);
   QFont captionFont() const { return m_captionFont; }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   QFont m_captionFont;
 };
 

@@ -98,8 +98,8 @@ void TForm2::buildResultBox()
   Lab_FlaecheBetraegt = pagerows::Label(GB_FlaecheResult, "Lab_FlaecheBetraegt", {kLabelX, 22, 300, kRowH},
                                         Qt::AlignLeft | Qt::AlignVCenter);
   ui::SetFont(Lab_FlaecheBetraegt, ui::CalibriFont(15, true));
-  Lab_WertUebernehmen = pagerows::Label(GB_FlaecheResult, "Lab_WertUebernehmen", {kTakeOverX, 22, kTakeOverW, kRowH},
-                                        Qt::AlignCenter);
+  Lab_WertUebernehmen =
+      pagerows::Label(GB_FlaecheResult, "Lab_WertUebernehmen", {kTakeOverX, 22, kTakeOverW, kRowH}, Qt::AlignCenter);
 
   constexpr int rowY[] = {50, 80};
   const QRect rechteck(kFieldX, rowY[0], kResultW, kRowH);
@@ -174,19 +174,25 @@ void TForm2::retranslate(int language)
   Lab_FlaecheOval->setText(Text("Fläche Oval:", language));
 }
 
-void TForm2::Ed_InputLaengeChange() { CalcArea(); }
+void TForm2::Ed_InputLaengeChange()
+{
+  CalcArea();
+}
 
 void TForm2::CalcArea()
 {
-  const fenwold::AreaResults result = fenwold::CalcArea(
-      {pagerows::Text(Ed_InputLaenge), pagerows::Text(Ed_InputBreite)}, FAnzNachkomma);
+  const fenwold::AreaResults result =
+      fenwold::CalcArea({pagerows::Text(Ed_InputLaenge), pagerows::Text(Ed_InputBreite)}, FAnzNachkomma);
   if (result.status.stopped) return;
   MarkAreaInputs(result.status.code);
   pagerows::ShowResult(Ed_RechteckRes_mm, result.Ed_RechteckRes_mm);
   pagerows::ShowResult(Ed_OvalRes_mm, result.Ed_OvalRes_mm);
 }
 
-void TForm2::MarkAreaInputs(const std::string& code) { pagerows::MarkInputs(code, {Ed_InputLaenge, Ed_InputBreite}); }
+void TForm2::MarkAreaInputs(const std::string& code)
+{
+  pagerows::MarkInputs(code, {Ed_InputLaenge, Ed_InputBreite});
+}
 
 void TForm2::CB_RechteckMouseUp()
 {

@@ -13,7 +13,7 @@ class TLabel;
 
 class TForm2 : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit TForm2(QWidget* parent = nullptr);
 
   // Client size of the design; each opening takes the main window's size.
@@ -65,11 +65,11 @@ public:
   void Img_RechteckRes_mmMouseDown(int cursorX);
   void Img_RechteckRes_mmMouseMove(Qt::MouseButtons buttons, int cursorX);
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
-private:
+ private:
   void buildInputBox();
   void buildResultBox();
   void connectControls();

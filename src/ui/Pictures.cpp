@@ -12,7 +12,10 @@
 
 // The resources live in this static library; a static library's resources
 // must be registered by hand, once, from the global namespace.
-static void RegisterPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void RegisterPictureResources()
+{
+  Q_INIT_RESOURCE(pictures);
+}
 
 namespace ui {
 namespace {
@@ -29,10 +32,16 @@ void EnsureResources()
   (void)registered;
 }
 
-QString PicturePath(const QString& name) { return kFolder + name + kSuffix; }
+QString PicturePath(const QString& name)
+{
+  return kFolder + name + kSuffix;
+}
 
 // Unknown names are caught here, before the renderer would warn about them.
-bool Exists(const QString& name) { return !name.isEmpty() && QFile::exists(PicturePath(name)); }
+bool Exists(const QString& name)
+{
+  return !name.isEmpty() && QFile::exists(PicturePath(name));
+}
 
 // Each drawing is parsed once, and each rendering (name, size, pixel ratio)
 // made once: a window shows some pictures many times (the grips), and
@@ -125,11 +134,11 @@ void Render(QLabel* label, const QString& name)
 // first shown, at the pixel ratio of the screen it is shown on. Most pictures
 // sit on pages that a session may never open.
 class PendingPicture : public QObject {
-public:
+ public:
   PendingPicture(QLabel* label, const QString& name) : QObject(label), m_name(name) { label->installEventFilter(this); }
   void setName(const QString& name) { m_name = name; }
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
     if (event->type() == QEvent::Show && !m_name.isEmpty()) {
@@ -141,7 +150,7 @@ protected:
     return false;
   }
 
-private:
+ private:
   QString m_name;
 };
 

@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -10,17 +11,17 @@
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
-#include <QApplication>
-#include <QSocketNotifier>
 #include <QWidget>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 #if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
@@ -36,7 +37,10 @@ QString& settingsOverride()
   return path;
 }
 
-QString configRoot() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+QString configRoot()
+{
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
 
 bool isWritable(const QString& path)
 {
@@ -72,7 +76,10 @@ SettingsPlaces settingsPlaces(const QString& executablePath, const QString& conf
 
 }  // namespace
 
-QString DecimalSeparator() { return QLocale().decimalPoint(); }
+QString DecimalSeparator()
+{
+  return QLocale().decimalPoint();
+}
 
 QString LocaleLanguageCode()
 {
@@ -110,7 +117,10 @@ QString SettingsWritePathFor(const QString& executablePath, const QString& confi
   return places.configFile();
 }
 
-void SetSettingsPathOverride(const QString& path) { settingsOverride() = path; }
+void SetSettingsPathOverride(const QString& path)
+{
+  settingsOverride() = path;
+}
 
 int SizingFrameWidth()
 {
@@ -137,7 +147,10 @@ QRect AvailableScreenArea(const QWidget* window)
   return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
 }
 
-QPoint CursorPos() { return QCursor::pos(); }
+QPoint CursorPos()
+{
+  return QCursor::pos();
+}
 
 #ifdef Q_OS_UNIX
 namespace {
@@ -187,10 +200,22 @@ void UseQtTexts(const QString& isoLanguageCode)
   }
 }
 
-void OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void OpenUrl(const QString& url)
+{
+  QDesktopServices::openUrl(QUrl(url));
+}
 
-QString MakerName() { return QStringLiteral("Fenwold Vakuumtechnik"); }
-QString MakerUrl() { return QStringLiteral("https://www.fenwold.example"); }
-QString MakerUrlText() { return QStringLiteral("www.fenwold.example"); }
+QString MakerName()
+{
+  return QStringLiteral("Fenwold Vakuumtechnik");
+}
+QString MakerUrl()
+{
+  return QStringLiteral("https://www.fenwold.example");
+}
+QString MakerUrlText()
+{
+  return QStringLiteral("www.fenwold.example");
+}
 
 }  // namespace platform

@@ -9,7 +9,7 @@ class TLabel;
 
 class TForm3 : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit TForm3(QWidget* parent = nullptr);
 
   static constexpr int ClientWidth = 327;
@@ -28,7 +28,7 @@ public:
   // Caption and the six texts in a language 1..6.
   void retranslate(int language);
 
-protected:
+ protected:
   // Esc closes the window, as its close button does.
   void keyPressEvent(QKeyEvent* event) override;
 };

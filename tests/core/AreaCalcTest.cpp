@@ -1,5 +1,3 @@
-#include "vacuum/AreaCalc.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "SeparatorFixture.h"
+#include "vacuum/AreaCalc.h"
 
 using namespace fenwold;
 
@@ -33,8 +32,8 @@ TEST_P(AreaWindow, SmallestDimensionIsOneTenth)
     const char* code;
   };
   const Case cases[] = {
-      {"0,1", "1", "00"}, {"0.1", "1", "00"}, {"0,09", "1", "10"}, {"-5", "1", "10"}, {"1,5,", "1", "00"},
-      {"1", "1,2,3", "01"}, {"abc", "0", "11"}, {"0", "0", "11"},  // the window's defaults
+      {"0,1", "1", "00"},  {"0.1", "1", "00"},   {"0,09", "1", "10"}, {"-5", "1", "10"},
+      {"1,5,", "1", "00"}, {"1", "1,2,3", "01"}, {"abc", "0", "11"},  {"0", "0", "11"},  // the window's defaults
   };
   for (const Case& c : cases) {
     const AreaResults r = CalcArea({c.length, c.width}, 4);
@@ -60,8 +59,9 @@ TEST_P(AreaWindow, ReadsEitherSeparator)
     const char* text;
     double value;
   } cases[] = {
-      {"1.5", 1.5}, {"1,5", 1.5}, {"1,5,", 1.5}, {"1,5.", 1.5}, {"1,5,,", 1.5}, {"1,5, ", 0.0}, {"1,2,3", 0.0}, {".5", 0.5}, {"-,5", -0.5},
-      {"5,", 5.0},  {",", 0.0},   {"-,", 0.0},   {"", 0.0},     {"1e5", 0.0},  {" 2,5 ", 2.5},
+      {"1.5", 1.5},   {"1,5", 1.5},   {"1,5,", 1.5}, {"1,5.", 1.5}, {"1,5,,", 1.5},
+      {"1,5, ", 0.0}, {"1,2,3", 0.0}, {".5", 0.5},   {"-,5", -0.5}, {"5,", 5.0},
+      {",", 0.0},     {"-,", 0.0},    {"", 0.0},     {"1e5", 0.0},  {" 2,5 ", 2.5},
   };
   for (const auto& c : cases) EXPECT_EQ(AreaTextToFloat(c.text), c.value) << c.text;
   EXPECT_FALSE(std::signbit(AreaTextToFloat("-,")));
@@ -77,7 +77,8 @@ TEST(AreaRoundHalfUp, HalvesGoUpNotToEven)
     double x;
     double expected;
   } cases[] = {
-      {2, 0.125, 0.13}, {2, 2.125, 2.13}, {0, 2.5, 3}, {-1, 2.5, 3}, {1, 0.25, 0.3}, {4, 3926.9908169872, 3926.9908},
+      {2, 0.125, 0.13},       {2, 2.125, 2.13}, {0, 2.5, 3},
+      {-1, 2.5, 3},           {1, 0.25, 0.3},   {4, 3926.9908169872, 3926.9908},
       {2, 1e300, 1e300},  // too large to hold a fraction: unchanged
       {2147483647, 2.5, 2.5},
   };

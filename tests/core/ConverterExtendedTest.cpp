@@ -1,5 +1,3 @@
-#include "converter/Extended.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,16 +5,21 @@
 #include <limits>
 #include <random>
 
+#include "converter/Extended.h"
+
 using namespace fenwold;
 
 namespace {
 
-Extended ext(double x) { return Extended::FromDouble(x); }
+Extended ext(double x)
+{
+  return Extended::FromDouble(x);
+}
 
 // Doubles with random significands over a wide range of exponents, some of
 // them subnormal, and random signs.
 class RandomDoubles {
-public:
+ public:
   double next(int minExponent = -60, int maxExponent = 60)
   {
     const double significand = std::uniform_real_distribution<double>(1.0, 2.0)(engine_);
@@ -25,7 +28,7 @@ public:
     return sign * std::ldexp(significand, exponent);
   }
 
-private:
+ private:
   std::mt19937_64 engine_{20240611};
 };
 
@@ -68,14 +71,14 @@ TEST(ConverterExtended, SpecialAndExtremeValues)
   // A product in the subnormal range is rounded once, to the subnormal grid.
   const double tiny = std::numeric_limits<double>::denorm_min();
   EXPECT_EQ((ext(tiny) * ext(3)).ToDouble(), 3 * tiny);
-  EXPECT_EQ((ext(tiny) * ext(0.5)).ToDouble(), 0.0);   // a tie: to even
+  EXPECT_EQ((ext(tiny) * ext(0.5)).ToDouble(), 0.0);  // a tie: to even
   EXPECT_EQ((ext(tiny) * ext(0.75)).ToDouble(), tiny);
 }
 
 // Where long double is the 64-bit-significand format (x87), the emulation
 // must give the very same bits as the hardware.
 class AgainstHardware : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override
   {
     if (std::numeric_limits<long double>::digits != 64 || std::numeric_limits<long double>::radix != 2)

@@ -1,11 +1,11 @@
-#include "converter/BoxOrder.h"
-#include "converter/UnitCatalogue.h"
-#include "converter/UnitSelection.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "converter/BoxOrder.h"
+#include "converter/UnitCatalogue.h"
+#include "converter/UnitSelection.h"
 
 using namespace fenwold;
 

@@ -1,12 +1,12 @@
-#include "converter/UnitCatalogue.h"
-#include "converter/UnitConversion.h"
-#include "converter/UnitSelection.h"
-#include "numbers/NumberRules.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "converter/UnitCatalogue.h"
+#include "converter/UnitConversion.h"
+#include "converter/UnitSelection.h"
+#include "numbers/NumberRules.h"
 
 using namespace fenwold;
 
@@ -30,7 +30,10 @@ struct Shown {
   std::string tooltip;
   bool operator==(const Shown&) const = default;
 };
-std::ostream& operator<<(std::ostream& out, const Shown& s) { return out << "'" << s.text << "' / '" << s.tooltip << "'"; }
+std::ostream& operator<<(std::ostream& out, const Shown& s)
+{
+  return out << "'" << s.text << "' / '" << s.tooltip << "'";
+}
 
 Shown shown(const ConversionUpdate& u)
 {
@@ -48,7 +51,7 @@ Shown reverse(const AktCBEintraegeDType& s, const char* text, int decimals = 2, 
 }
 
 class Converter : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { SetSystemDecimalSeparator(","); }
 };
 
@@ -84,7 +87,11 @@ TEST_F(Converter, InputTextIsTrimmed)
 TEST_F(Converter, TextsThatAreNoNumber)
 {
   const auto metres = chosen("Distanz", "Meter [m]", "Zentimeter [cm]");
-  const struct { const char* text; Shown forward; Shown reverse; } cases[] = {
+  const struct {
+    const char* text;
+    Shown forward;
+    Shown reverse;
+  } cases[] = {
       // Not a number: "---"; the reverse direction leaves the old tooltip.
       {"abc", {"---", ""}, {"---", "<keep>"}},
       {"1e5", {"---", ""}, {"---", "<keep>"}},
@@ -143,22 +150,24 @@ TEST_F(Converter, HugeValuesAreShownUnrounded)
 {
   // |value * 10^decimals| beyond 2^63: RoundDecimals cannot round it.
   EXPECT_EQ(forward(chosen("Zeit", "Jahrtausende", "Nanosekunden [ns]"), "1000000000000"), (Shown{"3,15E31", ""}));
-  EXPECT_EQ(forward(chosen("Bits n Bytes", "exabyte [EB]", "bit [b]"), "99999999999999999999999999999999999999999999999999"),
-            (Shown{"9,223372E68", ""}));
+  EXPECT_EQ(
+      forward(chosen("Bits n Bytes", "exabyte [EB]", "bit [b]"), "99999999999999999999999999999999999999999999999999"),
+      (Shown{"9,223372E68", ""}));
   EXPECT_EQ(forward(chosen("Zeit", "Nanosekunden [ns]", "Jahrtausende"), "1", 9), (Shown{"0", "3,17460317460454E-20"}));
 }
 
 TEST_F(Converter, Temperatures)
 {
-  const struct { const char* from; const char* to; const char* typed; const char* shows; } cases[] = {
-      {"Celsius [°C]", "Fahrenheit [°F]", "100", "212"},
-      {"Celsius [°C]", "Fahrenheit [°F]", "-40", "-40"},
-      {"Kelvin [°K]", "Celsius [°C]", "0", "-273,15"},
-      {"Fahrenheit [°F]", "Kelvin [°K]", "32", "273,15"},
-      {"Celsius [°C]", "Kelvin [°K]", "-273,15", "0"},
-      {"Kelvin [°K]", "Fahrenheit [°F]", "0", "-459,67"},
-      {"Fahrenheit [°F]", "Celsius [°C]", "212", "100"},
-      {"Celsius [°C]", "Celsius [°C]", "36,6", "36,6"},
+  const struct {
+    const char* from;
+    const char* to;
+    const char* typed;
+    const char* shows;
+  } cases[] = {
+      {"Celsius [°C]", "Fahrenheit [°F]", "100", "212"}, {"Celsius [°C]", "Fahrenheit [°F]", "-40", "-40"},
+      {"Kelvin [°K]", "Celsius [°C]", "0", "-273,15"},   {"Fahrenheit [°F]", "Kelvin [°K]", "32", "273,15"},
+      {"Celsius [°C]", "Kelvin [°K]", "-273,15", "0"},   {"Kelvin [°K]", "Fahrenheit [°F]", "0", "-459,67"},
+      {"Fahrenheit [°F]", "Celsius [°C]", "212", "100"}, {"Celsius [°C]", "Celsius [°C]", "36,6", "36,6"},
   };
   for (const auto& c : cases) {
     const auto selection = chosen("Temperatur", c.from, c.to);
@@ -210,10 +219,15 @@ TEST_F(Converter, NormLitresWithoutAPressureGiveZero)
 
 TEST_F(Converter, ReferencePressureField)
 {
-  const struct { const char* typed; bool caret; std::optional<std::string> text; bool convert; } cases[] = {
+  const struct {
+    const char* typed;
+    bool caret;
+    std::optional<std::string> text;
+    bool convert;
+  } cases[] = {
       {"25", true, "20", true},
       {"-3", true, "0", true},
-      {"2,", true, std::nullopt, false},   // decimals still to come
+      {"2,", true, std::nullopt, false},  // decimals still to come
       {"1,0", true, "1", true},
       {"1.5", true, "1,5", true},
       {"4", true, "4", true},

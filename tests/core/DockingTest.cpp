@@ -26,13 +26,9 @@ struct PlaceCase {
 TEST(DockingTest, PlacesOnTheSideWithRoomAtTheSameTop)
 {
   const PlaceCase cases[] = {
-      {100, 2, 1, 704},   // no room on the left (limit 608)
-      {607, 2, 1, 1211},
-      {608, 2, 2, 4},     // room on both sides from 608 to 712
-      {650, 2, 2, 46},
-      {650, 1, 1, 1254},
-      {712, 1, 1, 1316},
-      {713, 1, 2, 109},   // no room on the right
+      {100, 2, 1, 704},                                                           // no room on the left (limit 608)
+      {607, 2, 1, 1211}, {608, 2, 2, 4},                                          // room on both sides from 608 to 712
+      {650, 2, 2, 46},   {650, 1, 1, 1254}, {712, 1, 1, 1316}, {713, 1, 2, 109},  // no room on the right
       {1400, 1, 2, 796},
   };
   for (const PlaceCase& c : cases) {
@@ -51,12 +47,11 @@ TEST(DockingTest, NeitherSideHasRoomKeepsTheWindowOnTheScreen)
     int X0, S, L1, lastPos;
     int left;
   } cases[] = {
-      {0, 1280, 200, 1, 680},      // would open at 804 and pass the right edge
-      {0, 1280, 200, 2, 680},
-      {0, 800, 0, 1, 200},          // a screen narrower than both windows
-      {1920, 3200, 2000, 1, 2600},  // second screen: no room left of 2000
-      {1920, 3200, 2600, 1, 1996},  // second screen: room on the left only
-      {0, 500, 0, 1, 0},            // wider than the screen: starts at its left edge
+      {0, 1280, 200, 1, 680},                            // would open at 804 and pass the right edge
+      {0, 1280, 200, 2, 680},      {0, 800, 0, 1, 200},  // a screen narrower than both windows
+      {1920, 3200, 2000, 1, 2600},                       // second screen: no room left of 2000
+      {1920, 3200, 2600, 1, 1996},                       // second screen: room on the left only
+      {0, 500, 0, 1, 0},                                 // wider than the screen: starts at its left edge
   };
   for (const auto& c : cases) {
     DockGeometry g = Screen(c.L1, 10);
@@ -116,9 +111,9 @@ TEST(DockingTest, SnapDistanceIsFiftyPixelsBothEndsIncluded)
   };
   // Main window at 650,200: right place 1254, left place 46 (to 42 outwards).
   const Case cases[] = {
-      {1254, 250, true, 1},  {1254, 251, false, 9}, {1254, 150, true, 1}, {1254, 149, false, 9},
-      {1204, 200, true, 1},  {1203, 200, false, 9}, {1304, 200, true, 1}, {1305, 200, false, 9},
-      {96, 200, true, 2},    {97, 200, false, 9},   {-8, 200, true, 2},   {-9, 200, false, 9},
+      {1254, 250, true, 1}, {1254, 251, false, 9}, {1254, 150, true, 1}, {1254, 149, false, 9},
+      {1204, 200, true, 1}, {1203, 200, false, 9}, {1304, 200, true, 1}, {1305, 200, false, 9},
+      {96, 200, true, 2},   {97, 200, false, 9},   {-8, 200, true, 2},   {-9, 200, false, 9},
   };
   for (const Case& c : cases) {
     int lastPos = 9;

@@ -1,13 +1,13 @@
-#include "converter/Favorites.h"
-#include "converter/UnitCatalogue.h"
-#include "converter/UnitConversion.h"
-#include "converter/UnitSelection.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "converter/Favorites.h"
+#include "converter/UnitCatalogue.h"
+#include "converter/UnitConversion.h"
+#include "converter/UnitSelection.h"
 
 using namespace fenwold;
 
@@ -18,12 +18,29 @@ using Texts = std::vector<std::string>;
 
 TEST(Favorite, ParseFavoriteEntry)
 {
-  const struct { const char* text; FavoriteEntry entry; } cases[] = {
-      {"2;7;5", {2, 7, 5}},   {" 2;7;5 ", {2, 7, 5}}, {"\t9;7;6\r\n", {9, 7, 6}}, {"02;007;5", {2, 7, 5}},
-      {"0;0;0", {0, 0, 0}},   {"16;1;1", {16, 1, 1}}, {"2147483647;1;1", {2147483647, 1, 1}},
-      {"2147483648;1;1", {}}, {"2;7", {}},            {"2;7;5;1", {}},             {";7;5", {}},
-      {"2;7;", {}},           {"2;;5", {}},           {"2; 7;5", {}},              {"-2;7;5", {}},
-      {"a;b;c", {}},          {"", {}},               {";;", {}},                  {"2,7,5", {}},
+  const struct {
+    const char* text;
+    FavoriteEntry entry;
+  } cases[] = {
+      {"2;7;5", {2, 7, 5}},
+      {" 2;7;5 ", {2, 7, 5}},
+      {"\t9;7;6\r\n", {9, 7, 6}},
+      {"02;007;5", {2, 7, 5}},
+      {"0;0;0", {0, 0, 0}},
+      {"16;1;1", {16, 1, 1}},
+      {"2147483647;1;1", {2147483647, 1, 1}},
+      {"2147483648;1;1", {}},
+      {"2;7", {}},
+      {"2;7;5;1", {}},
+      {";7;5", {}},
+      {"2;7;", {}},
+      {"2;;5", {}},
+      {"2; 7;5", {}},
+      {"-2;7;5", {}},
+      {"a;b;c", {}},
+      {"", {}},
+      {";;", {}},
+      {"2,7,5", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseFavoriteEntry(c.text), c.entry) << c.text;
 }
@@ -90,7 +107,12 @@ TEST(Favorite, IconState)
 TEST(Favorite, ClickOnTheIcon)
 {
   using S = FavoriteIconState;
-  const struct { S state; int category; bool start, target; FavoriteClick action; } cases[] = {
+  const struct {
+    S state;
+    int category;
+    bool start, target;
+    FavoriteClick action;
+  } cases[] = {
       {S::Add, 2, true, true, FavoriteClick::Add},          {S::Remove, 16, true, true, FavoriteClick::Remove},
       {S::AddDisabled, 2, true, true, FavoriteClick::None}, {S::RemoveDisabled, 16, true, true, FavoriteClick::None},
       {S::Add, 1, true, true, FavoriteClick::None},         {S::Add, 0, true, true, FavoriteClick::None},
@@ -113,7 +135,7 @@ TEST(Favorite, UnitListsOfTheFavourites)
 }
 
 class FavoritePartners : public ::testing::Test {
-protected:
+ protected:
   const Texts favorites_ = {"2;7;5", "2;8;5", "2;7;15"};  // mile-km, m-km, mile-cm
 };
 
@@ -151,7 +173,8 @@ TEST_F(FavoritePartners, SeveralPartnersAreAllOffered)
 
 TEST_F(FavoritePartners, TheBlankEntryBringsBackEverything)
 {
-  const FavoritePartnerUpdate u = FilterFavoritePartners(favorites_, FavoriteSide::Start, " ", "Kilometer [km]", kGerman);
+  const FavoritePartnerUpdate u =
+      FilterFavoritePartners(favorites_, FavoriteSide::Start, " ", "Kilometer [km]", kGerman);
   EXPECT_EQ(u.other.entries, (Texts{" ", "Kilometer [km]", "Zentimeter [cm]"}));
   EXPECT_EQ(u.other.choice, "Kilometer [km]");
   EXPECT_EQ(u.own.entries, (Texts{" ", "Meilen [mile]", "Meter [m]"}));

@@ -1,11 +1,11 @@
 // Inputs the fuzzers found that once gave a wrong answer or a fault in the
 // number rules; each stays here so the fault cannot come back unseen.
-#include "numbers/NumberRules.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "numbers/NumberRules.h"
 
 using namespace fenwold;
 

@@ -1,14 +1,13 @@
-#include "numbers/NumberRules.h"
-
 #include <gtest/gtest.h>
-
-#include "SeparatorFixture.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <string>
+#include <utility>
+
+#include "SeparatorFixture.h"
+#include "numbers/NumberRules.h"
 
 using namespace fenwold;
 
@@ -22,7 +21,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, NumberRules, ::testing::Values(",", "."));
 TEST_P(NumberRules, ValidityOfWholeNumberTexts)
 {
   for (const char* valid : {" 12 ", "-0", "007", "2147483648"}) EXPECT_TRUE(IsValidIntText(valid)) << valid;
-  for (const char* invalid : {"", "-", "+1", "1 2", "1.0", "--1", "\t"}) EXPECT_FALSE(IsValidIntText(invalid)) << invalid;
+  for (const char* invalid : {"", "-", "+1", "1 2", "1.0", "--1", "\t"})
+    EXPECT_FALSE(IsValidIntText(invalid)) << invalid;
 }
 
 TEST_P(NumberRules, ValidityOfDecimalTexts)
@@ -35,30 +35,66 @@ TEST_P(NumberRules, ValidityOfDecimalTexts)
 
 TEST_P(NumberRules, TextToIntReadsOnly32BitWholeNumbers)
 {
-  const struct { const char* text; std::int32_t value; } cases[] = {
-    {"2147483647", 2147483647}, {"2147483648", 0}, {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-    {"-2147483649", 0}, {"2,5", 0}, {" 007 ", 7}, {"-0", 0}, {"", 0}, {"99999999999999999999", 0}, {"x", 0},
+  const struct {
+    const char* text;
+    std::int32_t value;
+  } cases[] = {
+      {"2147483647", 2147483647},
+      {"2147483648", 0},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"-2147483649", 0},
+      {"2,5", 0},
+      {" 007 ", 7},
+      {"-0", 0},
+      {"", 0},
+      {"99999999999999999999", 0},
+      {"x", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << c.text;
 }
 
 TEST_P(NumberRules, TextToFloatIsLenient)
 {
-  const struct { std::string text; double value; } cases[] = {
-    {"1.5", 1.5}, {"1,5", 1.5}, {".5", 0.5}, {"-.5", -0.5}, {"-,5", -0.5}, {"5.", 5}, {"5,", 5}, {",", 0},
-    {" 2,5 ", 2.5}, {"abc", 0}, {"1,2,3", 0}, {"1.000", 1}, {"1.000,5", 0}, {"\t2,5", 0}, {"2,5\t", 0},
-    {"", 0}, {"-", 0}, {"0,1", 0.1}, {"-0,6", -0.6}, {"123456789012345678901234567890", 1.2345678901234568e29},
-    {"1" + std::string(400, '0'), 0},
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"1.5", 1.5},
+      {"1,5", 1.5},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"-,5", -0.5},
+      {"5.", 5},
+      {"5,", 5},
+      {",", 0},
+      {" 2,5 ", 2.5},
+      {"abc", 0},
+      {"1,2,3", 0},
+      {"1.000", 1},
+      {"1.000,5", 0},
+      {"\t2,5", 0},
+      {"2,5\t", 0},
+      {"", 0},
+      {"-", 0},
+      {"0,1", 0.1},
+      {"-0,6", -0.6},
+      {"123456789012345678901234567890", 1.2345678901234568e29},
+      {"1" + std::string(400, '0'), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
 }
 
 TEST_P(NumberRules, RoundDecimalsUsesTheExtendedProduct)
 {
-  const struct { std::int32_t n; double x; double expected; } cases[] = {
-    {2, 1.115, 1.11}, {2, 2.675, 2.67}, {1, 0.05, 0.1}, {1, 0.15, 0.1}, {2, 0.125, 0.12}, {2, 0.375, 0.38},
-    {0, 2.5, 2}, {0, 3.5, 4}, {0, -2.5, -2}, {4, 6.99834, 6.9983}, {2, -1.115, -1.11}, {9, 1.0 / 3, 0.333333333},
-    {4, 70.79154, 70.7915}, {0, 1e300, 1e300},
+  const struct {
+    std::int32_t n;
+    double x;
+    double expected;
+  } cases[] = {
+      {2, 1.115, 1.11},       {2, 2.675, 2.67},     {1, 0.05, 0.1},     {1, 0.15, 0.1},
+      {2, 0.125, 0.12},       {2, 0.375, 0.38},     {0, 2.5, 2},        {0, 3.5, 4},
+      {0, -2.5, -2},          {4, 6.99834, 6.9983}, {2, -1.115, -1.11}, {9, 1.0 / 3, 0.333333333},
+      {4, 70.79154, 70.7915}, {0, 1e300, 1e300},
   };
   for (const auto& c : cases) EXPECT_EQ(RoundDecimals(c.n, c.x), c.expected) << c.n << " " << c.x;
 }
@@ -85,20 +121,39 @@ TEST_P(NumberRules, RoundDecimalsSurvivesEveryDecimalsValue)
 
 TEST_P(NumberRules, GetFieldSplitsAtSemicolons)
 {
-  const struct { const char* text; std::int32_t n; const char* field; } cases[] = {
-    {"a;b;c", 1, "a"}, {"a;b;c", 2, "b"}, {"a;b;c", 3, "c"}, {"a;b;c", 4, ""}, {"a;b;c", 0, ""},
-    {"a;;c", 2, ""}, {" a ; b ", 1, "a "}, {" a ; b ", 2, " b"}, {"abc", 1, "abc"}, {"a;", 2, ""}, {"", 1, ""},
+  const struct {
+    const char* text;
+    std::int32_t n;
+    const char* field;
+  } cases[] = {
+      {"a;b;c", 1, "a"}, {"a;b;c", 2, "b"}, {"a;b;c", 3, "c"},    {"a;b;c", 4, ""},
+      {"a;b;c", 0, ""},  {"a;;c", 2, ""},   {" a ; b ", 1, "a "}, {" a ; b ", 2, " b"},
+      {"abc", 1, "abc"}, {"a;", 2, ""},     {"", 1, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(GetField(c.text, c.n), c.field) << c.text << " " << c.n;
 }
 
 TEST_P(NumberRules, NumberToTextGeneralFormat)
 {
-  const struct { double value; const char* text; } cases[] = {
-    {1234.5, "1234,5"}, {0.0001, "0,0001"}, {0.00001, "1E-5"}, {999999999999999.0, "999999999999999"},
-    {1e15, "1E15"}, {1.0 / 3, "0,333333333333333"}, {-2.5e-7, "-2,5E-7"}, {100, "100"}, {-17.7, "-17,7"},
-    {6.9983, "6,9983"}, {0.5, "0,5"}, {1.5e20, "1,5E20"}, {std::numeric_limits<double>::infinity(), "INF"},
-    {-std::numeric_limits<double>::infinity(), "-INF"}, {std::nan(""), "NAN"},
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1234.5, "1234,5"},
+      {0.0001, "0,0001"},
+      {0.00001, "1E-5"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E15"},
+      {1.0 / 3, "0,333333333333333"},
+      {-2.5e-7, "-2,5E-7"},
+      {100, "100"},
+      {-17.7, "-17,7"},
+      {6.9983, "6,9983"},
+      {0.5, "0,5"},
+      {1.5e20, "1,5E20"},
+      {std::numeric_limits<double>::infinity(), "INF"},
+      {-std::numeric_limits<double>::infinity(), "-INF"},
+      {std::nan(""), "NAN"},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), local(c.text)) << c.value;
 }
@@ -141,8 +196,8 @@ TEST(RoundDecimalsEmulation, AgreesWithHardwareExtendedPrecision)
     return static_cast<double>(next() % 2000000) / scale + static_cast<double>(next() % 3) * 0.005;
   };
   auto largeProduct = [&next](double p) {
-    const double product = std::ldexp(1.0 + static_cast<double>(next() >> 12) * 0x1p-52,
-                                      52 + static_cast<int>(next() % 11));
+    const double product =
+        std::ldexp(1.0 + static_cast<double>(next() >> 12) * 0x1p-52, 52 + static_cast<int>(next() % 11));
     return product / p;
   };
   for (const bool large : {false, true}) {

@@ -11,7 +11,7 @@
 namespace fenwold::test_support {
 
 class BothSeparators : public ::testing::TestWithParam<const char*> {
-protected:
+ protected:
   void SetUp() override { SetSystemDecimalSeparator(GetParam()); }
   void TearDown() override { SetSystemDecimalSeparator(","); }
   static std::string local(std::string text)

@@ -1,15 +1,14 @@
-#include "settings/SettingsReader.h"
-#include "settings/SettingsText.h"
-
 #include <gtest/gtest.h>
-
-#include "SettingsExample.h"
 
 #include <cstdint>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "SettingsExample.h"
+#include "settings/SettingsReader.h"
+#include "settings/SettingsText.h"
 
 using namespace fenwold;
 
@@ -19,8 +18,8 @@ namespace {
 SettingsCatalogue countsCatalogue()
 {
   static const std::map<std::int32_t, std::int32_t> counts{
-    {2, 15}, {3, 3}, {4, 24}, {5, 6}, {6, 10}, {7, 3}, {8, 19}, {9, 7},
-    {10, 13}, {11, 18}, {12, 10}, {13, 12}, {14, 8}, {15, 14}, {17, 10},
+      {2, 15},  {3, 3},   {4, 24},  {5, 6},   {6, 10}, {7, 3},   {8, 19},  {9, 7},
+      {10, 13}, {11, 18}, {12, 10}, {13, 12}, {14, 8}, {15, 14}, {17, 10},
   };
   SettingsCatalogue catalogue;
   catalogue.unitNames = [](std::int32_t category) {
@@ -33,7 +32,10 @@ SettingsCatalogue countsCatalogue()
   return catalogue;
 }
 
-SettingsRecord read(const std::string& text) { return ReadSettingsText(text, countsCatalogue()); }
+SettingsRecord read(const std::string& text)
+{
+  return ReadSettingsText(text, countsCatalogue());
+}
 
 // A file of the given lines, CR LF after each.
 std::string file(const std::vector<std::string>& lines)
@@ -42,7 +44,6 @@ std::string file(const std::vector<std::string>& lines)
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
 }
-
 
 std::string utf16(const std::string& ascii, bool bigEndian)
 {
@@ -60,15 +61,15 @@ TEST(SettingsFileLines, SplitsAtEveryKindOfLineEnd)
     std::string bytes;
     std::vector<std::string> lines;
   } cases[] = {
-    {"", {}},
-    {"a", {"a"}},
-    {"a\r\n", {"a"}},
-    {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
-    {"a\r\n\r\nb\n", {"a", "", "b"}},
-    {"\r\n", {""}},
-    {"a\n\r", {"a", ""}},  // LF then CR: two line ends
-    {"a\r\r\n", {"a", ""}},
-    {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\n", {"a"}},
+      {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+      {"a\r\n\r\nb\n", {"a", "", "b"}},
+      {"\r\n", {""}},
+      {"a\n\r", {"a", ""}},  // LF then CR: two line ends
+      {"a\r\r\n", {"a", ""}},
+      {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
   };
   for (const auto& c : cases) EXPECT_EQ(SettingsFileLines(c.bytes), c.lines) << c.bytes;
 }
@@ -94,8 +95,8 @@ TEST(SettingsRead, CompleteFileGivesEveryPart)
 
   std::string lfOnly = kCompleteFile;
   std::erase(lfOnly, '\r');
-  for (const std::string& bytes : {std::string(kCompleteFile), lfOnly, utf16(kCompleteFile, false),
-                                   utf16(lfOnly, true), "\xEF\xBB\xBF" + std::string(kCompleteFile)})
+  for (const std::string& bytes : {std::string(kCompleteFile), lfOnly, utf16(kCompleteFile, false), utf16(lfOnly, true),
+                                   "\xEF\xBB\xBF" + std::string(kCompleteFile)})
     EXPECT_EQ(read(bytes), expected) << bytes;
 }
 
@@ -127,22 +128,22 @@ TEST(SettingsRead, WindowLineIsTakenWholeOrNotAtAll)
     const char* line;
     std::optional<SettingsWindowLine> window;
   } cases[] = {
-    {"120;340;1;2;3", SettingsWindowLine{120, 340, 1, 2, 3}},
-    {" 120 ; 0340;6;1;9 ", SettingsWindowLine{120, 340, 6, 1, 9}},
-    {"120;340;1;7;3", SettingsWindowLine{120, 340, 1, 7, 3}},  // mode 7: the window shows the calculator
-    {"0;340;1;2;3", std::nullopt},                              // a window saved at the top edge
-    {"120;0;1;2;3", std::nullopt},
-    {"-20;340;1;2;3", std::nullopt},
-    {"120;340;0;2;3", std::nullopt},
-    {"120;340;7;2;3", std::nullopt},  // no such language
-    {"120;340;1;2;10", std::nullopt},  // more decimals than the options offer
-    {"120;340;1;2;0", std::nullopt},
-    {"120;340;1;2", std::nullopt},
-    {"120;340;1;2;3;4", std::nullopt},
-    {"120;340;1;2;", std::nullopt},
-    {"120;340;1;2;x", std::nullopt},
-    {"120;340;1;2;3.0", std::nullopt},
-    {"99999999999;340;1;2;3", std::nullopt},
+      {"120;340;1;2;3", SettingsWindowLine{120, 340, 1, 2, 3}},
+      {" 120 ; 0340;6;1;9 ", SettingsWindowLine{120, 340, 6, 1, 9}},
+      {"120;340;1;7;3", SettingsWindowLine{120, 340, 1, 7, 3}},  // mode 7: the window shows the calculator
+      {"0;340;1;2;3", std::nullopt},                             // a window saved at the top edge
+      {"120;0;1;2;3", std::nullopt},
+      {"-20;340;1;2;3", std::nullopt},
+      {"120;340;0;2;3", std::nullopt},
+      {"120;340;7;2;3", std::nullopt},   // no such language
+      {"120;340;1;2;10", std::nullopt},  // more decimals than the options offer
+      {"120;340;1;2;0", std::nullopt},
+      {"120;340;1;2", std::nullopt},
+      {"120;340;1;2;3;4", std::nullopt},
+      {"120;340;1;2;", std::nullopt},
+      {"120;340;1;2;x", std::nullopt},
+      {"120;340;1;2;3.0", std::nullopt},
+      {"99999999999;340;1;2;3", std::nullopt},
   };
   for (const auto& c : cases) {
     const SettingsRecord record = read(file({"[FENWOLDCALCULATOR_HEAD]", c.line, "82;77;125;85;93;93;93"}));
@@ -162,13 +163,10 @@ TEST(SettingsRead, WindowIsKeptOnTheDesktop)
   const struct {
     std::int32_t position, window, desktop, expected;
   } cases[] = {
-    {5000, 380, 1080, 700},  // the bottom edge meets the desktop's
-    {120, 380, 1080, 120},
-    {700, 380, 1080, 700},
-    {701, 380, 1080, 700},
-    {2000, 600, 1920, 1320},
-    {2147483647, 600, 1920, 1320},  // no overflow near the 32-bit limit
-    {10, 600, 500, -100},
+      {5000, 380, 1080, 700},  // the bottom edge meets the desktop's
+      {120, 380, 1080, 120},   {700, 380, 1080, 700},         {701, 380, 1080, 700},
+      {2000, 600, 1920, 1320}, {2147483647, 600, 1920, 1320},  // no overflow near the 32-bit limit
+      {10, 600, 500, -100},
   };
   for (const auto& c : cases)
     EXPECT_EQ(KeptOnDesktop(c.position, c.window, c.desktop), c.expected) << c.position << " " << c.desktop;
@@ -180,21 +178,12 @@ TEST(SettingsRead, WidthsLineNeedsEveryWidthInItsRange)
     const char* line;
     bool taken;
   } cases[] = {
-    {"82;77;125;85;93;93;93", true},
-    {"41;31;41;41;41;41;41", true},
-    {"134;89;159;159;124;159;159", true},
-    {"82;77;125;85;93;93;-5", true},  // the last width has no applier and no range
-    {"40;77;125;85;93;93;93", false},
-    {"135;77;125;85;93;93;93", false},
-    {"82;30;125;85;93;93;93", false},
-    {"82;90;125;85;93;93;93", false},
-    {"82;77;160;85;93;93;93", false},
-    {"82;77;125;160;93;93;93", false},
-    {"82;77;125;85;125;93;93", false},
-    {"82;77;125;85;93;160;93", false},
-    {"82;77;125;85;93;93", false},
-    {"82;77;125;85;93;93;93;93", false},
-    {"82;77;125;85;93;93;x", false},
+      {"82;77;125;85;93;93;93", true},     {"41;31;41;41;41;41;41", true},    {"134;89;159;159;124;159;159", true},
+      {"82;77;125;85;93;93;-5", true},  // the last width has no applier and no range
+      {"40;77;125;85;93;93;93", false},    {"135;77;125;85;93;93;93", false}, {"82;30;125;85;93;93;93", false},
+      {"82;90;125;85;93;93;93", false},    {"82;77;160;85;93;93;93", false},  {"82;77;125;160;93;93;93", false},
+      {"82;77;125;85;125;93;93", false},   {"82;77;125;85;93;160;93", false}, {"82;77;125;85;93;93", false},
+      {"82;77;125;85;93;93;93;93", false}, {"82;77;125;85;93;93;x", false},
   };
   for (const auto& c : cases) {
     const SettingsRecord record = read(file({"[FENWOLDCALCULATOR_HEAD]", "120;340;1;2;3", c.line}));
@@ -221,8 +210,8 @@ TEST(SettingsRead, UnitsLineNeedsAllThirtyNineFields)
   EXPECT_EQ(full.units->boxIndex[unit_box::DrSchlResDurchm], 1);
   EXPECT_EQ(full.units->vakErzeuger, -1);
 
-  for (const std::string& line : {unitsLine(38), unitsLine(40), unitsLine(39, "-2"), unitsLine(39, "x"),
-                                  unitsLine(39, "")})
+  for (const std::string& line :
+       {unitsLine(38), unitsLine(40), unitsLine(39, "-2"), unitsLine(39, "x"), unitsLine(39, "")})
     EXPECT_FALSE(read(file({"[UNITS_SHORT]", line})).units) << line;
 }
 
@@ -230,8 +219,7 @@ TEST(SettingsRead, EveryUnitsLineResetsTheGenerator)
 {
   // A later units line that is not taken leaves the boxes of the earlier one
   // but puts the generator back to 0.
-  const SettingsRecord record =
-      read(file({"[UNITS_SHORT]", unitsLine(39, "2"), "[UNITS_SHORT]", unitsLine(38)}));
+  const SettingsRecord record = read(file({"[UNITS_SHORT]", unitsLine(39, "2"), "[UNITS_SHORT]", unitsLine(38)}));
   ASSERT_TRUE(record.units);
   EXPECT_EQ(record.units->boxIndex[unit_box::EvakInputDruck], 2);
   EXPECT_EQ(record.units->vakErzeuger, 0);
@@ -240,38 +228,25 @@ TEST(SettingsRead, EveryUnitsLineResetsTheGenerator)
 TEST(SettingsRead, FavoriteEntriesAreCheckedOneByOne)
 {
   const SettingsRecord record = read(file({
-    "[FAVORITES]",
-    "8;19;2",      // the standard litre is unit 19 of "Volumen"
-    "8;20;2",      // beyond the units of "Volumen"
-    "3;4;1",       // torque has three units
-    " 02; 7 ;3 ",  // rebuilt plainly
-    "17;10;10",
-    "17;11;1",
-    "16;99;99",    // no limit for the favourites category
-    "1;5;5",
-    "18;40;40",
-    "0;1;1",
-    "2;0;1",
-    "2;1;-1",
-    "2;7",
-    "2;7;5;1",
-    "2;;5",
-    "a;b;c",
-    "2;7;5",
-    "2;7;5",       // the same entry twice is kept twice
-    "99999999999;1;1",
-    "",
-    "[/FAVORITES]",
-    "2;1;1",       // after the block: not an entry
+      "[FAVORITES]",
+      "8;19;2",      // the standard litre is unit 19 of "Volumen"
+      "8;20;2",      // beyond the units of "Volumen"
+      "3;4;1",       // torque has three units
+      " 02; 7 ;3 ",  // rebuilt plainly
+      "17;10;10",        "17;11;1",
+      "16;99;99",  // no limit for the favourites category
+      "1;5;5",           "18;40;40", "0;1;1",        "2;0;1", "2;1;-1", "2;7", "2;7;5;1", "2;;5", "a;b;c", "2;7;5",
+      "2;7;5",  // the same entry twice is kept twice
+      "99999999999;1;1", "",         "[/FAVORITES]",
+      "2;1;1",  // after the block: not an entry
   }));
-  EXPECT_EQ(record.favorites, (std::vector<std::string>{"8;19;2", "2;7;3", "17;10;10", "16;99;99", "1;5;5",
-                                                        "18;40;40", "2;7;5", "2;7;5"}));
+  EXPECT_EQ(record.favorites, (std::vector<std::string>{"8;19;2", "2;7;3", "17;10;10", "16;99;99", "1;5;5", "18;40;40",
+                                                        "2;7;5", "2;7;5"}));
 }
 
 TEST(SettingsRead, FavoritesBlockWithoutEndRunsToTheEndOfTheFile)
 {
-  const SettingsRecord record =
-      read(file({"[FAVORITES]", "2;7;5", "[CUR_DATA]", "2;8;3;0;4", "9;7;6"}));
+  const SettingsRecord record = read(file({"[FAVORITES]", "2;7;5", "[CUR_DATA]", "2;8;3;0;4", "9;7;6"}));
   EXPECT_EQ(record.favorites, (std::vector<std::string>{"2;7;5", "9;7;6"}));
   EXPECT_EQ(record.current, (SettingsCurrentLine{2, 8, 3, 0, 4}));  // markers inside the block still count
 }
@@ -315,15 +290,15 @@ TEST(SettingsRead, CurrentLineAcceptsMinusOneAndAFlagOfZeroOrOne)
     const char* line;
     std::optional<SettingsCurrentLine> current;
   } cases[] = {
-    {"16;-1;-1;1;2", SettingsCurrentLine{16, -1, -1, 1, 2}},
-    {"2;0;3;0;1", SettingsCurrentLine{2, 0, 3, 0, 1}},
-    {" -1 ;-1;-1;0;-1", SettingsCurrentLine{-1, -1, -1, 0, -1}},
-    {"2;8;3;2;4", std::nullopt},  // flag 2: the whole line goes, calculation included
-    {"2;8;3;-1;4", std::nullopt},
-    {"-2;8;3;0;4", std::nullopt},
-    {"2;8;3;0;-2", std::nullopt},
-    {"2;8;3;0", std::nullopt},
-    {"2;8;3;0;4;", std::nullopt},
+      {"16;-1;-1;1;2", SettingsCurrentLine{16, -1, -1, 1, 2}},
+      {"2;0;3;0;1", SettingsCurrentLine{2, 0, 3, 0, 1}},
+      {" -1 ;-1;-1;0;-1", SettingsCurrentLine{-1, -1, -1, 0, -1}},
+      {"2;8;3;2;4", std::nullopt},  // flag 2: the whole line goes, calculation included
+      {"2;8;3;-1;4", std::nullopt},
+      {"-2;8;3;0;4", std::nullopt},
+      {"2;8;3;0;-2", std::nullopt},
+      {"2;8;3;0", std::nullopt},
+      {"2;8;3;0;4;", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(read(file({"[CUR_DATA]", c.line})).current, c.current) << c.line;
 }
@@ -334,21 +309,22 @@ TEST(SettingsRead, CurrentLineRestoresTheSelection)
     SettingsCurrentLine line;
     RestoredSelection selection;
   } cases[] = {
-    {{16, -1, -1, 1, 2}, {16, 0, 0, 0, "16;-1;-1", 2}},
-    {{2, 0, 3, 0, 1}, {2, 0, 0, 0, "", 1}},    // "Distanz" without units
-    {{2, 8, 3, 0, 5}, {2, 2, 8, 3, "", 5}},
-    {{2, 8, 3, 1, 5}, {16, 2, 8, 3, "2;8;3", 5}},  // a favourite shows the favourites category
-    {{-1, -1, -1, 1, 1}, {16, 0, 0, 0, "-1;-1;-1", 1}},
-    {{2, 16, 3, 0, 9}, {2, 0, 0, 0, "", 9}},
-    {{17, 10, 1, 0, 10}, {17, 17, 10, 1, "", 0}},
-    {{17, 11, 1, 0, 0}, {17, 0, 0, 0, "", 0}},
-    {{16, 1, 2, 0, 1}, {16, 0, 0, 0, "", 1}},
-    {{1, 1, 1, 0, 1}, {0, 0, 0, 0, "", 1}},
-    {{18, 1, 1, 0, 1}, {0, 0, 0, 0, "", 1}},
+      {{16, -1, -1, 1, 2}, {16, 0, 0, 0, "16;-1;-1", 2}},
+      {{2, 0, 3, 0, 1}, {2, 0, 0, 0, "", 1}},  // "Distanz" without units
+      {{2, 8, 3, 0, 5}, {2, 2, 8, 3, "", 5}},
+      {{2, 8, 3, 1, 5}, {16, 2, 8, 3, "2;8;3", 5}},  // a favourite shows the favourites category
+      {{-1, -1, -1, 1, 1}, {16, 0, 0, 0, "-1;-1;-1", 1}},
+      {{2, 16, 3, 0, 9}, {2, 0, 0, 0, "", 9}},
+      {{17, 10, 1, 0, 10}, {17, 17, 10, 1, "", 0}},
+      {{17, 11, 1, 0, 0}, {17, 0, 0, 0, "", 0}},
+      {{16, 1, 2, 0, 1}, {16, 0, 0, 0, "", 1}},
+      {{1, 1, 1, 0, 1}, {0, 0, 0, 0, "", 1}},
+      {{18, 1, 1, 0, 1}, {0, 0, 0, 0, "", 1}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(SelectionFromCurrentLine(c.line, countsCatalogue()), c.selection) << c.line.category << ";"
-        << c.line.startUnit << ";" << c.line.targetUnit << ";" << c.line.favoriteFlag << ";" << c.line.calculation;
+    EXPECT_EQ(SelectionFromCurrentLine(c.line, countsCatalogue()), c.selection)
+        << c.line.category << ";" << c.line.startUnit << ";" << c.line.targetUnit << ";" << c.line.favoriteFlag << ";"
+        << c.line.calculation;
 }
 
 TEST(SettingsRead, UnitSystemLineMatchesExactly)
@@ -357,12 +333,12 @@ TEST(SettingsRead, UnitSystemLineMatchesExactly)
     const char* line;
     std::optional<SettingsUnitSystem> system;
   } cases[] = {
-    {"METRIC", SettingsUnitSystem::Metric},
-    {"IMP", SettingsUnitSystem::Imperial},
-    {" MIXED\t", SettingsUnitSystem::Mixed},
-    {"imp", std::nullopt},
-    {"Metric", std::nullopt},
-    {"", std::nullopt},
+      {"METRIC", SettingsUnitSystem::Metric},
+      {"IMP", SettingsUnitSystem::Imperial},
+      {" MIXED\t", SettingsUnitSystem::Mixed},
+      {"imp", std::nullopt},
+      {"Metric", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& c : cases) {
     const SettingsRecord record = read(file({"[UNIT_SYSTEM]", c.line}));
@@ -381,9 +357,22 @@ TEST(SettingsRead, MarkersMustMatchExactly)
 TEST(SettingsRead, LaterBlocksOverrideEarlierOnes)
 {
   const SettingsRecord record = read(file({
-    "[CUR_DATA]", "2;8;3;0;4", "[UNIT_SYSTEM]", "IMP", "[FENWOLDCALCULATOR_HEAD]", "120;340;1;2;3",
-    "82;77;125;85;93;93;93", "[CUR_DATA]", "9;7;6;0;2", "[CUR_DATA]", "9;7;6;5;2", "[UNIT_SYSTEM]", "imp",
-    "[FENWOLDCALCULATOR_HEAD]", "200;300;2;1;4", "0;0;0;0;0;0;0",
+      "[CUR_DATA]",
+      "2;8;3;0;4",
+      "[UNIT_SYSTEM]",
+      "IMP",
+      "[FENWOLDCALCULATOR_HEAD]",
+      "120;340;1;2;3",
+      "82;77;125;85;93;93;93",
+      "[CUR_DATA]",
+      "9;7;6;0;2",
+      "[CUR_DATA]",
+      "9;7;6;5;2",
+      "[UNIT_SYSTEM]",
+      "imp",
+      "[FENWOLDCALCULATOR_HEAD]",
+      "200;300;2;1;4",
+      "0;0;0;0;0;0;0",
   }));
   EXPECT_EQ(record.current, (SettingsCurrentLine{9, 7, 6, 0, 2}));
   EXPECT_EQ(record.unitSystem, SettingsUnitSystem::Imperial);
@@ -397,9 +386,30 @@ TEST(SettingsRead, GarbledFilesAreSurvived)
 {
   std::mt19937 random(20240611u);
   const std::vector<std::string> pieces{
-    "[FENWOLDCALCULATOR_HEAD]", "[UNITS_SHORT]", "[FAVORITES]", "[/FAVORITES]", "[CUR_DATA]", "[UNIT_SYSTEM]",
-    "IMP", "1", "-1", "0", "2;7;5", ";", "99999999999", " ", "\r", "\n", "\r\n", "\xFF\xFE", "\xEF\xBB\xBF",
-    unitsLine(39), "120;340;1;2;3", "82;77;125;85;93;93;93", "16;-1;-1;1;2", std::string(1, '\0'),
+      "[FENWOLDCALCULATOR_HEAD]",
+      "[UNITS_SHORT]",
+      "[FAVORITES]",
+      "[/FAVORITES]",
+      "[CUR_DATA]",
+      "[UNIT_SYSTEM]",
+      "IMP",
+      "1",
+      "-1",
+      "0",
+      "2;7;5",
+      ";",
+      "99999999999",
+      " ",
+      "\r",
+      "\n",
+      "\r\n",
+      "\xFF\xFE",
+      "\xEF\xBB\xBF",
+      unitsLine(39),
+      "120;340;1;2;3",
+      "82;77;125;85;93;93;93",
+      "16;-1;-1;1;2",
+      std::string(1, '\0'),
   };
   for (int round = 0; round < 3000; ++round) {
     std::string bytes;

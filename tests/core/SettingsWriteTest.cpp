@@ -1,14 +1,13 @@
-#include "settings/SettingsReader.h"
-#include "settings/SettingsWriter.h"
-
 #include <gtest/gtest.h>
-
-#include "SettingsExample.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "SettingsExample.h"
+#include "settings/SettingsReader.h"
+#include "settings/SettingsWriter.h"
 
 using namespace fenwold;
 
@@ -19,22 +18,25 @@ namespace {
 SettingsCatalogue germanCatalogue()
 {
   static const std::map<std::int32_t, std::vector<std::string>> named{
-    {2, {"Dezimeter [dm]", "Furlong [Achtelmeile]", "Fuß [ft]", "Inch [in]", "Kilometer [km]", "Lichtjahre",
-         "Meilen [mile]", "Meter [m]", "Micrometer [µm]", "Millimeter [mm]", "Mils [0,001 Inch]", "Parsec [pc]",
-         "Seemeilen [sm]", "Yard [yd]", "Zentimeter [cm]"}},
-    {3, {"Foot Pound [ft lbf]", "Kilopond Meter [kp m]", "Newtonmeter [Nm]"}},
-    {5, {"Foot Pound [ft lbf]", "Joule [J]", "Kilojoule [kJ]", "Kilopond Meter [kp m]", "Kilowatt/Stunde [kWh]",
-         "Megajoule [MJ]"}},
-    {9, {"Kubik Fuß/Minute [ft³/min]", "Kubik Fuß/Stunde [ft³/h]", "Kubik Meter/Minute [m³/min]",
-         "Kubik Meter/Stunde [m³/h]", "Liter/Sekunde [l/s]", "Liter/Minute [l/min]", "Liter/Stunde [l/h]"}},
+      {2,
+       {"Dezimeter [dm]", "Furlong [Achtelmeile]", "Fuß [ft]", "Inch [in]", "Kilometer [km]", "Lichtjahre",
+        "Meilen [mile]", "Meter [m]", "Micrometer [µm]", "Millimeter [mm]", "Mils [0,001 Inch]", "Parsec [pc]",
+        "Seemeilen [sm]", "Yard [yd]", "Zentimeter [cm]"}},
+      {3, {"Foot Pound [ft lbf]", "Kilopond Meter [kp m]", "Newtonmeter [Nm]"}},
+      {5,
+       {"Foot Pound [ft lbf]", "Joule [J]", "Kilojoule [kJ]", "Kilopond Meter [kp m]", "Kilowatt/Stunde [kWh]",
+        "Megajoule [MJ]"}},
+      {9,
+       {"Kubik Fuß/Minute [ft³/min]", "Kubik Fuß/Stunde [ft³/h]", "Kubik Meter/Minute [m³/min]",
+        "Kubik Meter/Stunde [m³/h]", "Liter/Sekunde [l/s]", "Liter/Minute [l/min]", "Liter/Stunde [l/h]"}},
   };
   static const std::map<std::int32_t, std::int32_t> counts{
-    {4, 24}, {6, 10}, {7, 3}, {8, 19}, {10, 13}, {11, 18}, {12, 10}, {13, 12}, {14, 8}, {15, 14}, {17, 10},
+      {4, 24}, {6, 10}, {7, 3}, {8, 19}, {10, 13}, {11, 18}, {12, 10}, {13, 12}, {14, 8}, {15, 14}, {17, 10},
   };
   SettingsCatalogue catalogue;
-  catalogue.categoryNames = {"- Bitte wählen -", "Distanz", "Drehmoment", "Druck", "Energie", "Fläche",
-                             "Temperatur", "Volumen", "Volumenstrom", "Zeit", "Geschwindigkeit", "Kraft",
-                             "Leistung", "Masse", "Bits n Bytes", "Favoriten", "Beschleunigung"};
+  catalogue.categoryNames = {"- Bitte wählen -", "Distanz", "Drehmoment",   "Druck",     "Energie",         "Fläche",
+                             "Temperatur",       "Volumen", "Volumenstrom", "Zeit",      "Geschwindigkeit", "Kraft",
+                             "Leistung",         "Masse",   "Bits n Bytes", "Favoriten", "Beschleunigung"};
   catalogue.unitNames = [](std::int32_t category) {
     if (const auto found = named.find(category); found != named.end()) return found->second;
     std::vector<std::string> names;
@@ -82,8 +84,9 @@ TEST(SettingsWrite, PartsNotHeldAreLeftOut)
   SettingsRecord record = CompleteRecord();
   record.widths.reset();
   record.units.reset();
-  EXPECT_EQ(WriteSettingsText(record), "[FAVORITES]\r\n2;8;3\r\n4;1;16\r\n[/FAVORITES]\r\n"
-                                       "[CUR_DATA]\r\n2;8;3;0;5\r\n[UNIT_SYSTEM]\r\nMETRIC\r\n");
+  EXPECT_EQ(WriteSettingsText(record),
+            "[FAVORITES]\r\n2;8;3\r\n4;1;16\r\n[/FAVORITES]\r\n"
+            "[CUR_DATA]\r\n2;8;3;0;5\r\n[UNIT_SYSTEM]\r\nMETRIC\r\n");
 }
 
 TEST(SettingsWrite, WrittenRecordReadsBackTheSame)
@@ -116,21 +119,21 @@ TEST(SettingsWrite, UnitIndexOfFindsGermanNamesExactly)
     const char* name;
     std::int32_t index;
   } cases[] = {
-    {2, "Meter [m]", 8},
-    {2, "Fuß [ft]", 3},
-    {2, "Zentimeter [cm]", 15},
-    {9, "Liter/Stunde [l/h]", 7},
-    {3, "Kilopond Meter [kp m]", 2},
-    {5, "Kilopond Meter [kp m]", 4},
-    {2, "meter [m]", -1},
-    {2, "Meter [m] ", -1},
-    {2, "Meters [m]", -1},  // shown names of other languages are no keys
-    {2, "", -1},
-    {9, "Meter [m]", -1},
-    {16, "Meter [m]", -1},
-    {1, "Meter [m]", -1},
-    {-1, "Meter [m]", -1},
-    {18, "Meter [m]", -1},
+      {2, "Meter [m]", 8},
+      {2, "Fuß [ft]", 3},
+      {2, "Zentimeter [cm]", 15},
+      {9, "Liter/Stunde [l/h]", 7},
+      {3, "Kilopond Meter [kp m]", 2},
+      {5, "Kilopond Meter [kp m]", 4},
+      {2, "meter [m]", -1},
+      {2, "Meter [m] ", -1},
+      {2, "Meters [m]", -1},  // shown names of other languages are no keys
+      {2, "", -1},
+      {9, "Meter [m]", -1},
+      {16, "Meter [m]", -1},
+      {1, "Meter [m]", -1},
+      {-1, "Meter [m]", -1},
+      {18, "Meter [m]", -1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(UnitIndexOf(c.category, c.name, germanCatalogue()), c.index) << c.category << " " << c.name;
@@ -144,17 +147,17 @@ TEST(SettingsWrite, FavoriteMatchTakesTheLastFavoriteCategoryHoldingBoth)
     const char* target;
     FavoriteMatch match;
   } cases[] = {
-    {{"2;7;5"}, "Meter [m]", "Fuß [ft]", {2, 8, 3}},  // the entry's own unit numbers play no part
-    {{"3;1;2", "5;1;4"}, "Foot Pound [ft lbf]", "Kilopond Meter [kp m]", {5, 1, 4}},
-    {{"5;1;4", "3;1;2"}, "Foot Pound [ft lbf]", "Kilopond Meter [kp m]", {3, 1, 2}},
-    {{"3;1;2", "2;7;5"}, "Foot Pound [ft lbf]", "Kilopond Meter [kp m]", {3, 1, 2}},
-    {{" 02;007;5 "}, "Meter [m]", "Meter [m]", {2, 8, 8}},
-    {{"2;7;5"}, "Meter [m]", "Liter/Stunde [l/h]", {-1, -1, -1}},
-    {{}, "Meter [m]", "Fuß [ft]", {-1, -1, -1}},
-    {{"2;7", "2; 7;5", "2;;5", ";7;5", "2;7;", "-2;7;5", "16;1;1", "1;1;1", "99999999999;1;1", "a;b;c"},
-     "Meter [m]",
-     "Fuß [ft]",
-     {-1, -1, -1}},
+      {{"2;7;5"}, "Meter [m]", "Fuß [ft]", {2, 8, 3}},  // the entry's own unit numbers play no part
+      {{"3;1;2", "5;1;4"}, "Foot Pound [ft lbf]", "Kilopond Meter [kp m]", {5, 1, 4}},
+      {{"5;1;4", "3;1;2"}, "Foot Pound [ft lbf]", "Kilopond Meter [kp m]", {3, 1, 2}},
+      {{"3;1;2", "2;7;5"}, "Foot Pound [ft lbf]", "Kilopond Meter [kp m]", {3, 1, 2}},
+      {{" 02;007;5 "}, "Meter [m]", "Meter [m]", {2, 8, 8}},
+      {{"2;7;5"}, "Meter [m]", "Liter/Stunde [l/h]", {-1, -1, -1}},
+      {{}, "Meter [m]", "Fuß [ft]", {-1, -1, -1}},
+      {{"2;7", "2; 7;5", "2;;5", ";7;5", "2;7;", "-2;7;5", "16;1;1", "1;1;1", "99999999999;1;1", "a;b;c"},
+       "Meter [m]",
+       "Fuß [ft]",
+       {-1, -1, -1}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FindFavoriteMatch(c.favorites, c.start, c.target, germanCatalogue()), c.match)
@@ -168,20 +171,20 @@ TEST(SettingsWrite, CurrentLineFromTheConverterSelection)
     const char *einheit, *start, *target;
     SettingsCurrentLine line;
   } cases[] = {
-    {"", "", "", {-1, -1, -1, 0, 4}},  // unit converter never used
-    {"Distanz", "", "", {2, -1, -1, 0, 4}},
-    {"Distanz", "Meter [m]", "Fuß [ft]", {2, 8, 3, 0, 4}},
-    {"Volumenstrom", "", "Liter/Stunde [l/h]", {9, -1, 7, 0, 4}},
-    {"Distanz", "Liter/Stunde [l/h]", "Fuß [ft]", {2, -1, 3, 0, 4}},
-    {"Favoriten", "Meter [m]", "Fuß [ft]", {2, 8, 3, 1, 4}},  // the real category is written, not 16
-    {"Favoriten", "Liter/Stunde [l/h]", "Liter/Minute [l/min]", {9, 7, 6, 1, 4}},
-    {"Favoriten", "Meter [m]", "Liter/Stunde [l/h]", {-1, -1, -1, 1, 4}},
-    {"Favoriten", "Meter [m]", "", {16, -1, -1, 0, 4}},
-    {"- Bitte wählen -", "Meter [m]", "", {1, -1, -1, 0, 4}},
-    {"Beschleunigung", "", "", {17, -1, -1, 0, 4}},
-    {"Unbekannt", "Meter [m]", "Fuß [ft]", {-1, -1, -1, 0, 4}},
-    {"Distanz ", "Meter [m]", "Fuß [ft]", {-1, -1, -1, 0, 4}},  // the name is not trimmed for the search
-    {"  ", " ", "Fuß [ft]", {-1, -1, -1, 0, 4}},
+      {"", "", "", {-1, -1, -1, 0, 4}},  // unit converter never used
+      {"Distanz", "", "", {2, -1, -1, 0, 4}},
+      {"Distanz", "Meter [m]", "Fuß [ft]", {2, 8, 3, 0, 4}},
+      {"Volumenstrom", "", "Liter/Stunde [l/h]", {9, -1, 7, 0, 4}},
+      {"Distanz", "Liter/Stunde [l/h]", "Fuß [ft]", {2, -1, 3, 0, 4}},
+      {"Favoriten", "Meter [m]", "Fuß [ft]", {2, 8, 3, 1, 4}},  // the real category is written, not 16
+      {"Favoriten", "Liter/Stunde [l/h]", "Liter/Minute [l/min]", {9, 7, 6, 1, 4}},
+      {"Favoriten", "Meter [m]", "Liter/Stunde [l/h]", {-1, -1, -1, 1, 4}},
+      {"Favoriten", "Meter [m]", "", {16, -1, -1, 0, 4}},
+      {"- Bitte wählen -", "Meter [m]", "", {1, -1, -1, 0, 4}},
+      {"Beschleunigung", "", "", {17, -1, -1, 0, 4}},
+      {"Unbekannt", "Meter [m]", "Fuß [ft]", {-1, -1, -1, 0, 4}},
+      {"Distanz ", "Meter [m]", "Fuß [ft]", {-1, -1, -1, 0, 4}},  // the name is not trimmed for the search
+      {"  ", " ", "Fuß [ft]", {-1, -1, -1, 0, 4}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CurrentLineFromSelection(c.einheit, c.start, c.target, 4, favorites, germanCatalogue()), c.line)

@@ -1,12 +1,12 @@
-#include "converter/CatalogueTables.h"
-#include "converter/UnitCatalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+
+#include "converter/CatalogueTables.h"
+#include "converter/UnitCatalogue.h"
 
 using namespace fenwold;
 
@@ -21,7 +21,7 @@ TEST(UnitCatalogue, CategoriesAndTheirUnitCounts)
   EXPECT_EQ(CategoryName(17, kGerman), "Beschleunigung");
   EXPECT_EQ(CategoryName(18, kGerman), "");
   EXPECT_EQ(CategoryName(2, 7), "");
-  const std::map<int, int> counts = {{2, 15}, {3, 3},   {4, 24},  {5, 6},   {6, 10},  {7, 3},   {8, 19}, {9, 7},
+  const std::map<int, int> counts = {{2, 15},  {3, 3},   {4, 24},  {5, 6},   {6, 10}, {7, 3},   {8, 19}, {9, 7},
                                      {10, 13}, {11, 18}, {12, 10}, {13, 12}, {14, 8}, {15, 14}, {17, 10}};
   for (int category = 0; category <= kCategoryCount + 1; ++category) {
     const auto found = counts.find(category);
@@ -94,9 +94,12 @@ TEST(UnitCatalogue, FactorExamples)
 // factors may round them but must not miss by more than 0.2 %.
 TEST(UnitCatalogue, ForceFactorsMatchThePhysicalUnits)
 {
-  const struct { int unit; double newtons; } cases[] = {
-      {1, 1e-5}, {2, 0.00980665}, {3, 1.0}, {4, 100.0}, {5, 9.80665},
-      {6, 1000.0}, {7, 0.001}, {8, 1.0}, {9, 0.27801385}, {10, 4.4482216},
+  const struct {
+    int unit;
+    double newtons;
+  } cases[] = {
+      {1, 1e-5},   {2, 0.00980665}, {3, 1.0}, {4, 100.0},      {5, 9.80665},
+      {6, 1000.0}, {7, 0.001},      {8, 1.0}, {9, 0.27801385}, {10, 4.4482216},
   };
   const int force = 12, newton = 8;
   for (const auto& c : cases) {
@@ -145,9 +148,17 @@ TEST(UnitCatalogue, EveryBracketedNameHasASymbol)
 TEST(UnitCatalogue, UnitSymbol)
 {
   const std::pair<const char*, const char*> cases[] = {
-      {"Kubik Meter/Stunde [m³/h]", "m³/h"}, {"Mils [0,001 Inch]", "0,001 Inch"}, {"Monate [30 Tage]", "30 Tage"},
-      {"Acker", ""},  {" Meter [m] ", "m"},  {"a [b] [c]", "c"},  {"a [b] c]", "b] c"},
-      {"a ]b[", ""},  {"a [b] [", ""},       {"a []", ""},        {"", ""},
+      {"Kubik Meter/Stunde [m³/h]", "m³/h"},
+      {"Mils [0,001 Inch]", "0,001 Inch"},
+      {"Monate [30 Tage]", "30 Tage"},
+      {"Acker", ""},
+      {" Meter [m] ", "m"},
+      {"a [b] [c]", "c"},
+      {"a [b] c]", "b] c"},
+      {"a ]b[", ""},
+      {"a [b] [", ""},
+      {"a []", ""},
+      {"", ""},
   };
   for (const auto& [name, symbol] : cases) EXPECT_EQ(UnitSymbol(name), symbol) << name;
   EXPECT_EQ(UnitSymbol(UnitName(15, 4, kFrench)), "ko");

@@ -11,12 +11,9 @@ using namespace fenwold;
 namespace {
 
 class VacuumDurch : public test_support::BothSeparators {
-protected:
+ protected:
   // The worked example: 10 kg, safety 2, one cup, friction 0,5, -0,6 bar, 1 m/s².
-  static DurchInputs example()
-  {
-    return {"10", "kg", "2", "1", local("0,5"), local("-0,6"), "bar", "1", "m/s²", "mm"};
-  }
+  static DurchInputs example() { return {"10", "kg", "2", "1", local("0,5"), local("-0,6"), "bar", "1", "m/s²", "mm"}; }
 };
 class VacuumKraft : public test_support::BothSeparators {};
 INSTANTIATE_TEST_SUITE_P(Separators, VacuumDurch, ::testing::Values(",", "."));
@@ -65,15 +62,11 @@ TEST_P(VacuumDurch, RangesOfTheInputs)
   };
   const Case cases[] = {
       {&DurchInputs::Ed_DurchInputMasse, "0", "001000"},  // the page's defaults
-      {&DurchInputs::Ed_DurchInputDruck, "-0,982", "100000"},
-      {&DurchInputs::Ed_DurchInputDruck, "-0,981", "000000"},
+      {&DurchInputs::Ed_DurchInputDruck, "-0,982", "100000"}, {&DurchInputs::Ed_DurchInputDruck, "-0,981", "000000"},
       {&DurchInputs::Ed_DurchInputAnz, "1,5", "010000"},  // not a whole number
-      {&DurchInputs::Ed_DurchInputAnz, "0", "010000"},
-      {&DurchInputs::Ed_DurchInputSich, "0", "000100"},
-      {&DurchInputs::Ed_DurchInputReib, "2", "000000"},
-      {&DurchInputs::Ed_DurchInputReib, "2,01", "000010"},
-      {&DurchInputs::Ed_DurchInputReib, "0,01", "000000"},
-      {&DurchInputs::Ed_DurchInputReib, "0,009", "000010"},
+      {&DurchInputs::Ed_DurchInputAnz, "0", "010000"},        {&DurchInputs::Ed_DurchInputSich, "0", "000100"},
+      {&DurchInputs::Ed_DurchInputReib, "2", "000000"},       {&DurchInputs::Ed_DurchInputReib, "2,01", "000010"},
+      {&DurchInputs::Ed_DurchInputReib, "0,01", "000000"},    {&DurchInputs::Ed_DurchInputReib, "0,009", "000010"},
       {&DurchInputs::Ed_DurchInputBesch, "0", "000001"},
   };
   for (const Case& c : cases) {
@@ -82,7 +75,8 @@ TEST_P(VacuumDurch, RangesOfTheInputs)
     const DurchResults r = CalcDurch(page, 4);
     EXPECT_EQ(r.status.code, c.code) << c.text;
     if (std::string(c.code) != "000000")
-      for (const ResultField* f : {&r.Ed_DurchResHorzD, &r.Ed_DurchResHorzFl, &r.Ed_DurchResVertD, &r.Ed_DurchResVertFl}) {
+      for (const ResultField* f :
+           {&r.Ed_DurchResHorzD, &r.Ed_DurchResHorzFl, &r.Ed_DurchResVertD, &r.Ed_DurchResVertFl}) {
         EXPECT_EQ(f->text, "---") << c.text;
         EXPECT_EQ(f->tooltip, "") << c.text;
       }
@@ -99,9 +93,9 @@ TEST_P(VacuumDurch, TinyGramMassRoundsToZeroKilogram)
 
 TEST_P(VacuumDurch, BlankInputStopsTheCalculation)
 {
-  for (std::string DurchInputs::*field : {&DurchInputs::Ed_DurchInputMasse, &DurchInputs::Ed_DurchInputSich,
-                                          &DurchInputs::Ed_DurchInputAnz, &DurchInputs::Ed_DurchInputReib,
-                                          &DurchInputs::Ed_DurchInputDruck, &DurchInputs::Ed_DurchInputBesch}) {
+  for (std::string DurchInputs::*field :
+       {&DurchInputs::Ed_DurchInputMasse, &DurchInputs::Ed_DurchInputSich, &DurchInputs::Ed_DurchInputAnz,
+        &DurchInputs::Ed_DurchInputReib, &DurchInputs::Ed_DurchInputDruck, &DurchInputs::Ed_DurchInputBesch}) {
     DurchInputs page = example();
     page.*field = " ";
     EXPECT_TRUE(CalcDurch(page, 4).status.stopped);
@@ -132,7 +126,8 @@ TEST_P(VacuumKraft, WorkedExamples)
   };
   for (const KraftCase& c : cases) {
     KraftInputs page = c.page;
-    for (std::string* text : {&page.Ed_KraftInputFl, &page.Ed_KraftInputReib, &page.Ed_KraftInputDruck}) *text = local(*text);
+    for (std::string* text : {&page.Ed_KraftInputFl, &page.Ed_KraftInputReib, &page.Ed_KraftInputDruck})
+      *text = local(*text);
     const KraftResults r = CalcKraft(page, 4);
     EXPECT_EQ(r.status.code, c.code) << c.page.Ed_KraftInputFl << " " << c.page.CB_KraftInputSize;
     EXPECT_EQ(r.Ed_KraftResHorz.text, local(c.horz)) << c.page.Ed_KraftInputFl << " " << c.page.CB_KraftInputSize;

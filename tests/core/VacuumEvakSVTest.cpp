@@ -28,7 +28,7 @@ TEST_P(VacuumEvak, WorkedExamples)
       {{"100", "l/min", "10", "l", "-0,6", "bar"}, "000", "6,9983"},
       {{"100", "l/min", "10", "l", "0,6", "bar"}, "000", "6,9983"},  // sign of the vacuum does not matter
       {{"100", "l/min", "10", "l", "-600", "mbar"}, "000", "6,9983"},
-      {{"100", "l/min", "10", "l", "-17,7", "inHg"}, "000", "6,9868"},   // 0.5994 bar
+      {{"100", "l/min", "10", "l", "-17,7", "inHg"}, "000", "6,9868"},  // 0.5994 bar
       {{"100", "l/min", "10", "l", "-240", "inH2O"}, "000", "6,9572"},  // 0.5978 bar
       {{"100", "l/min", "10", "l", "-0,981", "bar"}, "000", "26,9485"},
       {{"100", "l/min", "10", "l", "-0,1", "bar"}, "000", "0,8107"},
@@ -41,7 +41,8 @@ TEST_P(VacuumEvak, WorkedExamples)
   };
   for (const EvakCase& c : cases) {
     EvakInputs page = c.page;
-    for (std::string* text : {&page.Ed_EvakInputVerm, &page.Ed_EvakInputVol, &page.Ed_EvakInputVak}) *text = local(*text);
+    for (std::string* text : {&page.Ed_EvakInputVerm, &page.Ed_EvakInputVol, &page.Ed_EvakInputVak})
+      *text = local(*text);
     const EvakResults r = CalcEvak(page, 4);
     EXPECT_FALSE(r.status.stopped);
     EXPECT_EQ(r.status.code, c.code) << c.page.Ed_EvakInputVerm << " " << c.page.Ed_EvakInputVak;

@@ -22,7 +22,7 @@ struct SchlCase {
 TEST_P(VacuumSchl, WorkedExamples)
 {
   const SchlCase cases[] = {
-      {{"0", "m", "0", "l/min", "60", "mm"}, "011", "---"},  // the page's defaults
+      {{"0", "m", "0", "l/min", "60", "mm"}, "011", "---"},        // the page's defaults
       {{"2", "m", "100", "l/min", "30", "mm"}, "000", "10,0084"},  // 100 l/min is 6 m³/h
       {{"1", "m", "100", "l/min", "30", "mm"}, "000", "8,4104"},
       {{"4", "m", "100", "l/min", "30", "mm"}, "000", "11,91"},
@@ -34,7 +34,8 @@ TEST_P(VacuumSchl, WorkedExamples)
   };
   for (const SchlCase& c : cases) {
     SchlInputs page = c.page;
-    for (std::string* text : {&page.Ed_SchlInputLng, &page.Ed_SchlInputVerm, &page.Ed_SchlInputGeschw}) *text = local(*text);
+    for (std::string* text : {&page.Ed_SchlInputLng, &page.Ed_SchlInputVerm, &page.Ed_SchlInputGeschw})
+      *text = local(*text);
     const SchlResults r = CalcSchl(page, 4);
     EXPECT_EQ(r.status.code, c.code) << c.page.Ed_SchlInputLng << " " << c.page.CB_SchlInputLng;
     EXPECT_EQ(r.Ed_SchlResult.text, local(c.result)) << c.page.Ed_SchlInputLng << " " << c.page.CB_SchlInputLng;
@@ -51,10 +52,12 @@ TEST_P(VacuumSchl, GeneratorBandOfTheVelocity)
     std::optional<VakErzeuger> generator;
   };
   const Case cases[] = {
-      {"30", VakErzeuger::ejektor},  {"20", VakErzeuger::ejektor},  {"35", VakErzeuger::ejektor},
-      {"35,5", VakErzeuger::geblaese}, {"50", VakErzeuger::geblaese}, {"60", VakErzeuger::pumpe},
-      {"70", VakErzeuger::pumpe},    {"70,5", VakErzeuger::none},   {"19", VakErzeuger::none},
-      {"0", std::nullopt},           {"-30", std::nullopt},
+      {"30", VakErzeuger::ejektor},  {"20", VakErzeuger::ejektor},
+      {"35", VakErzeuger::ejektor},  {"35,5", VakErzeuger::geblaese},
+      {"50", VakErzeuger::geblaese}, {"60", VakErzeuger::pumpe},
+      {"70", VakErzeuger::pumpe},    {"70,5", VakErzeuger::none},
+      {"19", VakErzeuger::none},     {"0", std::nullopt},
+      {"-30", std::nullopt},
   };
   for (const Case& c : cases) {
     const SchlResults r = CalcSchl({"0", "m", "100", "l/min", local(c.velocity), "mm"}, 4);

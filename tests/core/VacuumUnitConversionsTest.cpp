@@ -1,11 +1,10 @@
-#include "vacuum/UnitConversions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "numbers/NumberRules.h"
 #include "SeparatorFixture.h"
+#include "numbers/NumberRules.h"
+#include "vacuum/UnitConversions.h"
 
 using namespace fenwold;
 
@@ -86,7 +85,8 @@ const ConversionCase kFactorCases[] = {
 
 TEST(VacuumConversions, EachFunctionHasItsFactorAndRounding)
 {
-  for (const ConversionCase& c : kFactorCases) EXPECT_EQ(c.convert(c.input), c.expected) << c.name << "(" << c.input << ")";
+  for (const ConversionCase& c : kFactorCases)
+    EXPECT_EQ(c.convert(c.input), c.expected) << c.name << "(" << c.input << ")";
 }
 
 // At or below the threshold a value passes unchanged; just above it converts.
@@ -174,7 +174,8 @@ TEST_P(VacuumUnitChange, ReadsEitherSeparator)
 
 TEST_P(VacuumUnitChange, TextWithoutANumberCountsAsZero)
 {
-  for (const char* value : {"---", "", "abc", "1,2,3"}) EXPECT_EQ(ConvertFlowText("l/min", "m³/h", value, 4), "0") << value;
+  for (const char* value : {"---", "", "abc", "1,2,3"})
+    EXPECT_EQ(ConvertFlowText("l/min", "m³/h", value, 4), "0") << value;
 }
 
 // Equal units, a unit of another kind, a pair the kind does not offer or a

@@ -1,13 +1,13 @@
 #include <QGroupBox>
 #include <QStackedWidget>
 
-#include "Controls.h"
 #include "CalcPageFixture.h"
+#include "Controls.h"
 
 namespace {
 
 class AnzPage : public CalcPageTest {
-protected:
+ protected:
   void SetUp() override
   {
     CalcPageTest::SetUp();
@@ -57,10 +57,10 @@ TEST_F(AnzPage, InvalidInputsAreMarkedAndShowNoResult)
     const char* text;
     bool valid;
   } cases[] = {
-      {Form1->Ed_AnzInputDruck, "-0,9", true},  {Form1->Ed_AnzInputDruck, "-0,95", false},
+      {Form1->Ed_AnzInputDruck, "-0,9", true},   {Form1->Ed_AnzInputDruck, "-0,95", false},
       {Form1->Ed_AnzInputDruck, "-0,05", false}, {Form1->Ed_AnzInputReib, "2", true},
-      {Form1->Ed_AnzInputReib, "2,01", false},  {Form1->Ed_AnzInputSich, "0", false},
-      {Form1->Ed_AnzInputBesch, "0", false},    {Form1->Ed_AnzInputSize, "abc", false},
+      {Form1->Ed_AnzInputReib, "2,01", false},   {Form1->Ed_AnzInputSich, "0", false},
+      {Form1->Ed_AnzInputBesch, "0", false},     {Form1->Ed_AnzInputSize, "abc", false},
       {Form1->Ed_AnzInputMasse, "0", false},
   };
   for (const auto& c : cases) {

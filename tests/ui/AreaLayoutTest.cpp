@@ -24,8 +24,7 @@ TEST_F(AreaLayout, SideWindowTextsFitInEveryLanguage)
       for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
         EXPECT_LE(label->sizeHint().width(), label->width())
-            << label->objectName().toStdString() << " in language " << language << ": "
-            << label->text().toStdString();
+            << label->objectName().toStdString() << " in language " << language << ": " << label->text().toStdString();
         EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
             << label->objectName().toStdString() << " leaves its box";
       }

@@ -12,7 +12,7 @@
 namespace {
 
 class AreaWindow : public CalcPageTest {
-protected:
+ protected:
   void SetUp() override
   {
     CalcPageTest::SetUp();

@@ -15,11 +15,9 @@ TEST_F(CalcFrame, CalculationListIsSortedAndPicksThePageByName)
   Form1->retranslateCalculator();
   QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
 
-  const QStringList german{"Anzahl Sauggreifer",           "Druckluftschlauch",
-                           "Evakuierungszeit (für Pumpen)", "Saugerdurchmesser / -fläche",
-                           "Saugkraft",                     "Saugvermögen (für Pumpen)",
-                           "Schlauchdurchmesser (Vakuum)",  "Schlauchverteilung",
-                           "Theoretische Haltekraft"};
+  const QStringList german{"Anzahl Sauggreifer",           "Druckluftschlauch",  "Evakuierungszeit (für Pumpen)",
+                           "Saugerdurchmesser / -fläche",  "Saugkraft",          "Saugvermögen (für Pumpen)",
+                           "Schlauchdurchmesser (Vakuum)", "Schlauchverteilung", "Theoretische Haltekraft"};
   QStringList shown;
   for (int i = 0; i < Form1->CB_BerArten->count(); ++i) shown << Form1->CB_BerArten->itemText(i);
   EXPECT_EQ(shown, german);

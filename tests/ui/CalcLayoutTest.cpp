@@ -28,13 +28,16 @@ void ExpectTidy(QWidget* container)
     const std::string name = a->objectName().toStdString();
     EXPECT_TRUE(inside.contains(a->geometry())) << name << " leaves " << container->objectName().toStdString();
     if (auto* label = qobject_cast<QLabel*>(a); label && !label->wordWrap()) {
-      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->fontMetrics().horizontalAdvance(label->text()) << name << " is cut off: " << a->width();
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << label->fontMetrics().horizontalAdvance(label->text()) << name << " is cut off: " << a->width();
     } else if (auto* box = qobject_cast<QComboBox*>(a)) {
       for (int k = 0; k < box->count(); ++k)
         EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(k)) + 26, box->width())
-            << name << " cuts off " << box->itemText(k).toStdString() << " " << box->fontMetrics().horizontalAdvance(box->itemText(k));
+            << name << " cuts off " << box->itemText(k).toStdString() << " "
+            << box->fontMetrics().horizontalAdvance(box->itemText(k));
     } else if (auto* button = qobject_cast<QAbstractButton*>(a)) {
-      EXPECT_LE(button->sizeHint().width(), button->width()) << button->sizeHint().width() << name << " is cut off: " << a->width();
+      EXPECT_LE(button->sizeHint().width(), button->width())
+          << button->sizeHint().width() << name << " is cut off: " << a->width();
     }
     for (int j = i + 1; j < children.size(); ++j)
       EXPECT_FALSE(a->geometry().intersects(children[j]->geometry()))

@@ -8,10 +8,13 @@
 #include "FormFixture.h"
 
 // Shows texts as texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+  *os << '"' << text.toStdString() << '"';
+}
 
 class CalcPageTest : public FormTest {
-protected:
+ protected:
   void SetUp() override
   {
     FormTest::SetUp();

@@ -12,7 +12,7 @@ namespace {
 
 // The unit converter page as a German-speaking user sees it.
 class Converter : public FormTest {
-protected:
+ protected:
   void startConverter(int language = 1)
   {
     start();
@@ -86,8 +86,12 @@ TEST_F(Converter, TypingInEitherFieldConvertsToTheOther)
     const char* target;
     const char* tooltip;
   } forward[] = {
-      {"1", "3,2808", "3,28083989501312"}, {"1.5", "4,9213", "4,92125984251968"}, {"7,", "22,9659", "22,9658792650918"},
-      {"abc", "---", ""},                  {"-", "", ""},                         {"-,", "", ""},
+      {"1", "3,2808", "3,28083989501312"},
+      {"1.5", "4,9213", "4,92125984251968"},
+      {"7,", "22,9659", "22,9658792650918"},
+      {"abc", "---", ""},
+      {"-", "", ""},
+      {"-,", "", ""},
   };
   for (const auto& row : forward) {
     typeInto(Form1->Ed_Startwert, QString::fromUtf8(row.typed));
@@ -249,7 +253,8 @@ TEST_F(Converter, FavouriteIsAddedChosenAndRemoved)
   EXPECT_EQ(iconState(), 2);
   choosePair(QStringLiteral("Distanz"), QStringLiteral("Meilen [mile]"), QStringLiteral("Kilometer [km]"));
   EXPECT_EQ(iconState(), 0);
-  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), QStringLiteral("zu Favoriten hinzufügen\nTaste: Leertaste oder Eingabetaste"));
+  EXPECT_EQ(Form1->Img_Favoriten->toolTip(),
+            QStringLiteral("zu Favoriten hinzufügen\nTaste: Leertaste oder Eingabetaste"));
 
   // The icon sinks by a pixel while pressed.
   const QPoint rest = Form1->Img_Favoriten->pos();
@@ -271,7 +276,8 @@ TEST_F(Converter, FavouriteIsAddedChosenAndRemoved)
   EXPECT_EQ(entries(Form1->CB_Start), (QStringList{QStringLiteral(" "), QStringLiteral("Meilen [mile]")}));
   EXPECT_EQ(entries(Form1->CB_Ziel), (QStringList{QStringLiteral(" "), QStringLiteral("Kilometer [km]")}));
   EXPECT_EQ(iconState(), 3);
-  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), QStringLiteral("von Favoriten entfernen\nTaste: Leertaste oder Eingabetaste"));
+  EXPECT_EQ(Form1->Img_Favoriten->toolTip(),
+            QStringLiteral("von Favoriten entfernen\nTaste: Leertaste oder Eingabetaste"));
 
   // The only partner of the start unit is chosen with it.
   choose(Form1->CB_Start, QStringLiteral("Meilen [mile]"));

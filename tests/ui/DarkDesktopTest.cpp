@@ -69,7 +69,7 @@ struct Pair {
 // Text and background colour of a control as the style paints it.
 std::optional<Pair> ColoursOf(const QWidget* widget)
 {
-  const QPalette::ColorGroup group = !widget->isEnabled()        ? QPalette::Disabled
+  const QPalette::ColorGroup group = !widget->isEnabled()       ? QPalette::Disabled
                                      : widget->isActiveWindow() ? QPalette::Active
                                                                 : QPalette::Inactive;
   const QPalette& p = widget->palette();
@@ -77,13 +77,16 @@ std::optional<Pair> ColoursOf(const QWidget* widget)
     if (label->text().trimmed().isEmpty()) return std::nullopt;  // a picture
     return Pair{p.color(group, widget->foregroundRole()), BackgroundOf(widget, group)};
   }
-  if (qobject_cast<const QPushButton*>(widget)) return Pair{p.color(group, QPalette::ButtonText), p.color(group, QPalette::Button)};
+  if (qobject_cast<const QPushButton*>(widget))
+    return Pair{p.color(group, QPalette::ButtonText), p.color(group, QPalette::Button)};
   if (qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QCheckBox*>(widget)) {
     if (static_cast<const QAbstractButton*>(widget)->text().isEmpty()) return std::nullopt;
     return Pair{p.color(group, QPalette::WindowText), BackgroundOf(widget, group)};
   }
-  if (qobject_cast<const QGroupBox*>(widget)) return Pair{p.color(group, QPalette::WindowText), BackgroundOf(widget, group)};
-  if (qobject_cast<const QLineEdit*>(widget)) return Pair{p.color(group, QPalette::Text), p.color(group, QPalette::Base)};
+  if (qobject_cast<const QGroupBox*>(widget))
+    return Pair{p.color(group, QPalette::WindowText), BackgroundOf(widget, group)};
+  if (qobject_cast<const QLineEdit*>(widget))
+    return Pair{p.color(group, QPalette::Text), p.color(group, QPalette::Base)};
   if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
     if (box->isEditable()) return Pair{p.color(group, QPalette::Text), p.color(group, QPalette::Base)};
     return Pair{p.color(group, QPalette::ButtonText), p.color(group, QPalette::Button)};
@@ -98,7 +101,7 @@ bool IsFixedPair(const Pair& pair)
 }
 
 class DarkDesktop : public FormTest {
-protected:
+ protected:
   void SetUp() override
   {
     FormTest::SetUp();
@@ -160,8 +163,9 @@ TEST_F(DarkDesktop, EveryTextStaysLegible)
           << pair->background.name().toStdString();
     }
   });
-  EXPECT_GE(Contrast(QToolTip::palette().color(QPalette::ToolTipText), QToolTip::palette().color(QPalette::ToolTipBase)),
-            4.5);
+  EXPECT_GE(
+      Contrast(QToolTip::palette().color(QPalette::ToolTipText), QToolTip::palette().color(QPalette::ToolTipBase)),
+      4.5);
 }
 
 TEST_F(DarkDesktop, WindowsLookAsUnderALightDesktop)

@@ -8,7 +8,7 @@
 namespace {
 
 class DockingWindow : public CalcPageTest {
-protected:
+ protected:
   void SetUp() override
   {
     CalcPageTest::SetUp();
@@ -70,7 +70,11 @@ TEST_F(DockingWindow, SideWindowsOpenOnTheScreen)
       {screen.left() + (screen.width() - width) / 2, screen.top() + 40},
   };
   for (const QPoint& at : mainPlaces) {
-    SCOPED_TRACE(QString("main at %1,%2 on %3x%4").arg(at.x()).arg(at.y()).arg(screen.width()).arg(screen.height())
+    SCOPED_TRACE(QString("main at %1,%2 on %3x%4")
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(screen.width())
+                     .arg(screen.height())
                      .toStdString());
     moveMainWindow(at.x(), at.y());
     QTest::mouseClick(Form1->Btn_FlaecheBer, Qt::LeftButton);

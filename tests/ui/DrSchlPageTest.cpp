@@ -1,12 +1,12 @@
 #include <QStackedWidget>
 
-#include "Controls.h"
 #include "CalcPageFixture.h"
+#include "Controls.h"
 
 namespace {
 
 class DrSchlPage : public CalcPageTest {
-protected:
+ protected:
   void SetUp() override
   {
     CalcPageTest::SetUp();

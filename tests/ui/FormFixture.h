@@ -2,6 +2,8 @@
 // file in a temporary folder, the comma as decimal separator.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
@@ -9,7 +11,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "CalcUnit.h"
 #include "Platform.h"
@@ -23,7 +24,7 @@ inline void SaveShot(QWidget* window, const QString& name)
 }
 
 class FormTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override
   {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -104,6 +105,6 @@ protected:
     ASSERT_EQ(box->currentIndex(), target);
   }
 
-private:
+ private:
   QTemporaryDir m_dir;
 };

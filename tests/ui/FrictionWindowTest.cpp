@@ -5,7 +5,7 @@
 namespace {
 
 class FrictionWindow : public CalcPageTest {
-protected:
+ protected:
   static void clickInfo(const char* name)
   {
     auto* image = Form1->findChild<TLabel*>(QLatin1String(name));

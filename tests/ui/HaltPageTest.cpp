@@ -1,12 +1,12 @@
 #include <QStackedWidget>
 
-#include "Controls.h"
 #include "CalcPageFixture.h"
+#include "Controls.h"
 
 namespace {
 
 class HaltPage : public CalcPageTest {
-protected:
+ protected:
   void SetUp() override
   {
     CalcPageTest::SetUp();
@@ -26,9 +26,9 @@ protected:
 TEST_F(HaltPage, ThreeLoadCasesWithAtMostTwoDecimals)
 {
   ASSERT_EQ(Form1->FAnzNachkomma, 4);
-  EXPECT_EQ(texts({Form1->Ed_HaltInputMasse, Form1->Ed_HaltInputBesch, Form1->Ed_HaltInputReib,
-                   Form1->Ed_HaltInputSich}),
-            QStringList({"0", "1", "0,5", "2"}));
+  EXPECT_EQ(
+      texts({Form1->Ed_HaltInputMasse, Form1->Ed_HaltInputBesch, Form1->Ed_HaltInputReib, Form1->Ed_HaltInputSich}),
+      QStringList({"0", "1", "0,5", "2"}));
   EXPECT_EQ(Form1->Ed_HaltInputReib->toolTip(), QStringLiteral("Werte von 0,1 bis 1"));
 
   typeInto(Form1->Ed_HaltInputMasse, QStringLiteral("10"));
@@ -65,8 +65,8 @@ TEST_F(HaltPage, InvalidInputsAreMarkedAndShowNoResult)
     QLineEdit* field;
     const char* text;
     bool valid;
-  } cases[] = {{Form1->Ed_HaltInputMasse, "0", false}, {Form1->Ed_HaltInputSich, "0", false},
-               {Form1->Ed_HaltInputReib, "2", true},   {Form1->Ed_HaltInputReib, "2,01", false},
+  } cases[] = {{Form1->Ed_HaltInputMasse, "0", false},  {Form1->Ed_HaltInputSich, "0", false},
+               {Form1->Ed_HaltInputReib, "2", true},    {Form1->Ed_HaltInputReib, "2,01", false},
                {Form1->Ed_HaltInputReib, "0,01", true}, {Form1->Ed_HaltInputBesch, "0", false}};
   for (const auto& c : cases) {
     typeInto(Form1->Ed_HaltInputMasse, QStringLiteral("10"));

@@ -10,7 +10,7 @@
 namespace {
 
 class InfoPage : public FormTest {
-protected:
+ protected:
   void SetUp() override
   {
     FormTest::SetUp();
@@ -39,10 +39,14 @@ TEST_F(InfoPage, APressAlmostAnywhereClosesIt)
     Qt::MouseButton button;
     QPoint at;
   } presses[] = {
-      {"Img_Disclaimer", Qt::LeftButton, {}},   {"Lab_DisclaimHead", Qt::MiddleButton, {}},
-      {"Lab_DisclaimTxt", Qt::RightButton, {}}, {"Label1", Qt::LeftButton, {}},
-      {"Label2", Qt::LeftButton, {}},           {"Label3", Qt::RightButton, {}},
-      {"TS_Disclaimer", Qt::LeftButton, {560, 250}}, {"Img_Background", Qt::LeftButton, {300, 20}},
+      {"Img_Disclaimer", Qt::LeftButton, {}},
+      {"Lab_DisclaimHead", Qt::MiddleButton, {}},
+      {"Lab_DisclaimTxt", Qt::RightButton, {}},
+      {"Label1", Qt::LeftButton, {}},
+      {"Label2", Qt::LeftButton, {}},
+      {"Label3", Qt::RightButton, {}},
+      {"TS_Disclaimer", Qt::LeftButton, {560, 250}},
+      {"Img_Background", Qt::LeftButton, {300, 20}},
       {"Form1", Qt::RightButton, {300, 385}},  // the window's own background, by the footer
   };
   for (const auto& press : presses) {

@@ -15,7 +15,7 @@
 namespace {
 
 class Keyboard : public FormTest {
-protected:
+ protected:
   void SetUp() override
   {
     FormTest::SetUp();
@@ -111,7 +111,7 @@ TEST_F(Keyboard, KeysActAsTheClicksTheyStandFor)
     SCOPED_TRACE(::testing::Message() << "step " << ++number);
     m_browser.setSource(QUrl());
     QWidget* window = step.focus && QLatin1String(step.focus) == QLatin1String("Form3") ? static_cast<QWidget*>(Form3)
-                                                                                         : static_cast<QWidget*>(Form1);
+                                                                                        : static_cast<QWidget*>(Form1);
     activate(window);
     if (step.focus && window == Form1) find<QWidget>(step.focus)->setFocus(Qt::TabFocusReason);
     QWidget* receiver = window == Form1 ? QApplication::focusWidget() : window;
@@ -155,7 +155,7 @@ TEST_F(Keyboard, HintsNameTheKeysInEveryLanguage)
   const struct {
     const char* space;
     const char* escape;
-  } words[] = {{"Leertaste", "Esc"}, {"Space", "Esc"},  {"Espacio", "Esc"},
+  } words[] = {{"Leertaste", "Esc"}, {"Space", "Esc"},    {"Espacio", "Esc"},
                {"Spazio", "Esc"},    {"Espace", "Échap"}, {"Spatie", "Esc"}};
   for (int language = 1; language <= fenwold::LanguageCount; ++language) {
     SCOPED_TRACE(language);

@@ -17,7 +17,10 @@ namespace {
 
 using LanguageLayout = FormTest;
 
-std::string NameOf(const QWidget* widget) { return widget->objectName().toStdString(); }
+std::string NameOf(const QWidget* widget)
+{
+  return widget->objectName().toStdString();
+}
 
 // The text of one control fits its control.
 void ExpectReadable(QWidget* widget)
@@ -73,7 +76,8 @@ void ExpectTidy(QWidget* container)
     EXPECT_TRUE(container->rect().contains(a->geometry())) << NameOf(a) << " leaves " << NameOf(container);
     for (int j = i + 1; j < children.size(); ++j) {
       if (IsGripPair(a, children[j])) continue;
-      EXPECT_FALSE(a->geometry().intersects(children[j]->geometry())) << NameOf(a) << " overlaps " << NameOf(children[j]);
+      EXPECT_FALSE(a->geometry().intersects(children[j]->geometry()))
+          << NameOf(a) << " overlaps " << NameOf(children[j]);
     }
     if (qobject_cast<QGroupBox*>(a) || a->metaObject() == &QWidget::staticMetaObject) ExpectTidy(a);
   }

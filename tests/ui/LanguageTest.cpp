@@ -17,10 +17,13 @@
 namespace {
 
 // A row of the language table as the window shows it.
-QString row(const char* germanKey, int language) { return QString::fromStdString(fenwold::LangText(germanKey, language)); }
+QString row(const char* germanKey, int language)
+{
+  return QString::fromStdString(fenwold::LangText(germanKey, language));
+}
 
 class Language : public CalcPageTest {
-protected:
+ protected:
   void SetUp() override
   {
     CalcPageTest::SetUp();
@@ -46,7 +49,8 @@ protected:
 TEST_F(Language, GermanToEnglishKeepsEveryChoiceInTheNewTexts)
 {
   chooseEntry(Form1->CB_BerArten, QStringLiteral("Schlauchverteilung"));
-  QTest::mouseClick(Form1->RB_SchlVertNebenHaupt, Qt::LeftButton, {}, QPoint(8, Form1->RB_SchlVertNebenHaupt->height() / 2));
+  QTest::mouseClick(Form1->RB_SchlVertNebenHaupt, Qt::LeftButton, {},
+                    QPoint(8, Form1->RB_SchlVertNebenHaupt->height() / 2));
   ASSERT_TRUE(Form1->RB_SchlVertNebenHaupt->isChecked());
   chooseEntry(Form1->CB_BerArten, QStringLiteral("Anzahl Sauggreifer"));
   chooseEntry(Form1->CB_AnzInputSizeDFl, QStringLiteral("Fläche"));
@@ -193,10 +197,8 @@ TEST_F(Language, VacuumHintsFollowTheDefaultUnitSystem)
     QRadioButton* system;
     const char* hint;
   } steps[] = {
-      {"GB", Form1->RB_metrisch, "Values from -0.1 to -0.98"},
-      {"DE", Form1->RB_imperial, "Werte von -3 bis -28"},
-      {"GB", Form1->RB_mixed, "Werte von -3 bis -28"},
-      {"DE", Form1->RB_mixed, "Werte von -3 bis -28"},
+      {"GB", Form1->RB_metrisch, "Values from -0.1 to -0.98"}, {"DE", Form1->RB_imperial, "Werte von -3 bis -28"},
+      {"GB", Form1->RB_mixed, "Werte von -3 bis -28"},         {"DE", Form1->RB_mixed, "Werte von -3 bis -28"},
       {"GB", Form1->RB_imperial, "Values from -3 to -28"},
   };
   for (const auto& step : steps) {
@@ -205,7 +207,8 @@ TEST_F(Language, VacuumHintsFollowTheDefaultUnitSystem)
     QTest::mouseClick(step.system, Qt::LeftButton, {}, QPoint(8, step.system->height() / 2));
     QTest::mousePress(find<QWidget>((std::string("Img_") + step.code).c_str()), Qt::LeftButton);
     QTest::mouseClick(Form1->Btn_OptionsOK, Qt::LeftButton);
-    for (const QLineEdit* field : vacuumInputs) EXPECT_EQ(tip(field), QString::fromUtf8(step.hint)) << field->objectName().toStdString();
+    for (const QLineEdit* field : vacuumInputs)
+      EXPECT_EQ(tip(field), QString::fromUtf8(step.hint)) << field->objectName().toStdString();
   }
   // The other hints never depend on the system.
   EXPECT_EQ(tip(Form1->Ed_EvakInputVerm), QStringLiteral("Values > 0"));
@@ -225,8 +228,8 @@ TEST_F(Language, UnitConverterModeComesBackWithItsPage)
   EXPECT_EQ(Form1->Shp_Headline->x(), Form1->Lab_EinheitenRechner->x());
   EXPECT_EQ(Form1->Shp_Headline->width(), Form1->Lab_EinheitenRechner->width());
   EXPECT_EQ(Form1->Lab_BerArt->text(), row("BERECHNUNGSART:", 3));
-  EXPECT_EQ(Form1->Img_Favoriten->toolTip(), row("zu Favoriten hinzufügen", 3) + QStringLiteral("\n") +
-                                                row("Taste: Leertaste oder Eingabetaste", 3));
+  EXPECT_EQ(Form1->Img_Favoriten->toolTip(),
+            row("zu Favoriten hinzufügen", 3) + QStringLiteral("\n") + row("Taste: Leertaste oder Eingabetaste", 3));
 }
 
 // Qt's own texts follow the language: the standard context menu of a field,

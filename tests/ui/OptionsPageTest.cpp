@@ -12,10 +12,13 @@
 namespace {
 
 class OptionsPage : public CalcPageTest {
-protected:
+ protected:
   void openOptions() { QTest::mousePress(Form1->Lab_Optionen, Qt::LeftButton); }
   // A radio button reacts to clicks on its circle and caption only.
-  static void clickRadio(QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
+  static void clickRadio(QRadioButton* button)
+  {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  }
   static int decimalsOf(const QString& result)
   {
     const qsizetype comma = result.indexOf(QLatin1Char(','));
@@ -38,7 +41,8 @@ TEST_F(OptionsPage, DecimalsTakeEffectAtTheNextComputation)
   EXPECT_EQ(Form1->PageControl1->currentWidget(), Form1->TS_Calculator);
 
   typeInto(Form1->Ed_EvakInputVerm, QStringLiteral("3"));
-  EXPECT_EQ(decimalsOf(Form1->Ed_EvakResult->text()), 2) << before.toStdString() << " " << Form1->Ed_EvakResult->text().toStdString();
+  EXPECT_EQ(decimalsOf(Form1->Ed_EvakResult->text()), 2)
+      << before.toStdString() << " " << Form1->Ed_EvakResult->text().toStdString();
 }
 
 TEST_F(OptionsPage, CancelAndReopeningDiscardPendingDecimals)
@@ -140,7 +144,8 @@ TEST_F(OptionsPage, LanguageChosenWithTheKeyboardIsApplied)
   for (int i = 0; i < 6; ++i)
     if (Form1->LanguageButtons[i]->isChecked()) chosen = i;
   QTest::mouseClick(Form1->Btn_OptionsOK, Qt::LeftButton);
-  EXPECT_EQ(Form1->FSprache, fenwold::LanguageFromCode(Form1->LanguageButtons[chosen]->objectName().mid(3).toStdString()));
+  EXPECT_EQ(Form1->FSprache,
+            fenwold::LanguageFromCode(Form1->LanguageButtons[chosen]->objectName().mid(3).toStdString()));
   EXPECT_NE(Form1->FSprache, 1);
 }
 

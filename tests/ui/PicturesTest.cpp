@@ -1,10 +1,11 @@
 // The drawn pictures: every one loads from the resources and renders visible
 // content at the size and pixel ratio asked for.
+#include <gtest/gtest.h>
+
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <gtest/gtest.h>
 
 #include "Pictures.h"
 
@@ -18,21 +19,36 @@ struct PictureCase {
 // Every picture with the size it is drawn for; the windows show them at these
 // sizes unless they give the label another one.
 const PictureCase kPictures[] = {
-    {"header", {594, 51}},         {"logo", {90, 38}},
-    {"flag_de", {33, 22}},         {"flag_de_full", {33, 22}},
-    {"flag_gb", {33, 22}},         {"flag_gb_full", {33, 22}},
-    {"flag_es", {33, 22}},         {"flag_es_full", {33, 22}},
-    {"flag_it", {33, 22}},         {"flag_it_full", {33, 22}},
-    {"flag_fr", {33, 22}},         {"flag_fr_full", {33, 22}},
-    {"flag_nl", {33, 22}},         {"flag_nl_full", {33, 22}},
-    {"fav_add", {16, 16}},         {"fav_remove", {16, 16}},
-    {"fav_add_disabled", {16, 16}}, {"fav_remove_disabled", {16, 16}},
-    {"info", {16, 16}},            {"grip", {5, 20}},
-    {"force_horizontal", {56, 22}}, {"force_vertical", {56, 22}},
-    {"load_case1", {44, 44}},      {"load_case2", {44, 44}},
-    {"load_case3", {44, 44}},      {"area_rectangle", {150, 84}},
-    {"area_oval", {150, 84}},      {"friction_scale", {32, 145}},
-    {"disclaimer", {150, 113}},    {"app_icon", {64, 64}},
+    {"header", {594, 51}},
+    {"logo", {90, 38}},
+    {"flag_de", {33, 22}},
+    {"flag_de_full", {33, 22}},
+    {"flag_gb", {33, 22}},
+    {"flag_gb_full", {33, 22}},
+    {"flag_es", {33, 22}},
+    {"flag_es_full", {33, 22}},
+    {"flag_it", {33, 22}},
+    {"flag_it_full", {33, 22}},
+    {"flag_fr", {33, 22}},
+    {"flag_fr_full", {33, 22}},
+    {"flag_nl", {33, 22}},
+    {"flag_nl_full", {33, 22}},
+    {"fav_add", {16, 16}},
+    {"fav_remove", {16, 16}},
+    {"fav_add_disabled", {16, 16}},
+    {"fav_remove_disabled", {16, 16}},
+    {"info", {16, 16}},
+    {"grip", {5, 20}},
+    {"force_horizontal", {56, 22}},
+    {"force_vertical", {56, 22}},
+    {"load_case1", {44, 44}},
+    {"load_case2", {44, 44}},
+    {"load_case3", {44, 44}},
+    {"area_rectangle", {150, 84}},
+    {"area_oval", {150, 84}},
+    {"friction_scale", {32, 145}},
+    {"disclaimer", {150, 113}},
+    {"app_icon", {64, 64}},
 };
 
 int OpaquePixels(const QPixmap& pixmap, int column = -1)
@@ -131,12 +147,14 @@ TEST(PicturesTest, SetPictureRendersAtTheLabelsSizeWhenShown)
   window.show();
   EXPECT_EQ(sized->pixmap().deviceIndependentSize().toSize(), QSize(40, 30));
   EXPECT_EQ(unsized->pixmap().deviceIndependentSize().toSize(), QSize(33, 22));
-  EXPECT_EQ(changed->pixmap().toImage(), ui::Picture(QStringLiteral("fav_remove"), {16, 16}, changed->devicePixelRatioF()).toImage());
+  EXPECT_EQ(changed->pixmap().toImage(),
+            ui::Picture(QStringLiteral("fav_remove"), {16, 16}, changed->devicePixelRatioF()).toImage());
   EXPECT_EQ(ui::PictureName(changed), QStringLiteral("fav_remove"));
 
   // A shown label changes at once.
   ui::SetPicture(changed, QStringLiteral("fav_add"));
-  EXPECT_EQ(changed->pixmap().toImage(), ui::Picture(QStringLiteral("fav_add"), {16, 16}, changed->devicePixelRatioF()).toImage());
+  EXPECT_EQ(changed->pixmap().toImage(),
+            ui::Picture(QStringLiteral("fav_add"), {16, 16}, changed->devicePixelRatioF()).toImage());
 
   ui::SetPicture(nullptr, QStringLiteral("info"));  // no label: nothing happens
 }

@@ -16,7 +16,7 @@
 namespace {
 
 class RandomUser : public FormTest {
-protected:
+ protected:
   std::mt19937 random{20261214};
 
   int below(int n) { return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n)); }
@@ -35,8 +35,10 @@ protected:
 
   QString randomText()
   {
-    static const QStringList pieces = {"0", "1", "7", "12,5", "-0,6", "0.5", ",", ".", "-", "-,", "+", "e", "abc",
-                                       " ", "1e5", "99999999999999999999", "0,0000001", "-30", "2147483648", "ä"};
+    static const QStringList pieces = {
+        "0",         "1",   "7",          "12,5", "-0,6", "0.5", ",",   ".",
+        "-",         "-,",  "+",          "e",    "abc",  " ",   "1e5", "99999999999999999999",
+        "0,0000001", "-30", "2147483648", "ä"};
     switch (below(6)) {
       case 0:
         return QString(1 + below(60), QChar(u'0' + below(10)));  // long digit runs, past 50 characters too
@@ -61,7 +63,7 @@ protected:
     QLineEdit* field = inputs[below(inputs.size())];
     const QString text = randomText();
     if (below(4) == 0) {
-      QString typed = text.left(12);  // real key presses, kept short for speed
+      QString typed = text.left(12);                               // real key presses, kept short for speed
       typed.remove(QRegularExpression(QStringLiteral("[^ -~]")));  // the key simulation knows ASCII only
       typeInto(field, typed);
     } else {
@@ -118,9 +120,21 @@ protected:
   void act()
   {
     switch (below(10)) {
-      case 0: case 1: case 2: case 3: case 4: typeRandomly(); break;
-      case 5: case 6: case 7: pickRandomly(); break;
-      default: clickRandomly(); break;
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+      case 4:
+        typeRandomly();
+        break;
+      case 5:
+      case 6:
+      case 7:
+        pickRandomly();
+        break;
+      default:
+        clickRandomly();
+        break;
     }
     if (below(50) == 0) QCoreApplication::processEvents();
   }
@@ -139,9 +153,8 @@ protected:
       for (const QLineEdit* field : window->findChildren<QLineEdit*>()) {
         ASSERT_LE(field->text().size(), field->maxLength()) << step << " " << field->objectName().toStdString();
         if (field->isReadOnly()) {
-          ASSERT_TRUE(isResultText(field->text()))
-              << "step " << step << ": " << field->objectName().toStdString() << " shows "
-              << field->text().toStdString();
+          ASSERT_TRUE(isResultText(field->text())) << "step " << step << ": " << field->objectName().toStdString()
+                                                   << " shows " << field->text().toStdString();
         }
       }
     }

@@ -9,7 +9,7 @@
 namespace {
 
 class ResizeFields : public CalcPageTest {
-protected:
+ protected:
   // Press on a grip, move by each distance in turn (left button held unless
   // told otherwise), release.
   static void drag(QWidget* grip, std::initializer_list<int> moves, Qt::MouseButton button = Qt::LeftButton,
@@ -188,7 +188,8 @@ TEST_F(ResizeFields, RestartPlacesEveryControlWhereTheDragLeftIt)
   } groups[] = {
       {nullptr, "Img_Resize1", {"Ed_Startwert", "Ed_Zielwert", "Img_Resize2", "Lab_ZielUnit", "Img_Favoriten"}},
       {"Evakuierungszeit (für Pumpen)", "Img_EvakResize", {"Ed_EvakResult", "Lab_EvakResSek", "Img_EvakResize"}},
-      {"Saugkraft", "Img_KraftResize1",
+      {"Saugkraft",
+       "Img_KraftResize1",
        {"Ed_KraftResHorz", "Ed_KraftResVert", "CB_KraftRes1", "CB_KraftRes2", "Img_KraftResize2"}},
       {"Saugvermögen (für Pumpen)", "Img_SVResize", {"Ed_SVResult", "CB_SVResUnit", "Img_SVResize"}},
       {"Schlauchdurchmesser (Vakuum)", "Img_SchlResize", {"Ed_SchlResult", "CB_SchlResultDurch", "Img_SchlResize"}},

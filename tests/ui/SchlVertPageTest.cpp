@@ -1,13 +1,13 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
-#include "Controls.h"
 #include "CalcPageFixture.h"
+#include "Controls.h"
 
 namespace {
 
 class SchlVertPage : public CalcPageTest {
-protected:
+ protected:
   void SetUp() override
   {
     CalcPageTest::SetUp();
@@ -27,8 +27,8 @@ protected:
   {
     EXPECT_EQ(Form1->Lab_SchlVertInputDurch->text(),
               mainToBranch ? QStringLiteral("Innen-Ø Hauptschlauch:") : QStringLiteral("Innen-Ø Nebenschlauch:"));
-    EXPECT_EQ(Form1->Lab_SchlVertResult->text(), mainToBranch ? QStringLiteral("Innen-Ø Nebenschlauch / Stck.")
-                                                              : QStringLiteral("Innen-Ø Hauptschlauch"));
+    EXPECT_EQ(Form1->Lab_SchlVertResult->text(),
+              mainToBranch ? QStringLiteral("Innen-Ø Nebenschlauch / Stck.") : QStringLiteral("Innen-Ø Hauptschlauch"));
     EXPECT_EQ(Form1->Shp_Main->y(), mainToBranch ? 32 : 64);
     for (const TShape* branch : Form1->Shp_Sub) EXPECT_EQ(branch->y(), mainToBranch ? 88 : 36);
   }
@@ -82,8 +82,11 @@ TEST_F(SchlVertPage, InvalidInputsAreMarked)
     const char* count;
     bool diameterValid;
     bool countValid;
-  } cases[] = {{"0", "0", false, false}, {"20", "2,5", true, false}, {"-3", "4", false, true},
-               {"20", "-1", true, false}, {"x", "4", false, true}};
+  } cases[] = {{"0", "0", false, false},
+               {"20", "2,5", true, false},
+               {"-3", "4", false, true},
+               {"20", "-1", true, false},
+               {"x", "4", false, true}};
   for (const auto& c : cases) {
     typeInputs(c.diameter, c.count);
     const std::string what = std::string(c.diameter) + " / " + c.count;

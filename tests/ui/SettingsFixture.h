@@ -10,7 +10,7 @@
 #include "form1/SettingsSupport.h"
 
 class SettingsTest : public FormTest {
-protected:
+ protected:
   void writeFile(const QByteArray& bytes) const
   {
     QFile file(settingsPath());
@@ -24,7 +24,7 @@ protected:
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-public:
+ public:
   // A run on whatever path the override names.
   void startRun()
   {
@@ -32,7 +32,7 @@ public:
     waitForTimer();
   }
 
-protected:
+ protected:
   // The start-up and, when the file asked for it, the restoring by Timer_INI.
   void startAndRestore()
   {

@@ -11,7 +11,10 @@ namespace {
 
 using SettingsRoundTrip = SettingsTest;
 
-QString german(int category, int unit) { return QString::fromStdString(fenwold::UnitName(category, unit, 1)); }
+QString german(int category, int unit)
+{
+  return QString::fromStdString(fenwold::UnitName(category, unit, 1));
+}
 QString categoryName(int category, int language = 1)
 {
   return QString::fromStdString(fenwold::CategoryName(category, language));

@@ -24,8 +24,7 @@ TEST_F(SettingsWrite, FirstCloseWritesTheWholeFile)
 {
   start();
   Form1->close();
-  const QByteArray expected =
-      "[FENWOLDCALCULATOR_HEAD]\r\n200;200;" + QByteArray::number(Form1->FSprache) + ";1;4\r\n";
+  const QByteArray expected = "[FENWOLDCALCULATOR_HEAD]\r\n200;200;" + QByteArray::number(Form1->FSprache) + ";1;4\r\n";
   EXPECT_TRUE(fileText().startsWith(expected)) << fileText().toStdString();
   EXPECT_TRUE(fileText().contains("\r\n[CUR_DATA]\r\n-1;-1;-1;0;1\r\n[UNIT_SYSTEM]\r\nMETRIC\r\n"));
   EXPECT_FALSE(fileText().contains("[FAVORITES]"));
@@ -156,7 +155,7 @@ TEST(SettingsLocation, ReadAndWritePlaces)
     const QString configFolder = root + "/FenwoldCalculator";
     const auto place = [&](const char* where) {
       return QString::fromLatin1(where) == "bin" ? dir.filePath("bin/FenwoldCalculator.ini")
-                                                   : configFolder + "/FenwoldCalculator.ini";
+                                                 : configFolder + "/FenwoldCalculator.ini";
     };
     if (c.besideFile) {
       QFile file(place("bin"));
@@ -185,8 +184,9 @@ TEST(SettingsLocation, ReadAndWritePlaces)
     EXPECT_EQ(QFileInfo(configFolder).isDir(), c.configFile || QString::fromLatin1(c.write) == "config");
   }
   // Without a configuration root the file stays beside the executable.
-  EXPECT_EQ(platform::SettingsWritePathFor("/opt/fw/FenwoldCalculator", QString(), [](const QString&) { return false; }),
-            "/opt/fw/FenwoldCalculator.ini");
+  EXPECT_EQ(
+      platform::SettingsWritePathFor("/opt/fw/FenwoldCalculator", QString(), [](const QString&) { return false; }),
+      "/opt/fw/FenwoldCalculator.ini");
 }
 
 }  // namespace

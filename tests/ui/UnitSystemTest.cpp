@@ -1,14 +1,13 @@
 #include <QRadioButton>
 
 #include "Controls.h"
-
 #include "FormFixture.h"
 #include "texts/LanguageUnit.h"
 
 namespace {
 
 class UnitSystem : public FormTest {
-protected:
+ protected:
   void SetUp() override
   {
     FormTest::SetUp();

@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // Window tests need one QApplication for the whole run. Listing the tests
 // (ctest's discovery) needs none, so that it works without a display.

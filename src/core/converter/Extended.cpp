@@ -13,9 +13,18 @@ struct U128 {
   std::uint64_t lo = 0;
 };
 
-bool isZero(const U128& a) { return a.hi == 0 && a.lo == 0; }
-bool less(const U128& a, const U128& b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
-bool lessOrEqual(const U128& a, const U128& b) { return !less(b, a); }
+bool isZero(const U128& a)
+{
+  return a.hi == 0 && a.lo == 0;
+}
+bool less(const U128& a, const U128& b)
+{
+  return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo;
+}
+bool lessOrEqual(const U128& a, const U128& b)
+{
+  return !less(b, a);
+}
 
 U128 add(const U128& a, const U128& b)
 {

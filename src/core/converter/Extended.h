@@ -11,7 +11,7 @@
 namespace fenwold {
 
 class Extended {
-public:
+ public:
   Extended() = default;  // zero
   static Extended FromDouble(double value);
   static Extended FromInteger(std::int64_t value);
@@ -26,7 +26,7 @@ public:
   friend Extended operator/(const Extended& a, const Extended& b);
   friend Extended Sqrt(const Extended& a);
 
-private:
+ private:
   // The exact value (hi * 2^64 + lo + a fraction below 1 when sticky) times
   // 2^exponent, rounded to 64 significant bits.
   static Extended Round(bool negative, std::uint64_t hi, std::uint64_t lo, std::int32_t exponent, bool sticky);
@@ -37,8 +37,8 @@ private:
   // done in doubles, which give the same special result.
   bool special_ = false;
   double specialValue_ = 0.0;
-  std::int32_t exponent_ = 0;        // value = significand_ * 2^exponent_
-  std::uint64_t significand_ = 0;    // 0 for zero, else its top bit is set
+  std::int32_t exponent_ = 0;      // value = significand_ * 2^exponent_
+  std::uint64_t significand_ = 0;  // 0 for zero, else its top bit is set
 };
 
 }  // namespace fenwold

@@ -1,11 +1,11 @@
 #include "converter/Favorites.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "converter/BoxOrder.h"
 #include "converter/UnitCatalogue.h"
 #include "numbers/NumberRules.h"
-
-#include <algorithm>
-#include <cstdint>
 
 namespace fenwold {
 namespace {
@@ -48,8 +48,7 @@ std::optional<FavoriteEntry> firstFavoriteShowing(const std::vector<std::string>
   return std::nullopt;
 }
 
-BoxUpdate refilled(const std::vector<std::string>& favorites, FavoriteSide side, const std::string& keep,
-                   int language)
+BoxUpdate refilled(const std::vector<std::string>& favorites, FavoriteSide side, const std::string& keep, int language)
 {
   BoxUpdate update;
   const auto entries = FillFavoriteUnitList(favorites, side, language);
@@ -121,8 +120,8 @@ bool AddFavorite(std::vector<std::string>& favorites, std::string_view entry)
   return true;
 }
 
-bool RemoveFavorite(std::vector<std::string>& favorites, std::string_view startBoxText,
-                    std::string_view targetBoxText, int language)
+bool RemoveFavorite(std::vector<std::string>& favorites, std::string_view startBoxText, std::string_view targetBoxText,
+                    int language)
 {
   const std::string a = Trim(startBoxText);
   const std::string b = Trim(targetBoxText);
@@ -147,8 +146,8 @@ bool RemoveFavorite(std::vector<std::string>& favorites, std::string_view startB
 }
 
 FavoriteIconState UpdateFavoriteIcon(const AktCBEintraegeDType& selection, const std::vector<std::string>& favorites,
-                                     int categoryNumber, std::string_view startBoxText,
-                                     std::string_view targetBoxText, int language)
+                                     int categoryNumber, std::string_view startBoxText, std::string_view targetBoxText,
+                                     int language)
 {
   const bool favoritesShown = selection.Einheit == CategoryName(kFavoritesCategory, 1);
   if (Trim(selection.Startgroesse).empty() || Trim(selection.Zielgroesse).empty())
@@ -168,7 +167,7 @@ FavoriteClick FavoriteClickAction(FavoriteIconState state, int categoryNumber, b
 }
 
 std::optional<std::vector<std::string>> FillFavoriteUnitList(const std::vector<std::string>& favorites,
-                                                            FavoriteSide side, int language)
+                                                             FavoriteSide side, int language)
 {
   if (favorites.empty()) return std::nullopt;
   std::vector<std::string> names;
@@ -183,8 +182,7 @@ std::optional<std::vector<std::string>> FillFavoriteUnitList(const std::vector<s
 }
 
 FavoritePartnerUpdate FilterFavoritePartners(const std::vector<std::string>& favorites, FavoriteSide side,
-                                             std::string_view ownBoxText, std::string_view otherBoxText,
-                                             int language)
+                                             std::string_view ownBoxText, std::string_view otherBoxText, int language)
 {
   const FavoriteSide otherSide = side == FavoriteSide::Start ? FavoriteSide::Target : FavoriteSide::Start;
   const std::string x = Trim(ownBoxText);

@@ -5,12 +5,12 @@
 // results.
 #pragma once
 
-#include "converter/UnitConversion.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "converter/UnitConversion.h"
 
 namespace fenwold {
 
@@ -54,15 +54,15 @@ bool AddFavorite(std::vector<std::string>& favorites, std::string_view entry);
 // could not be removed otherwise). Returns true when the window is to rebuild
 // the unit boxes (FillUnitLists) and show RemoveDisabled, whether or not an
 // entry was removed.
-bool RemoveFavorite(std::vector<std::string>& favorites, std::string_view startBoxText,
-                    std::string_view targetBoxText, int language);
+bool RemoveFavorite(std::vector<std::string>& favorites, std::string_view startBoxText, std::string_view targetBoxText,
+                    int language);
 
 // The state the icon should show for the selection; the window changes the
 // icon only when its state differs. categoryNumber is that of the category
 // box's text (0 when none).
 FavoriteIconState UpdateFavoriteIcon(const AktCBEintraegeDType& selection, const std::vector<std::string>& favorites,
-                                     int categoryNumber, std::string_view startBoxText,
-                                     std::string_view targetBoxText, int language);
+                                     int categoryNumber, std::string_view startBoxText, std::string_view targetBoxText,
+                                     int language);
 
 enum class FavoriteClick { None, Add, Remove };
 // What a click on the icon does; the two flags say whether the start and the
@@ -73,7 +73,7 @@ FavoriteClick FavoriteClickAction(FavoriteIconState state, int categoryNumber, b
 // side once, in box order. nullopt when there are no favourites: the box is
 // then left as it is.
 std::optional<std::vector<std::string>> FillFavoriteUnitList(const std::vector<std::string>& favorites,
-                                                            FavoriteSide side, int language);
+                                                             FavoriteSide side, int language);
 
 // A box to refill with these entries (in box order) and then to choose
 // `choice` in ("" for no choice); refill false leaves the box as it is.
@@ -83,14 +83,13 @@ struct BoxUpdate {
   std::string choice;
 };
 struct FavoritePartnerUpdate {
-  BoxUpdate own;    // the box the user chose in
+  BoxUpdate own;  // the box the user chose in
   BoxUpdate other;
 };
 // After a choice in the favourites category on `side`: the other box offers
 // the partners of the chosen unit, or everything again after the blank entry.
 FavoritePartnerUpdate FilterFavoritePartners(const std::vector<std::string>& favorites, FavoriteSide side,
-                                             std::string_view ownBoxText, std::string_view otherBoxText,
-                                             int language);
+                                             std::string_view ownBoxText, std::string_view otherBoxText, int language);
 
 // Takes the pair chosen in the favourites category into the selection: the
 // first favourite that shows these two names decides the units and factors.

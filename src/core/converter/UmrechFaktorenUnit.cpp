@@ -1,14 +1,15 @@
 // The unit converter's categories and the conversion factors of their units.
-#include "converter/CatalogueTables.h"
-
 #include <cstddef>
+
+#include "converter/CatalogueTables.h"
 
 namespace fenwold::catalogue {
 namespace {
 
 constexpr CategoryRow kCategories[] = {
-    {1, {"- Bitte wählen -", "- Please select -", "- Por favor seleccione -", "- Si prega di selezionare -",
-         "- S'il vous plaît sélectionnez -", "- Selecteer -"}},
+    {1,
+     {"- Bitte wählen -", "- Please select -", "- Por favor seleccione -", "- Si prega di selezionare -",
+      "- S'il vous plaît sélectionnez -", "- Selecteer -"}},
     {2, {"Distanz", "Distance", "Distancia", "Distanza", "Distance", "Afstand"}},
     {3, {"Drehmoment", "Torque", "Par", "Coppia", "Couple", "Draaimoment"}},
     {4, {"Druck", "Pressure", "Presión", "Pressione", "Pression", "Druk"}},
@@ -108,7 +109,8 @@ constexpr UnitRow kFlaeche[] = {
     {10, "Acker", "Acres", 4046856422.4, 2.47105381467165e-10},
 };
 
-// Category 7, "Temperatur"; base unit: none: temperatures are converted by formulas; the factors only mark a unit as chosen.
+// Category 7, "Temperatur"; base unit: none: temperatures are converted by formulas; the factors only mark a unit as
+// chosen.
 constexpr UnitRow kTemperatur[] = {
     {1, "Celsius [°C]", "Celsius [°C]", 1.8, 0.555},
     {2, "Fahrenheit [°F]", "Fahrenheit [°F]", 1, 1},
@@ -270,10 +272,10 @@ constexpr bool numberedInOrder(const UnitRow (&rows)[N])
 }
 
 static_assert(numberedInOrder(kDistanz) && numberedInOrder(kDrehmoment) && numberedInOrder(kDruck) &&
-              numberedInOrder(kEnergie) && numberedInOrder(kFlaeche) && numberedInOrder(kTemperatur) &&
-              numberedInOrder(kVolumen) && numberedInOrder(kVolumenstrom) && numberedInOrder(kZeit) &&
-              numberedInOrder(kGeschwindigkeit) && numberedInOrder(kKraft) && numberedInOrder(kLeistung) &&
-              numberedInOrder(kMasse) && numberedInOrder(kBitsNBytes) && numberedInOrder(kBeschleunigung),
+                  numberedInOrder(kEnergie) && numberedInOrder(kFlaeche) && numberedInOrder(kTemperatur) &&
+                  numberedInOrder(kVolumen) && numberedInOrder(kVolumenstrom) && numberedInOrder(kZeit) &&
+                  numberedInOrder(kGeschwindigkeit) && numberedInOrder(kKraft) && numberedInOrder(kLeistung) &&
+                  numberedInOrder(kMasse) && numberedInOrder(kBitsNBytes) && numberedInOrder(kBeschleunigung),
               "unit numbers are stored in settings files and must follow the row order");
 
 constexpr bool categoriesInOrder()
@@ -287,38 +289,62 @@ static_assert(categoriesInOrder(), "category numbers are stored in settings file
 
 }  // namespace
 
-std::span<const CategoryRow> CategoryRows() { return kCategories; }
+std::span<const CategoryRow> CategoryRows()
+{
+  return kCategories;
+}
 
 std::span<const UnitRow> UnitRows(int category)
 {
   switch (category) {
-    case 2: return kDistanz;
-    case 3: return kDrehmoment;
-    case 4: return kDruck;
-    case 5: return kEnergie;
-    case 6: return kFlaeche;
-    case 7: return kTemperatur;
-    case 8: return kVolumen;
-    case 9: return kVolumenstrom;
-    case 10: return kZeit;
-    case 11: return kGeschwindigkeit;
-    case 12: return kKraft;
-    case 13: return kLeistung;
-    case 14: return kMasse;
-    case 15: return kBitsNBytes;
-    case 17: return kBeschleunigung;
-    default: return {};
+    case 2:
+      return kDistanz;
+    case 3:
+      return kDrehmoment;
+    case 4:
+      return kDruck;
+    case 5:
+      return kEnergie;
+    case 6:
+      return kFlaeche;
+    case 7:
+      return kTemperatur;
+    case 8:
+      return kVolumen;
+    case 9:
+      return kVolumenstrom;
+    case 10:
+      return kZeit;
+    case 11:
+      return kGeschwindigkeit;
+    case 12:
+      return kKraft;
+    case 13:
+      return kLeistung;
+    case 14:
+      return kMasse;
+    case 15:
+      return kBitsNBytes;
+    case 17:
+      return kBeschleunigung;
+    default:
+      return {};
   }
 }
 
 std::span<const TranslatedName> TranslatedUnitNames(int language)
 {
   switch (language) {
-    case 3: return SpanishUnitNames();
-    case 4: return ItalianUnitNames();
-    case 5: return FrenchUnitNames();
-    case 6: return DutchUnitNames();
-    default: return {};
+    case 3:
+      return SpanishUnitNames();
+    case 4:
+      return ItalianUnitNames();
+    case 5:
+      return FrenchUnitNames();
+    case 6:
+      return DutchUnitNames();
+    default:
+      return {};
   }
 }
 

@@ -1,10 +1,10 @@
 #include "converter/UnitCatalogue.h"
 
-#include "converter/CatalogueTables.h"
-#include "numbers/NumberRules.h"
-
 #include <array>
 #include <vector>
+
+#include "converter/CatalogueTables.h"
+#include "numbers/NumberRules.h"
 
 namespace fenwold {
 namespace {
@@ -49,7 +49,10 @@ const Catalogue& theCatalogue()
   return catalogue;
 }
 
-bool validLanguage(int language) { return language >= 1 && language <= kLanguageCount; }
+bool validLanguage(int language)
+{
+  return language >= 1 && language <= kLanguageCount;
+}
 
 const Unit* findUnit(int category, int unit)
 {
@@ -72,7 +75,10 @@ std::string CategoryName(int category, int language)
   return catalogue::CategoryRows()[category - 1].names[language - 1];
 }
 
-int CategoryNumber(std::string_view germanName) { return CategoryNumber(germanName, 1); }
+int CategoryNumber(std::string_view germanName)
+{
+  return CategoryNumber(germanName, 1);
+}
 
 int CategoryNumber(std::string_view shownName, int language)
 {

@@ -34,8 +34,7 @@ double extendedProduct(double value, double first, double second)
 }
 
 // The value typed in unit `inUnit` as a value in `outUnit`.
-double convertValue(double d, const AktCBEintraegeDType& selection, Direction direction,
-                    std::string_view pressureText)
+double convertValue(double d, const AktCBEintraegeDType& selection, Direction direction, std::string_view pressureText)
 {
   const bool forward = direction == Direction::StartToTarget;
   const std::string& inUnit = forward ? selection.Startgroesse : selection.Zielgroesse;
@@ -84,7 +83,7 @@ ConversionUpdate convert(std::string_view text, const AktCBEintraegeDType& selec
   const double from = forward ? selection.FromFaktor : selection.FromFaktorReverse;
   const double to = forward ? selection.ToFaktor : selection.ToFaktorReverse;
   if (!(from > 0.0) || !(to > 0.0)) return update;  // a unit is missing: the other field stays
-  if (!holdsDigit(normalised)) {  // a lone separator, perhaps after "-": no number yet
+  if (!holdsDigit(normalised)) {                    // a lone separator, perhaps after "-": no number yet
     update.outputText = "";
     update.outputTooltip = "";
     return update;

@@ -13,9 +13,9 @@ namespace fenwold {
 // The current choice of the unit converter, held by German names. A factor of
 // 0 means that the unit on its side is not chosen.
 struct AktCBEintraegeDType {
-  std::string Einheit;      // German category name
-  std::string Startgroesse; // German name of the start unit
-  std::string Zielgroesse;  // German name of the target unit
+  std::string Einheit;             // German category name
+  std::string Startgroesse;        // German name of the start unit
+  std::string Zielgroesse;         // German name of the target unit
   double FromFaktor = 0.0;         // to-base factor of the start unit
   double ToFaktor = 0.0;           // from-base factor of the target unit
   double FromFaktorReverse = 0.0;  // to-base factor of the target unit

@@ -196,6 +196,9 @@ constexpr TranslatedName kDutch[] = {
 
 }  // namespace
 
-std::span<const TranslatedName> DutchUnitNames() { return kDutch; }
+std::span<const TranslatedName> DutchUnitNames()
+{
+  return kDutch;
+}
 
 }  // namespace fenwold::catalogue

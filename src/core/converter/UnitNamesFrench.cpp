@@ -196,6 +196,9 @@ constexpr TranslatedName kFrench[] = {
 
 }  // namespace
 
-std::span<const TranslatedName> FrenchUnitNames() { return kFrench; }
+std::span<const TranslatedName> FrenchUnitNames()
+{
+  return kFrench;
+}
 
 }  // namespace fenwold::catalogue

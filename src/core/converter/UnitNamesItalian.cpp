@@ -196,6 +196,9 @@ constexpr TranslatedName kItalian[] = {
 
 }  // namespace
 
-std::span<const TranslatedName> ItalianUnitNames() { return kItalian; }
+std::span<const TranslatedName> ItalianUnitNames()
+{
+  return kItalian;
+}
 
 }  // namespace fenwold::catalogue

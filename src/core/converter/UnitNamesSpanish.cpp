@@ -196,6 +196,9 @@ constexpr TranslatedName kSpanish[] = {
 
 }  // namespace
 
-std::span<const TranslatedName> SpanishUnitNames() { return kSpanish; }
+std::span<const TranslatedName> SpanishUnitNames()
+{
+  return kSpanish;
+}
 
 }  // namespace fenwold::catalogue

@@ -1,9 +1,9 @@
 #include "converter/UnitSelection.h"
 
+#include <algorithm>
+
 #include "converter/BoxOrder.h"
 #include "converter/UnitCatalogue.h"
-
-#include <algorithm>
 
 namespace fenwold {
 namespace {
@@ -97,8 +97,7 @@ UnitSymbolTexts ShowUnitSymbols(std::string_view startBoxText, std::string_view 
   return {UnitSymbol(startBoxText), UnitSymbol(targetBoxText)};
 }
 
-UnitLists FillUnitLists(const AktCBEintraegeDType& selection, int language,
-                        const std::vector<std::string>& favorites)
+UnitLists FillUnitLists(const AktCBEintraegeDType& selection, int language, const std::vector<std::string>& favorites)
 {
   UnitLists lists;
   if (selection.Einheit.empty()) return lists;
@@ -126,7 +125,8 @@ RefillPlan RefillUnitConverter(const AktCBEintraegeDType& selection, int languag
   plan.units = FillUnitLists(selection, language, favorites);
   if (plan.units.refill) {
     if (!selection.Startgroesse.empty())
-      plan.startChoice = chosenIfListed(TranslateUnitName(selection.Startgroesse, category, language), plan.units.start);
+      plan.startChoice =
+          chosenIfListed(TranslateUnitName(selection.Startgroesse, category, language), plan.units.start);
     if (!selection.Zielgroesse.empty())
       plan.targetChoice =
           chosenIfListed(TranslateUnitName(selection.Zielgroesse, category, language), plan.units.target);

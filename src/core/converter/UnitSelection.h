@@ -4,12 +4,12 @@
 // boxes, calls these and writes its boxes.
 #pragma once
 
-#include "converter/Favorites.h"
-#include "converter/UnitConversion.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "converter/Favorites.h"
+#include "converter/UnitConversion.h"
 
 namespace fenwold {
 
@@ -58,8 +58,7 @@ struct UnitLists {
   std::vector<std::string> target;
   FavoriteIconState icon = FavoriteIconState::AddDisabled;
 };
-UnitLists FillUnitLists(const AktCBEintraegeDType& selection, int language,
-                        const std::vector<std::string>& favorites);
+UnitLists FillUnitLists(const AktCBEintraegeDType& selection, int language, const std::vector<std::string>& favorites);
 
 // Rebuilding the three boxes in a (new) language, keeping record and values:
 // fill the category box and choose categoryChoice, apply `units` as

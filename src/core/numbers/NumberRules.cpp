@@ -14,9 +14,18 @@ std::string& separatorStorage()
   return separator;
 }
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSeparator(char c) { return c == '.' || c == ','; }
+bool isBlank(char c)
+{
+  return static_cast<unsigned char>(c) <= 0x20;
+}
+bool isDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
+bool isSeparator(char c)
+{
+  return c == '.' || c == ',';
+}
 
 // x * p, rounded as a multiplication with a 64-bit significand would round it,
 // then to the nearest whole number with ties to even, and that whole number
@@ -92,7 +101,10 @@ void SetSystemDecimalSeparator(std::string separator)
   separatorStorage() = separator.empty() ? std::string(",") : std::move(separator);
 }
 
-const std::string& SystemDecimalSeparator() { return separatorStorage(); }
+const std::string& SystemDecimalSeparator()
+{
+  return separatorStorage();
+}
 
 std::string Trim(std::string_view text)
 {
@@ -147,8 +159,7 @@ std::int32_t TextToInt(std::string_view text)
     if (value > 2147483648LL) return 0;
   }
   if (negative) value = -value;
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-    return 0;
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return 0;
   return static_cast<std::int32_t>(value);
 }
 
@@ -193,7 +204,7 @@ double TextToFloat(std::string_view text)
   if (i != t.size() || !any) return 0.0;
   if (number == "-" || number == "." || number == "-.") return 0.0;
   if (number.back() == '.') number += '0';
-  if (number.front() == '.' ) number.insert(number.begin(), '0');
+  if (number.front() == '.') number.insert(number.begin(), '0');
   if (number.size() > 1 && number[0] == '-' && number[1] == '.') number.insert(number.begin() + 1, '0');
 
   double value = 0.0;
@@ -243,8 +254,8 @@ std::string NumberToText(double value)
 
   // d.dddddddddddddde±x: the 15 significant digits, correctly rounded.
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, 14);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
   const std::string_view s(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t ePos = s.find('e');
   std::string digits;
@@ -284,6 +295,9 @@ std::string NumberToText(double value)
   return out;
 }
 
-std::string ResultText(std::int32_t n, double value) { return NumberToText(RoundDecimals(n, value)); }
+std::string ResultText(std::int32_t n, double value)
+{
+  return NumberToText(RoundDecimals(n, value));
+}
 
 }  // namespace fenwold

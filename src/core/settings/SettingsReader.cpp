@@ -1,8 +1,5 @@
 #include "settings/SettingsReader.h"
 
-#include "numbers/NumberRules.h"
-#include "settings/SettingsText.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <limits>
@@ -10,6 +7,9 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "numbers/NumberRules.h"
+#include "settings/SettingsText.h"
 
 namespace fenwold {
 namespace {
@@ -96,7 +96,7 @@ std::optional<SettingsUnitSystem> unitSystemLine(std::string_view line)
 }
 
 class Reader {
-public:
+ public:
   Reader(const std::vector<std::string>& lines, const SettingsCatalogue& catalogue)
       : lines_(lines), catalogue_(catalogue)
   {
@@ -120,7 +120,7 @@ public:
     return std::move(file_);
   }
 
-private:
+ private:
   template <typename T>
   void take(std::optional<T> line)
   {

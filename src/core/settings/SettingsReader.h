@@ -3,14 +3,14 @@
 // the others still count. Nothing is reported and nothing throws.
 #pragma once
 
-#include "settings/SettingsRecord.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "settings/SettingsRecord.h"
 
 namespace fenwold {
 

@@ -12,9 +12,12 @@ bool WidthsInRange(const SettingsWidthsLine& widths)
 std::string_view UnitSystemText(SettingsUnitSystem system)
 {
   switch (system) {
-  case SettingsUnitSystem::Metric: return "METRIC";
-  case SettingsUnitSystem::Imperial: return "IMP";
-  case SettingsUnitSystem::Mixed: return "MIXED";
+    case SettingsUnitSystem::Metric:
+      return "METRIC";
+    case SettingsUnitSystem::Imperial:
+      return "IMP";
+    case SettingsUnitSystem::Mixed:
+      return "MIXED";
   }
   return {};
 }

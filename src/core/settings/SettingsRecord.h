@@ -40,13 +40,13 @@ struct SettingsWindowLine {
 // Second line after the head marker: widths in pixels of the resizable fields.
 namespace width_field {
 enum Index : std::size_t {
-  Startwert,        // Ed_Startwert and Ed_Zielwert
-  DurchResHorzD,    // the four result fields of the cup diameter page
+  Startwert,      // Ed_Startwert and Ed_Zielwert
+  DurchResHorzD,  // the four result fields of the cup diameter page
   EvakResult,
-  KraftResHorz,     // Ed_KraftResHorz and Ed_KraftResVert
+  KraftResHorz,  // Ed_KraftResHorz and Ed_KraftResVert
   SVResult,
   SchlResult,
-  SchlVertResDurch, // written and read, but no applier places it
+  SchlVertResDurch,  // written and read, but no applier places it
   Count
 };
 }  // namespace width_field
@@ -59,7 +59,13 @@ struct WidthRange {
   std::int32_t max;
 };
 inline constexpr std::array<WidthRange, width_field::Count> kWidthRanges{{
-  {41, 134}, {31, 89}, {41, 159}, {41, 159}, {41, 124}, {41, 159}, {INT32_MIN, INT32_MAX},
+    {41, 134},
+    {31, 89},
+    {41, 159},
+    {41, 159},
+    {41, 124},
+    {41, 159},
+    {INT32_MIN, INT32_MAX},
 }};
 
 // True when every width lies in its range; a widths line is taken only then.
@@ -68,16 +74,44 @@ bool WidthsInRange(const SettingsWidthsLine& widths);
 // The unit boxes of the vacuum calculator in the order of the units line.
 namespace unit_box {
 enum Index : std::size_t {
-  EvakInputVerm, EvakInputVol, EvakInputDruck,
-  KraftInputFl, KraftInputSize, KraftInputDruck, KraftRes1, KraftRes2,
-  SVInputVol, SVInputVak, SVResUnit,
-  SchlInputLng, SchlInputVerm, SchlResultDurch,
-  DurchInputMasse, DurchInputDruck, DurchInputBesch, DurchResHorzD, DurchResVertD, DurchResHorzFl,
+  EvakInputVerm,
+  EvakInputVol,
+  EvakInputDruck,
+  KraftInputFl,
+  KraftInputSize,
+  KraftInputDruck,
+  KraftRes1,
+  KraftRes2,
+  SVInputVol,
+  SVInputVak,
+  SVResUnit,
+  SchlInputLng,
+  SchlInputVerm,
+  SchlResultDurch,
+  DurchInputMasse,
+  DurchInputDruck,
+  DurchInputBesch,
+  DurchResHorzD,
+  DurchResVertD,
+  DurchResHorzFl,
   DurchResVertFl,
-  AnzInputMasse, AnzInputSizeDFl, AnzInputSize, AnzInputDruck, AnzInputBesch,
-  HaltInputMasse, HaltInputBesch, HaltRes1, HaltRes2, HaltRes3,
-  SchlVertInputDurch, SchlVertResDurch,
-  DrSchlInputVerm, DrSchlInputBar1, DrSchlInputBar2, DrSchlInputLng, DrSchlResDurchm,
+  AnzInputMasse,
+  AnzInputSizeDFl,
+  AnzInputSize,
+  AnzInputDruck,
+  AnzInputBesch,
+  HaltInputMasse,
+  HaltInputBesch,
+  HaltRes1,
+  HaltRes2,
+  HaltRes3,
+  SchlVertInputDurch,
+  SchlVertResDurch,
+  DrSchlInputVerm,
+  DrSchlInputBar1,
+  DrSchlInputBar2,
+  DrSchlInputLng,
+  DrSchlResDurchm,
   Count
 };
 }  // namespace unit_box

@@ -25,8 +25,14 @@ void appendUtf8(std::string& out, std::uint32_t codePoint)
   }
 }
 
-bool isHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(std::uint32_t unit)
+{
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(std::uint32_t unit)
+{
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 // UTF-16 code units to UTF-8. A lone surrogate becomes U+FFFD; an odd last
 // byte is dropped.
@@ -53,7 +59,10 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
   return out;
 }
 
-bool startsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view bytes, std::string_view prefix)
+{
+  return bytes.substr(0, prefix.size()) == prefix;
+}
 
 std::string decode(std::string_view bytes)
 {

@@ -1,11 +1,11 @@
 #include "settings/SettingsWriter.h"
 
-#include "converter/Favorites.h"
-#include "numbers/NumberRules.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
+
+#include "converter/Favorites.h"
+#include "numbers/NumberRules.h"
 
 namespace fenwold {
 namespace {
@@ -19,7 +19,7 @@ std::int32_t lastPositionOf(const std::vector<std::string>& names, std::string_v
 }
 
 class LineWriter {
-public:
+ public:
   void Add(std::string_view line)
   {
     text_ += line;
@@ -39,7 +39,7 @@ public:
 
   std::string Text() && { return std::move(text_); }
 
-private:
+ private:
   std::string text_;
 };
 

@@ -3,12 +3,12 @@
 // caller's; a failed write is passed over.
 #pragma once
 
-#include "settings/SettingsRecord.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "settings/SettingsRecord.h"
 
 namespace fenwold {
 

@@ -10,7 +10,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-bool IsRealArea(const std::string& text) { return !text.empty() && text != "0" && text != "---"; }
+bool IsRealArea(const std::string& text)
+{
+  return !text.empty() && text != "0" && text != "---";
+}
 
 ResultField HalfUpResult(double value, std::int32_t decimals)
 {
@@ -21,7 +24,10 @@ ResultField HalfUpResult(double value, std::int32_t decimals)
 }  // namespace
 
 // The area texts follow the same rules as every other decimal input.
-bool IsValidAreaText(std::string_view text) { return IsValidFloatText(text); }
+bool IsValidAreaText(std::string_view text)
+{
+  return IsValidFloatText(text);
+}
 
 // Separators at the end are dropped before the text is judged, so "1,5,"
 // (a second comma typed at the end) still reads as 1.5.

@@ -53,12 +53,12 @@ AreaWindowCaptions AreaWindowUnits(std::string_view kraftSizeUnit);
 // (not empty, "0" or "---") and differs from what the field holds by then.
 // Each write is a change of the field and reruns the suction force.
 struct AreaHandOver {
-  std::string kraftSizeUnit;    // CB_KraftInputSize
-  std::string kraftFieldText;   // Ed_KraftInputFl
-  bool rechteckChecked = false; // CB_Rechteck
-  std::string rechteckText;     // Ed_RechteckRes_mm
-  bool ovalChecked = false;     // CB_Oval
-  std::string ovalText;         // Ed_OvalRes_mm
+  std::string kraftSizeUnit;     // CB_KraftInputSize
+  std::string kraftFieldText;    // Ed_KraftInputFl
+  bool rechteckChecked = false;  // CB_Rechteck
+  std::string rechteckText;      // Ed_RechteckRes_mm
+  bool ovalChecked = false;      // CB_Oval
+  std::string ovalText;          // Ed_OvalRes_mm
 };
 
 std::vector<std::string> AreaTransferTexts(const AreaHandOver& state);

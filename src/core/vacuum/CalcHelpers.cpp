@@ -22,7 +22,10 @@ double VacuumToBar(double value, std::string_view unit)
   return value;
 }
 
-bool IsVacuumInRange(double bar) { return bar >= 0.1 && bar <= 0.981; }
+bool IsVacuumInRange(double bar)
+{
+  return bar >= 0.1 && bar <= 0.981;
+}
 
 ResultField MakeResult(double value, std::int32_t decimals)
 {

@@ -14,7 +14,10 @@ struct ResultField {
   std::string tooltip;
 };
 
-inline ResultField NoResult() { return {"---", ""}; }
+inline ResultField NoResult()
+{
+  return {"---", ""};
+}
 
 // Common head of every calculation's outcome.
 //  stopped: an input was blank; the page must be left exactly as it is

@@ -17,7 +17,10 @@ double MassToKg(double m, const std::string& unit)
   return m;
 }
 
-double AccelToMS2(double a, const std::string& unit) { return unit == "ft/s²" ? ConvFtS2ToMS2(a) : a; }
+double AccelToMS2(double a, const std::string& unit)
+{
+  return unit == "ft/s²" ? ConvFtS2ToMS2(a) : a;
+}
 
 // Cup diameter in mm for a load term and the divisor under the root. The
 // factor 0.3162 (about 1 / sqrt(10)) turns bar into N/cm², 10 turns cm into mm.
@@ -27,7 +30,10 @@ double CupDiameter(double load, double divisor)
   return rootTimesFactor * 10;
 }
 
-double CupArea(double diameter) { return (diameter / 2) * (diameter / 2) * std::numbers::pi; }
+double CupArea(double diameter)
+{
+  return (diameter / 2) * (diameter / 2) * std::numbers::pi;
+}
 
 }  // namespace
 

@@ -11,12 +11,12 @@ namespace fenwold {
 
 // The texts of the evacuation-time page: each input field and its unit box.
 struct EvakInputs {
-  std::string Ed_EvakInputVerm;  // suction capacity
-  std::string CB_EvakInputVerm;  // "l/min", "m³/h", "CFM"
-  std::string Ed_EvakInputVol;   // volume to evacuate
-  std::string CB_EvakInputVol;   // "cm³", "l", "m³", "gal"
-  std::string Ed_EvakInputVak;   // vacuum to reach (relative, entered negative)
-  std::string CB_EvakInputDruck; // "bar", "mbar", "inHg", "inH2O"
+  std::string Ed_EvakInputVerm;   // suction capacity
+  std::string CB_EvakInputVerm;   // "l/min", "m³/h", "CFM"
+  std::string Ed_EvakInputVol;    // volume to evacuate
+  std::string CB_EvakInputVol;    // "cm³", "l", "m³", "gal"
+  std::string Ed_EvakInputVak;    // vacuum to reach (relative, entered negative)
+  std::string CB_EvakInputDruck;  // "bar", "mbar", "inHg", "inH2O"
 };
 
 // status.code: 1 vacuum, 2 suction capacity, 3 volume.

@@ -19,7 +19,10 @@ double CupAreaMm2(double size, const std::string& unit)
   return size;
 }
 
-double ForceIn(double newtons, const std::string& unit) { return unit == "lbf" ? ConvNToLbf(newtons) : newtons; }
+double ForceIn(double newtons, const std::string& unit)
+{
+  return unit == "lbf" ? ConvNToLbf(newtons) : newtons;
+}
 
 }  // namespace
 

@@ -74,14 +74,14 @@ double ConvM3hToM3s(double x);         // only for the compressed-air hose
 double ConvCFMToM3s(double x);         // only for the compressed-air hose
 
 // Volume.
-double ConvCm3ToL(double x);    // R4
-double ConvCm3ToM3(double x);   // R4
+double ConvCm3ToL(double x);   // R4
+double ConvCm3ToM3(double x);  // R4
 double ConvCm3ToGal(double x);
-double ConvLToCm3(double x);    // R4
-double ConvLToM3(double x);     // R4
+double ConvLToCm3(double x);  // R4
+double ConvLToM3(double x);   // R4
 double ConvLToGal(double x);
-double ConvM3ToCm3(double x);   // R4
-double ConvM3ToL(double x);     // R4
+double ConvM3ToCm3(double x);  // R4
+double ConvM3ToL(double x);    // R4
 double ConvM3ToGal(double x);
 double ConvGalToCm3(double x);
 double ConvGalToL(double x);

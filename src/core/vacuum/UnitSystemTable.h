@@ -27,16 +27,19 @@ bool IsImperialUnit(std::string_view unit);
 inline constexpr std::array<std::string_view, 38> kCalcListBoxNames = calc::SettingsListBoxes();
 
 // Stored settings files rely on this order: it must never change.
-static_assert(kCalcListBoxNames == std::array<std::string_view, 38>{
-    "CB_EvakInputVerm",   "CB_EvakInputVol",       "CB_EvakInputDruck",   "CB_KraftInputFl",    "CB_KraftInputSize",
-    "CB_KraftInputDruck", "CB_KraftRes1",          "CB_KraftRes2",        "CB_SVInputVol",      "CB_SVInputVak",
-    "CB_SVResUnit",       "CB_SchlInputLng",       "CB_SchlInputVerm",    "CB_SchlResultDurch", "CB_DurchInputMasse",
-    "CB_DurchInputDruck", "CB_DurchInputBesch",    "CB_DurchResHorzD",    "CB_DurchResVertD",   "CB_DurchResHorzFl",
-    "CB_DurchResVertFl",  "CB_AnzInputMasse",      "CB_AnzInputSizeDFl",  "CB_AnzInputSize",    "CB_AnzInputDruck",
-    "CB_AnzInputBesch",   "CB_HaltInputMasse",     "CB_HaltInputBesch",   "CB_HaltRes1",        "CB_HaltRes2",
-    "CB_HaltRes3",        "CB_SchlVertInputDurch", "CB_SchlVertResDurch", "CB_DrSchlInputVerm", "CB_DrSchlInputBar1",
-    "CB_DrSchlInputBar2", "CB_DrSchlInputLng",     "CB_DrSchlResDurchm",
-});
+static_assert(kCalcListBoxNames ==
+              std::array<std::string_view, 38>{
+                  "CB_EvakInputVerm",    "CB_EvakInputVol",    "CB_EvakInputDruck",  "CB_KraftInputFl",
+                  "CB_KraftInputSize",   "CB_KraftInputDruck", "CB_KraftRes1",       "CB_KraftRes2",
+                  "CB_SVInputVol",       "CB_SVInputVak",      "CB_SVResUnit",       "CB_SchlInputLng",
+                  "CB_SchlInputVerm",    "CB_SchlResultDurch", "CB_DurchInputMasse", "CB_DurchInputDruck",
+                  "CB_DurchInputBesch",  "CB_DurchResHorzD",   "CB_DurchResVertD",   "CB_DurchResHorzFl",
+                  "CB_DurchResVertFl",   "CB_AnzInputMasse",   "CB_AnzInputSizeDFl", "CB_AnzInputSize",
+                  "CB_AnzInputDruck",    "CB_AnzInputBesch",   "CB_HaltInputMasse",  "CB_HaltInputBesch",
+                  "CB_HaltRes1",         "CB_HaltRes2",        "CB_HaltRes3",        "CB_SchlVertInputDurch",
+                  "CB_SchlVertResDurch", "CB_DrSchlInputVerm", "CB_DrSchlInputBar1", "CB_DrSchlInputBar2",
+                  "CB_DrSchlInputLng",   "CB_DrSchlResDurchm",
+              });
 
 // The two diameter-or-area choices among them.
 constexpr bool IsSizeChoiceBox(std::string_view name)

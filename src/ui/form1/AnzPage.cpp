@@ -21,8 +21,7 @@ const RowSpec kAnzInputRows[] = {
     {"Lab_AnzInputMasse", "Masse des Werkstücks:", "Ed_AnzInputMasse", "0", nullptr, "CB_AnzInputMasse",
      fenwold::kMassUnits},
     {"Lab_AnzInputSich", "Sich.faktor:", "Ed_AnzInputSich", "2"},
-    {"Lab_AnzInputSize", "Saugergröße:", "Ed_AnzInputSize", "", nullptr, "CB_AnzInputSize",
-     fenwold::kSmallLengthUnits},
+    {"Lab_AnzInputSize", "Saugergröße:", "Ed_AnzInputSize", "", nullptr, "CB_AnzInputSize", fenwold::kSmallLengthUnits},
     {"Lab_AnzInputReib", "Reib.koeff.:", "Ed_AnzInputReib", "0,5", nullptr, nullptr, {}, "Lab_AnzInputReibUnit", "µ"},
     {"Lab_AnzInputDruck", "Unterdruck (relativ):", "Ed_AnzInputDruck", "-0,6", nullptr, "CB_AnzInputDruck",
      fenwold::kPressureUnits},
@@ -31,20 +30,41 @@ const RowSpec kAnzInputRows[] = {
 
 // The result captions are long in some languages: the input columns are
 // narrower than on the other pages, the result box wider.
-constexpr pagerows::Grid kAnzInputGrid{.labelX = 4, .labelW = 216, .fieldX = 224, .fieldW = 52, .unitX = 282,
-                                       .unitW = 70};
+constexpr pagerows::Grid kAnzInputGrid{
+    .labelX = 4, .labelW = 216, .fieldX = 224, .fieldW = 52, .unitX = 282, .unitW = 70};
 constexpr QRect kAnzInputBox{4, pagerows::kBoxTop, 356, 198};
 constexpr QRect kAnzResultBox{364, pagerows::kBoxTop, 226, 198};
 
 // The counts stand below their captions, a grip and "Stck." to their right.
-constexpr pagerows::Grid kAnzResultGrid{.labelX = 10, .labelW = 210, .fieldX = 10, .fieldW = 60, .unitX = 87,
-                                        .unitW = 80, .top = 48, .pitch = 50, .stacked = true};
+constexpr pagerows::Grid kAnzResultGrid{.labelX = 10,
+                                        .labelW = 210,
+                                        .fieldX = 10,
+                                        .fieldW = 60,
+                                        .unitX = 87,
+                                        .unitW = 80,
+                                        .top = 48,
+                                        .pitch = 50,
+                                        .stacked = true};
 
 const RowSpec kAnzResultRows[] = {
-    {"Lab_AnzResHorz", "Bei horizontaler Krafteinleitung:", "Ed_AnzResHorz", nullptr, nullptr, nullptr, {},
-     "Lab_AnzResHorzStck", "Stck."},
-    {"Lab_AnzResVert", "Bei vertikaler Krafteinleitung:", "Ed_AnzResVert", nullptr, nullptr, nullptr, {},
-     "Lab_AnzResVertStck", "Stck."},
+    {"Lab_AnzResHorz",
+     "Bei horizontaler Krafteinleitung:",
+     "Ed_AnzResHorz",
+     nullptr,
+     nullptr,
+     nullptr,
+     {},
+     "Lab_AnzResHorzStck",
+     "Stck."},
+    {"Lab_AnzResVert",
+     "Bei vertikaler Krafteinleitung:",
+     "Ed_AnzResVert",
+     nullptr,
+     nullptr,
+     nullptr,
+     {},
+     "Lab_AnzResVertStck",
+     "Stck."},
 };
 
 constexpr const char* kDiameter = "Ø";
@@ -127,15 +147,18 @@ void TForm1::Ed_AnzInputMasseChange()
   if (!FINIReadActive && !FUnitChangeAuto) CalcAnz();
 }
 
-void TForm1::CB_AnzInputSizeDFlChange() { DiameterOrAreaChange(CB_AnzInputSizeDFl, CB_AnzInputSize, Ed_AnzInputSize); }
+void TForm1::CB_AnzInputSizeDFlChange()
+{
+  DiameterOrAreaChange(CB_AnzInputSizeDFl, CB_AnzInputSize, Ed_AnzInputSize);
+}
 
 void TForm1::CalcAnz()
 {
   using pagerows::Text;
-  const fenwold::AnzResults result = fenwold::CalcAnz(
-      {Text(Ed_AnzInputMasse), Text(CB_AnzInputMasse), Text(Ed_AnzInputSich), Text(Ed_AnzInputSize),
-       Text(CB_AnzInputSize), Text(Ed_AnzInputReib), Text(Ed_AnzInputDruck), Text(CB_AnzInputDruck),
-       Text(Ed_AnzInputBesch), Text(CB_AnzInputBesch)});
+  const fenwold::AnzResults result =
+      fenwold::CalcAnz({Text(Ed_AnzInputMasse), Text(CB_AnzInputMasse), Text(Ed_AnzInputSich), Text(Ed_AnzInputSize),
+                        Text(CB_AnzInputSize), Text(Ed_AnzInputReib), Text(Ed_AnzInputDruck), Text(CB_AnzInputDruck),
+                        Text(Ed_AnzInputBesch), Text(CB_AnzInputBesch)});
   if (result.status.stopped) return;
   MarkAnzInputs(result.status.code);
   pagerows::ShowResult(Ed_AnzResHorz, result.Ed_AnzResHorz);
@@ -144,6 +167,6 @@ void TForm1::CalcAnz()
 
 void TForm1::MarkAnzInputs(const std::string& code)
 {
-  pagerows::MarkInputs(code, {Ed_AnzInputDruck, Ed_AnzInputSize, Ed_AnzInputMasse, Ed_AnzInputSich, Ed_AnzInputReib,
-                              Ed_AnzInputBesch});
+  pagerows::MarkInputs(
+      code, {Ed_AnzInputDruck, Ed_AnzInputSize, Ed_AnzInputMasse, Ed_AnzInputSich, Ed_AnzInputReib, Ed_AnzInputBesch});
 }

@@ -22,10 +22,10 @@ TLabel* LoadCaseImage(QWidget* parent, const char* name, int loadCase, const QRe
 
 // A filled circle, for the hose circles.
 class TCircle : public TShape {
-public:
+ public:
   TCircle(QWidget* parent, const QString& objectName, const QColor& color, int diameter);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 };
 

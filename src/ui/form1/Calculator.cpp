@@ -3,8 +3,8 @@
 // the start-up's imperial vacuum defaults.
 #include <QCollator>
 #include <QComboBox>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <algorithm>
@@ -58,10 +58,14 @@ void TForm1::buildCalculatorPage()
   const struct {
     QWidget** page;
     const char* name;
-  } pages[] = {{&TS_Evak, "TS_Evak"},           {&TS_Durchmesser, "TS_Durchmesser"},
-               {&TS_Saugkraft, "TS_Saugkraft"}, {&TS_Saugverm, "TS_Saugverm"},
-               {&TS_Schlauch, "TS_Schlauch"},   {&TS_AnzahlSauger, "TS_AnzahlSauger"},
-               {&TS_Haltekraft, "TS_Haltekraft"}, {&TS_SchlauchVert, "TS_SchlauchVert"},
+  } pages[] = {{&TS_Evak, "TS_Evak"},
+               {&TS_Durchmesser, "TS_Durchmesser"},
+               {&TS_Saugkraft, "TS_Saugkraft"},
+               {&TS_Saugverm, "TS_Saugverm"},
+               {&TS_Schlauch, "TS_Schlauch"},
+               {&TS_AnzahlSauger, "TS_AnzahlSauger"},
+               {&TS_Haltekraft, "TS_Haltekraft"},
+               {&TS_SchlauchVert, "TS_SchlauchVert"},
                {&TS_Druckschlauch, "TS_Druckschlauch"}};
   for (const auto& entry : pages) {
     *entry.page = new QWidget(PageControl2);
@@ -93,7 +97,10 @@ void TForm1::retranslateCalculator()
   FillCalcTypeBox();
 }
 
-void TForm1::ShowVacuumHeading() { Lab_BerArt->setText(calctext::Text("BERECHNUNGSART:", FSprache)); }
+void TForm1::ShowVacuumHeading()
+{
+  Lab_BerArt->setText(calctext::Text("BERECHNUNGSART:", FSprache));
+}
 
 void TForm1::FillCalcTypeBox()
 {
@@ -139,7 +146,10 @@ void TForm1::ApplyVakErzeuger(const QString& generatorText)
   if (!velocity.empty()) Ed_SchlInputGeschw->setText(QString::fromStdString(velocity));
 }
 
-void TForm1::CB_VakErzeugerChange() { ApplyVakErzeuger(CB_VakErzeuger->currentText()); }
+void TForm1::CB_VakErzeugerChange()
+{
+  ApplyVakErzeuger(CB_VakErzeuger->currentText());
+}
 
 void TForm1::SelectVakErzeugerIndex(int index)
 {

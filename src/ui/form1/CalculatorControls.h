@@ -1,4 +1,5 @@
-// Controls of the vacuum calculator's frame: heading, calculation choice, unit-system buttons, page control, generator box.
+// Controls of the vacuum calculator's frame: heading, calculation choice, unit-system buttons, page control, generator
+// box.
 #pragma once
 
 #include <QMap>

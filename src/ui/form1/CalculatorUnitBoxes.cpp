@@ -32,8 +32,9 @@ void TForm1::UnitBoxChange(QComboBox* box)
     DetectUnitSystem();
     if (binding.field && binding.convert) {
       // Writing the field is a change of it: an input's calculation reruns.
-      const std::string text = binding.convert(FBackUnitsNeu.value(name).toStdString(), box->currentText().toStdString(),
-                                               binding.field->text().toStdString(), FAnzNachkomma);
+      const std::string text =
+          binding.convert(FBackUnitsNeu.value(name).toStdString(), box->currentText().toStdString(),
+                          binding.field->text().toStdString(), FAnzNachkomma);
       binding.field->setText(QString::fromStdString(text));
     }
     if (binding.after) binding.after();

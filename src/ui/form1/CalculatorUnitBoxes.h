@@ -15,9 +15,8 @@ class QLineEdit;
 
 // Converts a field's text from the old unit to the new one with the given
 // decimals (ConvertMassText and its siblings).
-using UnitTextConversion =
-    std::function<std::string(std::string_view oldUnit, std::string_view newUnit, std::string_view text,
-                              std::int32_t decimals)>;
+using UnitTextConversion = std::function<std::string(std::string_view oldUnit, std::string_view newUnit,
+                                                     std::string_view text, std::int32_t decimals)>;
 
 // The conversion of a cup size box: a length while its diameter-or-area
 // choice shows "Ø", an area otherwise.
@@ -36,4 +35,3 @@ struct UnitBoxBinding {
   // boxes, or the boxes that follow the changed one.
   std::function<void()> after{};
 };
-

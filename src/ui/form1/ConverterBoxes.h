@@ -28,7 +28,10 @@ inline void ChooseEntry(QComboBox* box, const std::string& text)
   box->setCurrentIndex(index);
 }
 
-inline std::string BoxText(const QComboBox* box) { return box->currentText().toStdString(); }
+inline std::string BoxText(const QComboBox* box)
+{
+  return box->currentText().toStdString();
+}
 
 inline std::vector<std::string> ToEntries(const QStringList& list)
 {

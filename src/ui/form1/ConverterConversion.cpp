@@ -60,4 +60,7 @@ void TForm1::Ed_EinhDruckChange()
   if (update.convert) ConvertStartToTarget();
 }
 
-void TForm1::UpdatePressurePanel() { Pan_EinhDruck->setVisible(fenwold::PressurePanelVisible(AktCBEintraegeD)); }
+void TForm1::UpdatePressurePanel()
+{
+  Pan_EinhDruck->setVisible(fenwold::PressurePanelVisible(AktCBEintraegeD));
+}

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "CalcUnit.h"
-#include "Pictures.h"
 #include "Controls.h"
 #include "ConverterBoxes.h"
+#include "Pictures.h"
 #include "converter/Favorites.h"
 #include "texts/LanguageUnit.h"
 
@@ -18,7 +18,10 @@ namespace {
 
 const char* const kIconStateProperty = "Tag";
 
-fenwold::FavoriteSide sideOf(int side) { return side == 1 ? fenwold::FavoriteSide::Start : fenwold::FavoriteSide::Target; }
+fenwold::FavoriteSide sideOf(int side)
+{
+  return side == 1 ? fenwold::FavoriteSide::Start : fenwold::FavoriteSide::Target;
+}
 
 void applyBoxUpdate(QComboBox* box, const fenwold::BoxUpdate& update)
 {
@@ -29,7 +32,10 @@ void applyBoxUpdate(QComboBox* box, const fenwold::BoxUpdate& update)
 
 }  // namespace
 
-int TForm1::FavoriteIconState() const { return Img_Favoriten->property(kIconStateProperty).toInt(); }
+int TForm1::FavoriteIconState() const
+{
+  return Img_Favoriten->property(kIconStateProperty).toInt();
+}
 
 QString TForm1::FavoriteIconHint(int state) const
 {
@@ -103,8 +109,8 @@ void TForm1::FilterFavoritePartners(int side)
 
 void TForm1::SelectFavoritePair()
 {
-  const auto result =
-      fenwold::SelectFavoritePair(AktCBEintraegeD, ToEntries(FFavoriten), BoxText(CB_Start), BoxText(CB_Ziel), FSprache);
+  const auto result = fenwold::SelectFavoritePair(AktCBEintraegeD, ToEntries(FFavoriten), BoxText(CB_Start),
+                                                  BoxText(CB_Ziel), FSprache);
   if (result.clearStartValue) {
     Ed_Startwert->clear();
     Ed_Startwert->setToolTip(QString());
@@ -117,10 +123,9 @@ void TForm1::SelectFavoritePair()
 
 void TForm1::Img_FavoritenClick()
 {
-  const auto action =
-      fenwold::FavoriteClickAction(static_cast<fenwold::FavoriteIconState>(FavoriteIconState()),
-                                   CB_Einheiten->currentIndex() < 0 ? 0 : SelectedCategoryNumber(),
-                                   CB_Start->currentIndex() >= 0, CB_Ziel->currentIndex() >= 0);
+  const auto action = fenwold::FavoriteClickAction(static_cast<fenwold::FavoriteIconState>(FavoriteIconState()),
+                                                   CB_Einheiten->currentIndex() < 0 ? 0 : SelectedCategoryNumber(),
+                                                   CB_Start->currentIndex() >= 0, CB_Ziel->currentIndex() >= 0);
   if (action == fenwold::FavoriteClick::Add) AddFavorite();
   if (action == fenwold::FavoriteClick::Remove) RemoveFavorite();
 }

@@ -110,8 +110,8 @@ void TForm1::buildConverterPage()
   Img_FavRem = makeHiddenPicture(page, "Img_FavRem", "fav_remove");
   Img_FavAddDisabled = makeHiddenPicture(page, "Img_FavAddDisabled", "fav_add_disabled");
   Img_FavRemDisabled = makeHiddenPicture(page, "Img_FavRemDisabled", "fav_remove_disabled");
-  Img_Favoriten = makeLabel(page, "Img_Favoriten",
-                            QRect(kGripLeft + 7, kStartRowTop + kRowHeight + 4, kIconSize, kIconSize));
+  Img_Favoriten =
+      makeLabel(page, "Img_Favoriten", QRect(kGripLeft + 7, kStartRowTop + kRowHeight + 4, kIconSize, kIconSize));
   Img_Favoriten->setCursor(Qt::PointingHandCursor);
   SetFavoriteIconState(2);
 
@@ -130,7 +130,8 @@ void TForm1::buildConverterPage()
   Lab_EinhBar->setText(QStringLiteral("bar"));
   Pan_EinhDruck->hide();
 
-  for (TLabel* label : {Lab_StartUnit, Lab_ZielUnit, Lab_EinhBar}) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  for (TLabel* label : {Lab_StartUnit, Lab_ZielUnit, Lab_EinhBar})
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   QWidget::setTabOrder(CB_Einheiten, CB_Start);
   QWidget::setTabOrder(CB_Start, Ed_Startwert);

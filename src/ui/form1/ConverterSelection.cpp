@@ -35,7 +35,10 @@ QString TForm1::SelectedCategoryName() const
   return QString::fromStdString(fenwold::SelectedCategoryName(BoxText(CB_Einheiten), FSprache));
 }
 
-int TForm1::SelectedCategoryNumber() const { return fenwold::SelectedCategoryNumber(BoxText(CB_Einheiten), FSprache); }
+int TForm1::SelectedCategoryNumber() const
+{
+  return fenwold::SelectedCategoryNumber(BoxText(CB_Einheiten), FSprache);
+}
 
 void TForm1::RefreshCategoryBox()
 {

@@ -1,11 +1,12 @@
 // The area window docks beside the main window and follows it. Geometry is
 // the outer frame of both windows as the platform reports it.
+#include "layout/Docking.h"
+
 #include <QMoveEvent>
 
 #include "CalcUnit.h"
 #include "FlaechenBerUnit.h"
 #include "Platform.h"
-#include "layout/Docking.h"
 
 namespace {
 
@@ -15,8 +16,15 @@ fenwold::DockGeometry CurrentGeometry(const QWidget* main, const QWidget* area, 
   const QRect one = main->frameGeometry();
   const QRect two = area->frameGeometry();
   const QRect screen = platform::AvailableScreenArea(main);
-  return {.L1 = one.x(), .T1 = one.y(), .W1 = one.width(), .L2 = two.x(), .T2 = two.y(), .W2 = two.width(),
-          .S = screen.x() + screen.width(), .B = border, .X0 = screen.x()};
+  return {.L1 = one.x(),
+          .T1 = one.y(),
+          .W1 = one.width(),
+          .L2 = two.x(),
+          .T2 = two.y(),
+          .W2 = two.width(),
+          .S = screen.x() + screen.width(),
+          .B = border,
+          .X0 = screen.x()};
 }
 
 }  // namespace

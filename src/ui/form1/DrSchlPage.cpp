@@ -17,15 +17,15 @@ using pagerows::RowSpec;
 
 // The captions are long: both boxes take the page's full width, the result
 // box below the inputs, on the same columns.
-constexpr pagerows::Grid kDrSchlGrid{.labelX = 8, .labelW = 330, .fieldX = 346, .fieldW = 80, .unitX = 443,
-                                     .unitW = 76};
+constexpr pagerows::Grid kDrSchlGrid{
+    .labelX = 8, .labelW = 330, .fieldX = 346, .fieldW = 80, .unitX = 443, .unitW = 76};
 constexpr QRect kDrSchlInputBox{4, pagerows::kBoxTop, 586, 142};
 constexpr QRect kDrSchlResultBox{4, pagerows::kBoxTop + 148, 586, 62};
 
 // The inputs carry no hints on this page.
 const RowSpec kDrSchlInputRows[] = {
-    {"Lab_DrSchlInputVerm", "Volumenstrom (Vakuum-Erzeuger):", "Ed_DrSchlInputVerm", "0", nullptr,
-     "CB_DrSchlInputVerm", fenwold::kFlowUnits},
+    {"Lab_DrSchlInputVerm", "Volumenstrom (Vakuum-Erzeuger):", "Ed_DrSchlInputVerm", "0", nullptr, "CB_DrSchlInputVerm",
+     fenwold::kFlowUnits},
     {"Lab_DrSchlInputDruckErz", "Gewünschter Druck am Vakuum-Erzeuger:", "Ed_DrSchlInputDruckErz", "0", nullptr,
      "CB_DrSchlInputBar1", fenwold::kPressureUnits},
     {"Lab_DrSchlInputDruckKomp", "Systemdruck (Kompressor):", "Ed_DrSchlInputDruckKomp", "0", nullptr,
@@ -100,10 +100,10 @@ void TForm1::Ed_DrSchlInputLngChange()
 void TForm1::CalcDrSchl()
 {
   using pagerows::Text;
-  const fenwold::DrSchlResults result = fenwold::CalcDrSchl(
-      {Text(Ed_DrSchlInputVerm), Text(CB_DrSchlInputVerm), Text(Ed_DrSchlInputDruckErz), Text(CB_DrSchlInputBar1),
-       Text(Ed_DrSchlInputDruckKomp), Text(CB_DrSchlInputBar2), Text(Ed_DrSchlInputLng), Text(CB_DrSchlInputLng),
-       Text(CB_DrSchlResDurchm)});
+  const fenwold::DrSchlResults result =
+      fenwold::CalcDrSchl({Text(Ed_DrSchlInputVerm), Text(CB_DrSchlInputVerm), Text(Ed_DrSchlInputDruckErz),
+                           Text(CB_DrSchlInputBar1), Text(Ed_DrSchlInputDruckKomp), Text(CB_DrSchlInputBar2),
+                           Text(Ed_DrSchlInputLng), Text(CB_DrSchlInputLng), Text(CB_DrSchlResDurchm)});
   if (result.status.stopped) return;
   MarkDrSchlInputs(result.status.code);
   pagerows::ShowResult(Ed_DrSchlResDurchm, result.Ed_DrSchlResDurchm);

@@ -20,10 +20,24 @@ const RowSpec kDurchInputRows[] = {
     {"Lab_DurchInputMasse", "Masse des Werkstücks:", "Ed_DurchInputMasse", "0", "Werte > 0", "CB_DurchInputMasse",
      fenwold::kMassUnits},
     {"Lab_DurchInputSich", "Sich.faktor:", "Ed_DurchInputSich", "2", "Werte > 0"},
-    {"Lab_DurchInputAnz", "Anzahl Sauggreifer:", "Ed_DurchInputAnz", "1", "Ganzzahlen > 0", nullptr, {},
-     "Lab_DurchInputStck", "Stck."},
-    {"Lab_DurchInputReib", "Reib.koeff.:", "Ed_DurchInputReib", "0,5", "Werte von 0,1 bis 1", nullptr, {},
-     "Lab_DurchInputReibUnit", "µ"},
+    {"Lab_DurchInputAnz",
+     "Anzahl Sauggreifer:",
+     "Ed_DurchInputAnz",
+     "1",
+     "Ganzzahlen > 0",
+     nullptr,
+     {},
+     "Lab_DurchInputStck",
+     "Stck."},
+    {"Lab_DurchInputReib",
+     "Reib.koeff.:",
+     "Ed_DurchInputReib",
+     "0,5",
+     "Werte von 0,1 bis 1",
+     nullptr,
+     {},
+     "Lab_DurchInputReibUnit",
+     "µ"},
     {"Lab_DurchInputDruck", "Unterdruck (relativ):", "Ed_DurchInputDruck", "-0,6", "Werte von -0,1 bis -0,98",
      "CB_DurchInputDruck", fenwold::kPressureUnits},
     {"Lab_DurchInputBesch", "Beschl.:", "Ed_DurchInputBesch", "1", "Werte > 0", "CB_DurchInputBesch",
@@ -36,14 +50,13 @@ const RowSpec kDurchResultRows[] = {
     {"Lab_DurchResHorFl", "Fläche:", "Ed_DurchResHorzFl", nullptr, nullptr, "CB_DurchResHorzFl", fenwold::kAreaUnits},
     {"Lab_DurchResVert", "Bei vertikaler Krafteinleitung:"},
     {"Lab_DurchResVertD", "Ø:", "Ed_DurchResVertD", nullptr, nullptr, "CB_DurchResVertD", fenwold::kSmallLengthUnits},
-    {"Lab_DurchResVertFl", "Fläche:", "Ed_DurchResVertFl", nullptr, nullptr, "CB_DurchResVertFl",
-     fenwold::kAreaUnits},
+    {"Lab_DurchResVertFl", "Fläche:", "Ed_DurchResVertFl", nullptr, nullptr, "CB_DurchResVertFl", fenwold::kAreaUnits},
 };
 
 // Results in rows of label, field and unit, under two headings. The unit
 // stays clear of the field at its widest (89).
-constexpr pagerows::Grid kDurchResultGrid{.labelX = 2, .labelW = 68, .fieldX = 71, .fieldW = 88, .unitX = 163,
-                                          .unitW = 55, .top = 24, .pitch = 27};
+constexpr pagerows::Grid kDurchResultGrid{
+    .labelX = 2, .labelW = 68, .fieldX = 71, .fieldW = 88, .unitX = 163, .unitW = 55, .top = 24, .pitch = 27};
 
 }  // namespace
 
@@ -60,7 +73,8 @@ void TForm1::buildDurchPage()
   // The friction unit is short: the info picture stands beside it.
   const QRect reibUnit = pagerows::kInputGrid.unit(3);
   Lab_DurchInputReibUnit->setGeometry(reibUnit.x(), reibUnit.y(), 20, reibUnit.height());
-  Img_ReibInfoDurch = pagerows::InfoImage(GB_DurchInput, "Img_ReibInfoDurch", {reibUnit.x() + 24, reibUnit.y() + 2, 18, 18});
+  Img_ReibInfoDurch =
+      pagerows::InfoImage(GB_DurchInput, "Img_ReibInfoDurch", {reibUnit.x() + 24, reibUnit.y() + 2, 18, 18});
 
   GB_DurchResult =
       pagerows::GroupBox(TS_Durchmesser, "GB_DurchResult", pagerows::ResultBoxRect(GB_DurchInput->height()));
@@ -128,9 +142,9 @@ void TForm1::DurchResultUnitChange(QComboBox* changed)
     QLineEdit* field;
     std::string DurchResultBoxes::*member;
   } resultBoxes[] = {{DurchResultBox::HorzD, CB_DurchResHorzD, Ed_DurchResHorzD, &DurchResultBoxes::HorzD},
-               {DurchResultBox::VertD, CB_DurchResVertD, Ed_DurchResVertD, &DurchResultBoxes::VertD},
-               {DurchResultBox::HorzFl, CB_DurchResHorzFl, Ed_DurchResHorzFl, &DurchResultBoxes::HorzFl},
-               {DurchResultBox::VertFl, CB_DurchResVertFl, Ed_DurchResVertFl, &DurchResultBoxes::VertFl}};
+                     {DurchResultBox::VertD, CB_DurchResVertD, Ed_DurchResVertD, &DurchResultBoxes::VertD},
+                     {DurchResultBox::HorzFl, CB_DurchResHorzFl, Ed_DurchResHorzFl, &DurchResultBoxes::HorzFl},
+                     {DurchResultBox::VertFl, CB_DurchResVertFl, Ed_DurchResVertFl, &DurchResultBoxes::VertFl}};
 
   DurchResultBoxes remembered;
   DurchResultBoxes texts;

@@ -13,8 +13,8 @@ namespace {
 using pagerows::RowSpec;
 
 const RowSpec kEvakInputRows[] = {
-    {"Lab_EvakInputSaugverm", "Saugvermögen Vakuumerzeuger:", "Ed_EvakInputVerm", "0", "Werte > 0",
-     "CB_EvakInputVerm", fenwold::kFlowUnits},
+    {"Lab_EvakInputSaugverm", "Saugvermögen Vakuumerzeuger:", "Ed_EvakInputVerm", "0", "Werte > 0", "CB_EvakInputVerm",
+     fenwold::kFlowUnits},
     {"Lab_EvakInputVol", "Zu evakuierendes Volumen:", "Ed_EvakInputVol", "0", "Werte > 0", "CB_EvakInputVol",
      fenwold::kVolumeUnits},
     {"Lab_EvakInputVak", "Zu erreichendes Vakuum (relativ):", "Ed_EvakInputVak", "-0,6", "Werte von -0,1 bis -0,98",
@@ -63,10 +63,10 @@ void TForm1::Ed_EvakInputVermChange()
 void TForm1::CalcEvak()
 {
   using pagerows::Text;
-  const fenwold::EvakResults result = fenwold::CalcEvak(
-      {Text(Ed_EvakInputVerm), Text(CB_EvakInputVerm), Text(Ed_EvakInputVol), Text(CB_EvakInputVol),
-       Text(Ed_EvakInputVak), Text(CB_EvakInputDruck)},
-      FAnzNachkomma);
+  const fenwold::EvakResults result =
+      fenwold::CalcEvak({Text(Ed_EvakInputVerm), Text(CB_EvakInputVerm), Text(Ed_EvakInputVol), Text(CB_EvakInputVol),
+                         Text(Ed_EvakInputVak), Text(CB_EvakInputDruck)},
+                        FAnzNachkomma);
   if (result.status.stopped) return;
   MarkEvakInputs(result.status.code);
   pagerows::ShowResult(Ed_EvakResult, result.Ed_EvakResult);

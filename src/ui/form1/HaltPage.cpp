@@ -18,16 +18,23 @@ using pagerows::RowSpec;
 // The three load cases need the width: a narrower input box on this page.
 constexpr QRect kHaltInputBox{4, pagerows::kBoxTop, 282, 236};
 constexpr QRect kHaltResultBox{290, pagerows::kBoxTop, 300, 236};
-constexpr pagerows::Grid kHaltInputGrid{.labelX = 6, .labelW = 144, .fieldX = 154, .fieldW = 56, .unitX = 214,
-                                        .unitW = 62};
+constexpr pagerows::Grid kHaltInputGrid{
+    .labelX = 6, .labelW = 144, .fieldX = 154, .fieldW = 56, .unitX = 214, .unitW = 62};
 
 const RowSpec kHaltInputRows[] = {
     {"Lab_HaltInputMasse", "Masse des Werkstücks:", "Ed_HaltInputMasse", "0", "Werte > 0", "CB_HaltInputMasse",
      fenwold::kMassUnits},
     {"Lab_HaltInputBeschl", "Beschl.:", "Ed_HaltInputBesch", "1", "Werte > 0", "CB_HaltInputBesch",
      fenwold::kAccelUnits},
-    {"Lab_HaltInputReib", "Reib.koeff.:", "Ed_HaltInputReib", "0,5", "Werte von 0,1 bis 1", nullptr, {},
-     "Lab_HaltInputReibUnit", "µ"},
+    {"Lab_HaltInputReib",
+     "Reib.koeff.:",
+     "Ed_HaltInputReib",
+     "0,5",
+     "Werte von 0,1 bis 1",
+     nullptr,
+     {},
+     "Lab_HaltInputReibUnit",
+     "µ"},
     {"Lab_HaltInputSich", "Sich.faktor:", "Ed_HaltInputSich", "2", "Werte > 0"},
 };
 
@@ -35,8 +42,14 @@ const RowSpec kHaltInputRows[] = {
 // "Haltekraft:" row with its force unit.
 constexpr int kCaseTop = 20;
 constexpr int kCasePitch = 70;
-constexpr pagerows::Grid kHaltResultGrid{.labelX = 58, .labelW = 108, .fieldX = 168, .fieldW = 56, .unitX = 241,
-                                         .unitW = 54, .top = kCaseTop + 33, .pitch = kCasePitch};
+constexpr pagerows::Grid kHaltResultGrid{.labelX = 58,
+                                         .labelW = 108,
+                                         .fieldX = 168,
+                                         .fieldW = 56,
+                                         .unitX = 241,
+                                         .unitW = 54,
+                                         .top = kCaseTop + 33,
+                                         .pitch = kCasePitch};
 
 const RowSpec kHaltResultRows[] = {
     {"Lab_HaltRes1", "Haltekraft:", "Ed_HaltRes1", nullptr, nullptr, "CB_HaltRes1", fenwold::kForceUnits},
@@ -76,8 +89,8 @@ void TForm1::buildHaltPage()
   TLabel** images[] = {&Img_Lastfall1, &Img_Lastfall2, &Img_Lastfall3};
   for (int k = 0; k < 3; ++k) {
     const int top = kCaseTop + k * kCasePitch;
-    *captions[k] = pagerows::Label(GB_HaltResult, kLoadCases[k].caption, {10, top, 284, 22},
-                                   Qt::AlignLeft | Qt::AlignVCenter);
+    *captions[k] =
+        pagerows::Label(GB_HaltResult, kLoadCases[k].caption, {10, top, 284, 22}, Qt::AlignLeft | Qt::AlignVCenter);
     *images[k] = pagepictures::LoadCaseImage(GB_HaltResult, kLoadCases[k].image, k + 1, {10, top + 22, 44, 44});
   }
   const auto out = pagerows::AddRows(GB_HaltResult, kHaltResultGrid, kHaltResultRows);
@@ -112,16 +125,18 @@ void TForm1::retranslateHalt()
 
 // Runs even while the settings are applied: this page's results are ready
 // when start-up ends.
-void TForm1::Ed_HaltInputMasseChange() { CalcHalt(); }
+void TForm1::Ed_HaltInputMasseChange()
+{
+  CalcHalt();
+}
 
 void TForm1::CalcHalt()
 {
   using pagerows::Text;
-  const fenwold::HaltResults result =
-      fenwold::CalcHalt({Text(Ed_HaltInputMasse), Text(CB_HaltInputMasse), Text(Ed_HaltInputBesch),
-                         Text(CB_HaltInputBesch), Text(Ed_HaltInputReib), Text(Ed_HaltInputSich), Text(CB_HaltRes1),
-                         Text(CB_HaltRes2), Text(CB_HaltRes3)},
-                        FAnzNachkomma);
+  const fenwold::HaltResults result = fenwold::CalcHalt(
+      {Text(Ed_HaltInputMasse), Text(CB_HaltInputMasse), Text(Ed_HaltInputBesch), Text(CB_HaltInputBesch),
+       Text(Ed_HaltInputReib), Text(Ed_HaltInputSich), Text(CB_HaltRes1), Text(CB_HaltRes2), Text(CB_HaltRes3)},
+      FAnzNachkomma);
   if (result.status.stopped) return;
   MarkHaltInputs(result.status.code);
   pagerows::ShowResult(Ed_HaltRes1, result.Ed_HaltRes1);

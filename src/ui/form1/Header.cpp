@@ -54,10 +54,10 @@ void TForm1::buildHeader()
   Lab_Optionen = makeLink(this, QStringLiteral("Lab_Optionen"), QStringLiteral("Optionen"), 4, 2);
   Lab_Info = makeLink(this, QStringLiteral("Lab_Info"), QStringLiteral("Info"), 62, 2);
 
-  Lab_EinheitenRechner = makeToolLabel(this, QStringLiteral("Lab_EinheitenRechner"),
-                                       QStringLiteral("Einheitenrechner"), QRect(13, 44, 201, 22));
-  Lab_Vakuumrechner =
-      makeToolLabel(this, QStringLiteral("Lab_Vakuumrechner"), QStringLiteral("Vakuumrechner"), QRect(222, 44, 175, 22));
+  Lab_EinheitenRechner = makeToolLabel(this, QStringLiteral("Lab_EinheitenRechner"), QStringLiteral("Einheitenrechner"),
+                                       QRect(13, 44, 201, 22));
+  Lab_Vakuumrechner = makeToolLabel(this, QStringLiteral("Lab_Vakuumrechner"), QStringLiteral("Vakuumrechner"),
+                                    QRect(222, 44, 175, 22));
 
   Shp_Headline = new TShape(this, QStringLiteral("Shp_Headline"), kHeadlineColor);
   Shp_Headline->setGeometry(13, 67, 201, 2);
@@ -179,4 +179,7 @@ void TForm1::SetLinkColors(bool optionsOpen, bool infoOpen)
   ui::SetTextColor(Lab_Info, infoOpen ? kLinkOpenColor : kLinkColor);
 }
 
-void TForm1::OpenWebSite() { platform::OpenUrl(platform::MakerUrl()); }
+void TForm1::OpenWebSite()
+{
+  platform::OpenUrl(platform::MakerUrl());
+}

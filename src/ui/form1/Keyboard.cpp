@@ -75,7 +75,7 @@ void TForm1::SwitchToolByKey()
   // On the options and info pages the tool labels are hidden and take no
   // click; neither do they take these keys.
   if (Lab_EinheitenRechner->isHidden()) return;
-  emit (FMode == 1 ? Lab_Vakuumrechner : Lab_EinheitenRechner)->clicked();
+  emit(FMode == 1 ? Lab_Vakuumrechner : Lab_EinheitenRechner)->clicked();
   FocusPage();
 }
 
@@ -104,10 +104,9 @@ void TForm1::EscapeKey()
 
 void TForm1::retranslateKeyHints()
 {
-  const QString toolHint =
-      lines({"Leertaste oder Eingabetaste: auswählen",
-             "Strg+Tab, Strg+Umschalt+Tab, Strg+Bild ab/auf: zwischen den Rechnern wechseln"},
-            FSprache);
+  const QString toolHint = lines({"Leertaste oder Eingabetaste: auswählen",
+                                  "Strg+Tab, Strg+Umschalt+Tab, Strg+Bild ab/auf: zwischen den Rechnern wechseln"},
+                                 FSprache);
   Lab_EinheitenRechner->setToolTip(toolHint);
   Lab_Vakuumrechner->setToolTip(toolHint);
   Lab_Optionen->setToolTip(
@@ -115,7 +114,6 @@ void TForm1::retranslateKeyHints()
   Lab_Info->setToolTip(lines({"Leertaste oder Eingabetaste: öffnen", "Esc: schließen"}, FSprache));
   for (TLabel* link : {Img_Logo, Lab_wwwfenwold})
     link->setToolTip(text("Leertaste oder Eingabetaste: Webseite öffnen", FSprache));
-  const QString frictionHint =
-      lines({"Leertaste oder Eingabetaste: ein- oder ausblenden", "Esc: schließen"}, FSprache);
+  const QString frictionHint = lines({"Leertaste oder Eingabetaste: ein- oder ausblenden", "Esc: schließen"}, FSprache);
   for (TLabel* picture : FrictionInfoPictures()) picture->setToolTip(frictionHint);
 }

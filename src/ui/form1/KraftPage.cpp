@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "CalcUnit.h"
-#include "Pictures.h"
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
+#include "Pictures.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PageRows.h"
 #include "vacuum/AreaCalc.h"
@@ -23,8 +23,15 @@ using pagerows::RowSpec;
 const RowSpec kKraftInputRows[] = {
     {"Lab_KraftInputFl", "Saugergröße:", "Ed_KraftInputFl", "0", "Werte > 0", "CB_KraftInputSize",
      fenwold::kSmallLengthUnits},
-    {"Lab_KraftInputReib", "Reibungskoeffizient:", "Ed_KraftInputReib", "0,5", "Werte von 0,1 bis 1", nullptr, {},
-     "Lab_KraftInputReibUnit", "µ"},
+    {"Lab_KraftInputReib",
+     "Reibungskoeffizient:",
+     "Ed_KraftInputReib",
+     "0,5",
+     "Werte von 0,1 bis 1",
+     nullptr,
+     {},
+     "Lab_KraftInputReibUnit",
+     "µ"},
     {"Lab_KraftInputDruck", "Unterdruck (relativ):", "Ed_KraftInputDruck", "-0,6", "Werte von -0,1 bis -0,98",
      "CB_KraftInputDruck", fenwold::kPressureUnits},
 };
@@ -37,15 +44,22 @@ const RowSpec kKraftResultRows[] = {
 };
 
 // Under the heading "Die Saugkraft beträgt:", each force with its label above it.
-constexpr pagerows::Grid kKraftResultGrid{.labelX = 4, .labelW = 212, .fieldX = 8, .fieldW = 78, .unitX = 90,
-                                          .unitW = 56, .top = 44, .pitch = 48, .stacked = true};
+constexpr pagerows::Grid kKraftResultGrid{.labelX = 4,
+                                          .labelW = 212,
+                                          .fieldX = 8,
+                                          .fieldW = 78,
+                                          .unitX = 90,
+                                          .unitW = 56,
+                                          .top = 44,
+                                          .pitch = 48,
+                                          .stacked = true};
 
 // A flat filled ellipse: the oval beside the area button.
 class EllipseShape : public TShape {
-public:
+ public:
   using TShape::TShape;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override
   {
     QPainter painter(this);
@@ -73,13 +87,15 @@ void TForm1::buildKraftPage()
   Lab_KraftInputFl->setGeometry(sizeLabel.x(), sizeLabel.y(), sizeLabel.width() - choice - 6, sizeLabel.height());
   CB_KraftInputFl = pagerows::UnitBox(GB_KraftInput, "CB_KraftInputFl", {},
                                       {sizeLabel.right() - choice, sizeLabel.y(), choice, sizeLabel.height()});
-  CB_KraftInputFl->addItem(QString::fromUtf8(fenwold::kDiameterChoice.data(), qsizetype(fenwold::kDiameterChoice.size())));
+  CB_KraftInputFl->addItem(
+      QString::fromUtf8(fenwold::kDiameterChoice.data(), qsizetype(fenwold::kDiameterChoice.size())));
   CB_KraftInputFl->addItem(QString());
   CB_KraftInputFl->setCurrentIndex(0);
 
   const QRect reibUnit = grid.unit(1);
   Lab_KraftInputReibUnit->setGeometry(reibUnit.x(), reibUnit.y(), 20, reibUnit.height());
-  Img_ReibInfoKraft = pagerows::InfoImage(GB_KraftInput, "Img_ReibInfoKraft", {reibUnit.x() + 24, reibUnit.y() + 2, 18, 18});
+  Img_ReibInfoKraft =
+      pagerows::InfoImage(GB_KraftInput, "Img_ReibInfoKraft", {reibUnit.x() + 24, reibUnit.y() + 2, 18, 18});
 
   // The area window's button, with its rectangle and oval beside it.
   const int buttonY = grid.y(3);
@@ -93,10 +109,9 @@ void TForm1::buildKraftPage()
   Btn_FlaecheBer->setGeometry(grid.fieldX + 44, buttonY, grid.unitX + grid.unitW - grid.fieldX - 44, 24);
 
   // Reading order: the choice comes before the size field.
-  QWidget* const chain[] = {CB_KraftInputFl,   Ed_KraftInputFl,    CB_KraftInputSize, Ed_KraftInputReib,
+  QWidget* const chain[] = {CB_KraftInputFl,    Ed_KraftInputFl,    CB_KraftInputSize, Ed_KraftInputReib,
                             Ed_KraftInputDruck, CB_KraftInputDruck, Btn_FlaecheBer};
-  for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-    QWidget::setTabOrder(chain[i], chain[i + 1]);
+  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
 
   GB_KraftResult = pagerows::GroupBox(TS_Saugkraft, "GB_KraftResult", pagerows::ResultBoxRect(GB_KraftInput->height()));
   Lab_KraftRes = pagerows::Label(GB_KraftResult, "Lab_KraftRes", {4, 20, 212, 22}, Qt::AlignLeft | Qt::AlignVCenter);
@@ -109,9 +124,8 @@ void TForm1::buildKraftPage()
   ui::SetPicture(Img_KraftResHorz, QStringLiteral("force_horizontal"));
   ui::SetPicture(Img_KraftResVert, QStringLiteral("force_vertical"));
 
-  RegisterUnitBox(CB_KraftInputSize, {.field = Ed_KraftInputFl,
-                                      .convert = CupSizeConversion(CB_KraftInputFl),
-                                      .sizeBox = true});
+  RegisterUnitBox(CB_KraftInputSize,
+                  {.field = Ed_KraftInputFl, .convert = CupSizeConversion(CB_KraftInputFl), .sizeBox = true});
   RegisterUnitBox(CB_KraftInputDruck, {.field = Ed_KraftInputDruck, .convert = fenwold::ConvertPressureText});
   // Forces are computed in newtons: a force unit reruns the calculation.
   for (QComboBox* box : {CB_KraftRes1, CB_KraftRes2}) RegisterUnitBox(box, {.after = [this] { CalcKraft(); }});
@@ -141,7 +155,10 @@ void TForm1::Ed_KraftInputFlChange()
   if (!FINIReadActive && !FUnitChangeAuto) CalcKraft();
 }
 
-void TForm1::CB_KraftInputFlChange() { DiameterOrAreaChange(CB_KraftInputFl, CB_KraftInputSize, Ed_KraftInputFl); }
+void TForm1::CB_KraftInputFlChange()
+{
+  DiameterOrAreaChange(CB_KraftInputFl, CB_KraftInputSize, Ed_KraftInputFl);
+}
 
 void TForm1::ShowAreaWindowUnits()
 {
@@ -158,10 +175,10 @@ void TForm1::ShowAreaWindowUnits()
 void TForm1::CalcKraft()
 {
   using pagerows::Text;
-  const fenwold::KraftResults result = fenwold::CalcKraft(
-      {Text(Ed_KraftInputFl), Text(CB_KraftInputSize), Text(Ed_KraftInputReib), Text(Ed_KraftInputDruck),
-       Text(CB_KraftInputDruck), Text(CB_KraftRes1), Text(CB_KraftRes2)},
-      FAnzNachkomma);
+  const fenwold::KraftResults result =
+      fenwold::CalcKraft({Text(Ed_KraftInputFl), Text(CB_KraftInputSize), Text(Ed_KraftInputReib),
+                          Text(Ed_KraftInputDruck), Text(CB_KraftInputDruck), Text(CB_KraftRes1), Text(CB_KraftRes2)},
+                         FAnzNachkomma);
   if (result.status.stopped) return;
   MarkKraftInputs(result.status.code);
   pagerows::ShowResult(Ed_KraftResHorz, result.Ed_KraftResHorz);

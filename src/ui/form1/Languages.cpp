@@ -12,7 +12,10 @@
 #include "ReibwertUnit.h"
 #include "texts/LanguageUnit.h"
 
-int TForm1::DetectLanguage() { return fenwold::LanguageFromLocaleCode(platform::LocaleLanguageCode().toStdString()); }
+int TForm1::DetectLanguage()
+{
+  return fenwold::LanguageFromLocaleCode(platform::LocaleLanguageCode().toStdString());
+}
 
 namespace {
 

@@ -17,9 +17,15 @@ QString text(const char* germanKey, int language)
 
 // The code of a language control is the end of its name: "RB_FR" and
 // "Img_FR" both name French.
-QString CodeOf(const QObject* control) { return control ? control->objectName().right(2) : QString(); }
+QString CodeOf(const QObject* control)
+{
+  return control ? control->objectName().right(2) : QString();
+}
 
-int LanguageOf(const QObject* control) { return fenwold::LanguageFromCode(CodeOf(control).toStdString()); }
+int LanguageOf(const QObject* control)
+{
+  return fenwold::LanguageFromCode(CodeOf(control).toStdString());
+}
 
 }  // namespace
 
@@ -48,7 +54,10 @@ void TForm1::ShowOptionTexts(int language)
   for (QRadioButton* button : {RB_mixed, RB_CalcMixed}) button->setText(text("gemischt", language));
 }
 
-void TForm1::RB_DEMouseDown(const QObject* control) { SelectOptionLanguage(LanguageOf(control)); }
+void TForm1::RB_DEMouseDown(const QObject* control)
+{
+  SelectOptionLanguage(LanguageOf(control));
+}
 
 void TForm1::Img_DEMouseDown(const QObject* control)
 {

@@ -31,17 +31,19 @@ QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& captio
 
 // Reports every mouse press on a watched widget, whatever the button.
 class PressWatcher : public QObject {
-public:
-  PressWatcher(QObject* parent, std::function<void(QObject*)> onPress) : QObject(parent), m_onPress(std::move(onPress)) {}
+ public:
+  PressWatcher(QObject* parent, std::function<void(QObject*)> onPress) : QObject(parent), m_onPress(std::move(onPress))
+  {
+  }
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
     if (event->type() == QEvent::MouseButtonPress) m_onPress(watched);
     return false;
   }
 
-private:
+ private:
   std::function<void(QObject*)> m_onPress;
 };
 
@@ -85,8 +87,8 @@ void TForm1::buildOptionsPage()
   Shp_OptionsHLine = new TShape(page, QStringLiteral("Shp_OptionsHLine"), QColor(200, 200, 200));
   Shp_OptionsHLine->setGeometry(270, 114, 300, 1);
 
-  GB_EinheitenSystem = makeGroup(page, QStringLiteral("GB_EinheitenSystem"), QStringLiteral("EINHEITENSYSTEM (DEFAULT)"),
-                                 QRect(286, 7, 275, 98));
+  GB_EinheitenSystem = makeGroup(page, QStringLiteral("GB_EinheitenSystem"),
+                                 QStringLiteral("EINHEITENSYSTEM (DEFAULT)"), QRect(286, 7, 275, 98));
   auto* systemGroup = new QButtonGroup(GB_EinheitenSystem);
   const struct {
     QRadioButton** button;
@@ -104,8 +106,8 @@ void TForm1::buildOptionsPage()
   }
   RB_metrisch->setChecked(true);
 
-  GB_Berechnung = makeGroup(page, QStringLiteral("GB_Berechnung"), QStringLiteral("BERECHNUNGSOPTIONEN"),
-                            QRect(287, 131, 274, 88));
+  GB_Berechnung =
+      makeGroup(page, QStringLiteral("GB_Berechnung"), QStringLiteral("BERECHNUNGSOPTIONEN"), QRect(287, 131, 274, 88));
   Lab_Runden = new TLabel(GB_Berechnung, QStringLiteral("Lab_Runden"), QStringLiteral("Ergebnisse runden auf:"));
   ui::SetFont(Lab_Runden, ui::CalibriFont(15));
   Lab_Runden->setGeometry(16, 24, 240, 20);
@@ -174,7 +176,10 @@ void TForm1::Btn_OptionsOKClick()
   CloseOptionsPage();
 }
 
-void TForm1::Btn_AbbruchClick() { CloseOptionsPage(); }
+void TForm1::Btn_AbbruchClick()
+{
+  CloseOptionsPage();
+}
 
 void TForm1::CloseOptionsPage()
 {

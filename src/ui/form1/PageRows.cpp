@@ -13,7 +13,10 @@
 namespace pagerows {
 namespace {
 
-QString Name(const char* name) { return QString::fromLatin1(name); }
+QString Name(const char* name)
+{
+  return QString::fromLatin1(name);
+}
 
 TEdit* Field(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
@@ -88,14 +91,15 @@ Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& rowSpec)
   Row row;
   if (!rowSpec.field) {
     const QRect line = grid.label(index);
-    row.label = Label(parent, rowSpec.label, {line.x(), line.y(), std::max(line.width(), grid.unitX + grid.unitW - line.x()), line.height()},
+    row.label = Label(parent, rowSpec.label,
+                      {line.x(), line.y(), std::max(line.width(), grid.unitX + grid.unitW - line.x()), line.height()},
                       Qt::AlignLeft | Qt::AlignVCenter);
     return row;
   }
   row.label = Label(parent, rowSpec.label, grid.label(index),
                     grid.stacked ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
   row.field = rowSpec.defaultText ? InputField(parent, rowSpec.field, rowSpec.defaultText, grid.field(index))
-                               : ResultField(parent, rowSpec.field, grid.field(index));
+                                  : ResultField(parent, rowSpec.field, grid.field(index));
   if (rowSpec.unitBox) row.unitBox = UnitBox(parent, rowSpec.unitBox, rowSpec.units, grid.unit(index));
   if (rowSpec.unitLabel) {
     row.unitLabel = Label(parent, rowSpec.unitLabel, grid.unit(index), Qt::AlignLeft | Qt::AlignVCenter);
@@ -112,15 +116,22 @@ std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowS
   return rows;
 }
 
-std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
-std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
+std::string Text(const QLineEdit* field)
+{
+  return field->text().toStdString();
+}
+std::string Text(const QComboBox* box)
+{
+  return box->currentText().toStdString();
+}
 
 void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> rowSpecs, int language)
 {
   for (const RowSpec& rowSpec : rowSpecs) {
     if (auto* label = parent->findChild<TLabel*>(Name(rowSpec.label)); label && rowSpec.labelKey)
       label->setText(calctext::Text(rowSpec.labelKey, language));
-    if (auto* field = rowSpec.field ? parent->findChild<QLineEdit*>(Name(rowSpec.field)) : nullptr; field && rowSpec.hintKey)
+    if (auto* field = rowSpec.field ? parent->findChild<QLineEdit*>(Name(rowSpec.field)) : nullptr;
+        field && rowSpec.hintKey)
       field->setToolTip(calctext::Text(rowSpec.hintKey, language));
     if (auto* unitLabel = rowSpec.unitLabel ? parent->findChild<TLabel*>(Name(rowSpec.unitLabel)) : nullptr)
       unitLabel->setText(calctext::Text(rowSpec.unitText, language));

@@ -48,29 +48,42 @@ struct Grid {
 // The common layout of the calculation pages: input group box on the left,
 // result group box on the right, both starting at the top of the page.
 inline constexpr Grid kInputGrid{};
-inline constexpr Grid kResultGrid{.labelX = 4, .labelW = 212, .fieldX = 8, .fieldW = 88, .unitX = 102, .unitW = 66,
-                                  .top = 24, .pitch = 50, .stacked = true};
+inline constexpr Grid kResultGrid{.labelX = 4,
+                                  .labelW = 212,
+                                  .fieldX = 8,
+                                  .fieldW = 88,
+                                  .unitX = 102,
+                                  .unitW = 66,
+                                  .top = 24,
+                                  .pitch = 50,
+                                  .stacked = true};
 inline constexpr int kBoxTop = 2;
 // The diameter-or-area choice ("Ø" or the word for area) between a size
 // label and its field, as wide as the longest word for area needs.
 inline constexpr int kSizeChoiceWidth = 90;
 inline constexpr int kBoxBottomMargin = 10;
 // An input group box for that many grid rows, and a result group box as high.
-inline QRect InputBoxRect(int rows) { return {4, kBoxTop, 362, kInputGrid.y(rows) + kBoxBottomMargin - 6}; }
-inline QRect ResultBoxRect(int height) { return {372, kBoxTop, 220, height}; }
+inline QRect InputBoxRect(int rows)
+{
+  return {4, kBoxTop, 362, kInputGrid.y(rows) + kBoxBottomMargin - 6};
+}
+inline QRect ResultBoxRect(int height)
+{
+  return {372, kBoxTop, 220, height};
+}
 
 // One row of a page, by object names. Keys are the German entries of the
 // language table; hints only on input fields.
 struct RowSpec {
-  const char* label = nullptr;      // name of the label
-  const char* labelKey = nullptr;   // its caption
-  const char* field = nullptr;      // name of the field; nullptr: a heading across the row
+  const char* label = nullptr;        // name of the label
+  const char* labelKey = nullptr;     // its caption
+  const char* field = nullptr;        // name of the field; nullptr: a heading across the row
   const char* defaultText = nullptr;  // input field: its default text; nullptr: a result field ("0")
-  const char* hintKey = nullptr;    // input hint, or nullptr
-  const char* unitBox = nullptr;    // name of the unit box, or nullptr
-  UnitList units = {};              // the unit box's entries
-  const char* unitLabel = nullptr;  // name of a fixed unit label, or nullptr
-  const char* unitText = nullptr;   // its text (the same in every language)
+  const char* hintKey = nullptr;      // input hint, or nullptr
+  const char* unitBox = nullptr;      // name of the unit box, or nullptr
+  UnitList units = {};                // the unit box's entries
+  const char* unitLabel = nullptr;    // name of a fixed unit label, or nullptr
+  const char* unitText = nullptr;     // its text (the same in every language)
 };
 
 struct Row {

@@ -37,24 +37,53 @@ const std::vector<DragGroup>& DragGroups()
        {"Img_Resize1", "Img_Resize2", "Lab_StartUnit", "Lab_ZielUnit", "Lab_EinhDruck", "Lab_EinhBar"},
        {"Ed_Startwert", "Ed_Zielwert"},
        {{"Img_Resize1", "Img_Resize2"}, {"Lab_StartUnit", "Lab_ZielUnit"}, {"Img_Favoriten"}},
-       41, 134},
-      {"Img_EvakResize", {"Img_EvakResize", "Lab_EvakResSek"}, {"Ed_EvakResult"},
-       {{"Lab_EvakResSek"}, {"Img_EvakResize"}}, 41, 159},
-      {"Img_KraftResize1", {"Img_KraftResize1", "Img_KraftResize2"}, {"Ed_KraftResHorz", "Ed_KraftResVert"},
-       {{"CB_KraftRes1", "CB_KraftRes2"}, {"Img_KraftResize1", "Img_KraftResize2"}}, 41, 79, "TS_Saugkraft"},
+       41,
+       134},
+      {"Img_EvakResize",
+       {"Img_EvakResize", "Lab_EvakResSek"},
+       {"Ed_EvakResult"},
+       {{"Lab_EvakResSek"}, {"Img_EvakResize"}},
+       41,
+       159},
+      {"Img_KraftResize1",
+       {"Img_KraftResize1", "Img_KraftResize2"},
+       {"Ed_KraftResHorz", "Ed_KraftResVert"},
+       {{"CB_KraftRes1", "CB_KraftRes2"}, {"Img_KraftResize1", "Img_KraftResize2"}},
+       41,
+       79,
+       "TS_Saugkraft"},
       {"Img_SVResize", {"Img_SVResize"}, {"Ed_SVResult"}, {{"CB_SVResUnit"}, {"Img_SVResize"}}, 41, 124},
-      {"Img_SchlResize", {"Img_SchlResize"}, {"Ed_SchlResult"}, {{"CB_SchlResultDurch"}, {"Img_SchlResize"}}, 41,
-       99, "TS_Calculator"},
-      {"Img_SchlVertResize", {"Img_SchlVertResize"}, {"Ed_SchlVertResDurch"},
-       {{"CB_SchlVertResDurch"}, {"Img_SchlVertResize"}}, 41, 99},
+      {"Img_SchlResize",
+       {"Img_SchlResize"},
+       {"Ed_SchlResult"},
+       {{"CB_SchlResultDurch"}, {"Img_SchlResize"}},
+       41,
+       99,
+       "TS_Calculator"},
+      {"Img_SchlVertResize",
+       {"Img_SchlVertResize"},
+       {"Ed_SchlVertResDurch"},
+       {{"CB_SchlVertResDurch"}, {"Img_SchlVertResize"}},
+       41,
+       99},
       {"Img_DurchResize1",
        {"Img_AnzResize1", "Img_AnzResize2", "Lab_AnzResHorzStck", "Lab_AnzResVertStck"},
        {"Ed_AnzResHorz", "Ed_AnzResVert"},
-       {{"Lab_AnzResHorzStck", "Lab_AnzResVertStck"}, {"Img_AnzResize1", "Img_AnzResize2"}}, 31, 89},
-      {"Img_HaltRes1", {"Img_HaltRes1", "Img_HaltRes2", "Img_HaltRes3"}, {"Ed_HaltRes1", "Ed_HaltRes2", "Ed_HaltRes3"},
-       {{"CB_HaltRes1", "CB_HaltRes2", "CB_HaltRes3"}, {"Img_HaltRes1", "Img_HaltRes2", "Img_HaltRes3"}}, 31, 79},
-      {"Img_DrSchlResize", {"Img_DrSchlResize"}, {"Ed_DrSchlResDurchm"},
-       {{"CB_DrSchlResDurchm"}, {"Img_DrSchlResize"}}, 41, 99},
+       {{"Lab_AnzResHorzStck", "Lab_AnzResVertStck"}, {"Img_AnzResize1", "Img_AnzResize2"}},
+       31,
+       89},
+      {"Img_HaltRes1",
+       {"Img_HaltRes1", "Img_HaltRes2", "Img_HaltRes3"},
+       {"Ed_HaltRes1", "Ed_HaltRes2", "Ed_HaltRes3"},
+       {{"CB_HaltRes1", "CB_HaltRes2", "CB_HaltRes3"}, {"Img_HaltRes1", "Img_HaltRes2", "Img_HaltRes3"}},
+       31,
+       79},
+      {"Img_DrSchlResize",
+       {"Img_DrSchlResize"},
+       {"Ed_DrSchlResDurchm"},
+       {{"CB_DrSchlResDurchm"}, {"Img_DrSchlResize"}},
+       41,
+       99},
   };
   return groups;
 }
@@ -62,13 +91,13 @@ const std::vector<DragGroup>& DragGroups()
 // Hands the presses and moves on a grip (or on a page's free area) to the
 // main window's drag handlers, with the cursor's screen position.
 class DragGripFilter : public QObject {
-public:
+ public:
   DragGripFilter(TForm1* form, int group, bool freeAreaOnly)
       : QObject(form), m_form(form), m_group(group), m_freeAreaOnly(freeAreaOnly)
   {
   }
 
-protected:
+ protected:
   // The press decides: a drag runs from a press on the grip (on a page, where
   // no control lies) to the release, wherever the cursor goes meanwhile.
   bool eventFilter(QObject* watched, QEvent* event) override
@@ -89,7 +118,7 @@ protected:
     return false;
   }
 
-private:
+ private:
   TForm1* m_form;
   int m_group;
   bool m_freeAreaOnly;
@@ -179,7 +208,10 @@ void TForm1::ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardMo
 
 namespace {
 
-bool InRange(int w, int low, int high) { return low <= w && w <= high; }
+bool InRange(int w, int low, int high)
+{
+  return low <= w && w <= high;
+}
 
 // A width the file may hold but no drag can reach (a hand-edited file) is
 // brought into the range of the group's drag.
@@ -190,8 +222,14 @@ int WithinDragRange(int w, const char* group)
   return w;
 }
 
-void SetWidth(QWidget* widget, int w) { widget->resize(w, widget->height()); }
-void SetLeft(QWidget* widget, int left) { widget->move(left, widget->y()); }
+void SetWidth(QWidget* widget, int w)
+{
+  widget->resize(w, widget->height());
+}
+void SetLeft(QWidget* widget, int left)
+{
+  widget->move(left, widget->y());
+}
 
 }  // namespace
 
@@ -209,7 +247,8 @@ void TForm1::ApplyConverterWidth(int w)
 void TForm1::ApplyDurchResWidth(int w)
 {
   if (!InRange(w, 31, 89)) return;
-  for (QLineEdit* field : {Ed_DurchResHorzD, Ed_DurchResHorzFl, Ed_DurchResVertD, Ed_DurchResVertFl}) SetWidth(field, w);
+  for (QLineEdit* field : {Ed_DurchResHorzD, Ed_DurchResHorzFl, Ed_DurchResVertD, Ed_DurchResVertFl})
+    SetWidth(field, w);
 }
 
 void TForm1::ApplyEvakResWidth(int w)

@@ -13,8 +13,7 @@ namespace {
 using pagerows::RowSpec;
 
 const RowSpec kSVInputRows[] = {
-    {"Lab_SVInputEvak", "Evakuierungszeit:", "Ed_SVInputEvak", "0", "Werte > 0", nullptr, {}, "Lab_SVInputSek",
-     "Sek."},
+    {"Lab_SVInputEvak", "Evakuierungszeit:", "Ed_SVInputEvak", "0", "Werte > 0", nullptr, {}, "Lab_SVInputSek", "Sek."},
     {"Lab_SVInputVol", "Zu evakuierendes Volumen:", "Ed_SVInputVol", "0", "Werte > 0", "CB_SVInputVol",
      fenwold::kVolumeUnits},
     {"Lab_SVInputVak", "Zu erreichendes Vakuum (relativ):", "Ed_SVInputVak", "-0,6", "Werte von -0,1 bis -0,98",
@@ -63,10 +62,9 @@ void TForm1::Ed_SVInputEvakChange()
 void TForm1::CalcSV()
 {
   using pagerows::Text;
-  const fenwold::SVResults result =
-      fenwold::CalcSV({Text(Ed_SVInputEvak), Text(Ed_SVInputVol), Text(CB_SVInputVol), Text(Ed_SVInputVak),
-                       Text(CB_SVInputVak), Text(CB_SVResUnit)},
-                      FAnzNachkomma);
+  const fenwold::SVResults result = fenwold::CalcSV({Text(Ed_SVInputEvak), Text(Ed_SVInputVol), Text(CB_SVInputVol),
+                                                     Text(Ed_SVInputVak), Text(CB_SVInputVak), Text(CB_SVResUnit)},
+                                                    FAnzNachkomma);
   if (result.status.stopped) return;
   MarkSVInputs(result.status.code);
   pagerows::ShowResult(Ed_SVResult, result.Ed_SVResult);

@@ -20,8 +20,15 @@ const RowSpec kSchlInputRows[] = {
      fenwold::kVacuumHoseLengthUnits},
     {"Lab_SchlInputVerm", "Saugvermögen:", "Ed_SchlInputVerm", "0", "Werte > 0", "CB_SchlInputVerm",
      fenwold::kFlowUnits},
-    {"Lab_SchlInputGeschw", "Strömungsgeschwindigkeit:", "Ed_SchlInputGeschw", "60", "Werte > 0", nullptr, {},
-     "Lab_SchlInputGeschwUnit", "m/s"},
+    {"Lab_SchlInputGeschw",
+     "Strömungsgeschwindigkeit:",
+     "Ed_SchlInputGeschw",
+     "60",
+     "Werte > 0",
+     nullptr,
+     {},
+     "Lab_SchlInputGeschwUnit",
+     "m/s"},
 };
 
 const RowSpec kSchlResultRows[] = {
@@ -80,10 +87,10 @@ void TForm1::Ed_SchlInputLngChange()
 void TForm1::CalcSchl()
 {
   using pagerows::Text;
-  const fenwold::SchlResults result = fenwold::CalcSchl(
-      {Text(Ed_SchlInputLng), Text(CB_SchlInputLng), Text(Ed_SchlInputVerm), Text(CB_SchlInputVerm),
-       Text(Ed_SchlInputGeschw), Text(CB_SchlResultDurch)},
-      FAnzNachkomma);
+  const fenwold::SchlResults result =
+      fenwold::CalcSchl({Text(Ed_SchlInputLng), Text(CB_SchlInputLng), Text(Ed_SchlInputVerm), Text(CB_SchlInputVerm),
+                         Text(Ed_SchlInputGeschw), Text(CB_SchlResultDurch)},
+                        FAnzNachkomma);
   if (result.status.stopped) return;
   // Selected from code: the generator's own handler does not run.
   if (result.CB_VakErzeuger) CB_VakErzeuger->setCurrentIndex(static_cast<int>(*result.CB_VakErzeuger));

@@ -23,13 +23,27 @@ constexpr pagerows::Grid kSchlVertInputGrid{.top = 80};
 const RowSpec kSchlVertInputRows[] = {
     {"Lab_SchlVertInputDurch", nullptr, "Ed_SchlVertInputDurch", "0", "Werte > 0", "CB_SchlVertInputDurch",
      fenwold::kSmallLengthUnits},
-    {"Lab_SchlVertInputAnz", "Anzahl Nebenschläuche:", "Ed_SchlVertInputAnz", "0", "Ganzzahlen > 0", nullptr, {},
-     "Lab_SchlVertInputAnzStck", "Stck."},
+    {"Lab_SchlVertInputAnz",
+     "Anzahl Nebenschläuche:",
+     "Ed_SchlVertInputAnz",
+     "0",
+     "Ganzzahlen > 0",
+     nullptr,
+     {},
+     "Lab_SchlVertInputAnzStck",
+     "Stck."},
 };
 
 // The result sits below the circles.
-constexpr pagerows::Grid kSchlVertResultGrid{.labelX = 10, .labelW = 204, .fieldX = 10, .fieldW = 70, .unitX = 97,
-                                             .unitW = 62, .top = 114, .pitch = 50, .stacked = true};
+constexpr pagerows::Grid kSchlVertResultGrid{.labelX = 10,
+                                             .labelW = 204,
+                                             .fieldX = 10,
+                                             .fieldW = 70,
+                                             .unitX = 97,
+                                             .unitW = 62,
+                                             .top = 114,
+                                             .pitch = 50,
+                                             .stacked = true};
 
 const RowSpec kSchlVertResultRows[] = {
     {"Lab_SchlVertResult", nullptr, "Ed_SchlVertResDurch", nullptr, nullptr, "CB_SchlVertResDurch",
@@ -44,7 +58,10 @@ constexpr int kBranchGap = 8;
 const QColor kMainColor(0, 94, 160);
 const QColor kBranchColor(90, 160, 215);
 
-int MainLeft(int boxWidth) { return (boxWidth - kMainDiameter) / 2; }
+int MainLeft(int boxWidth)
+{
+  return (boxWidth - kMainDiameter) / 2;
+}
 int BranchLeft(int boxWidth, int i)
 {
   const int row = 6 * kBranchDiameter + 5 * kBranchGap;
@@ -70,8 +87,7 @@ fenwold::SchlVertDirection CheckedDirection(const QRadioButton* mainToBranch)
 
 void TForm1::buildSchlVertPage()
 {
-  GB_SchlVertInput =
-      pagerows::GroupBox(TS_SchlauchVert, "GB_SchlVertInput", {4, pagerows::kBoxTop, 362, kBoxHeight});
+  GB_SchlVertInput = pagerows::GroupBox(TS_SchlauchVert, "GB_SchlVertInput", {4, pagerows::kBoxTop, 362, kBoxHeight});
   RB_SchlVertHauptNeben = DirectionButton(GB_SchlVertInput, "RB_SchlVertHauptNeben", {12, 24, 340, 22});
   RB_SchlVertNebenHaupt = DirectionButton(GB_SchlVertInput, "RB_SchlVertNebenHaupt", {12, 48, 340, 22});
   RB_SchlVertHauptNeben->setChecked(true);
@@ -79,8 +95,8 @@ void TForm1::buildSchlVertPage()
   pagerows::Take(in[0], Lab_SchlVertInputDurch, Ed_SchlVertInputDurch, CB_SchlVertInputDurch);
   pagerows::Take(in[1], Lab_SchlVertInputAnz, Ed_SchlVertInputAnz, Lab_SchlVertInputAnzStck);
 
-  GB_SchlVertResult = pagerows::GroupBox(TS_SchlauchVert, "GB_SchlVertResult",
-                                         pagerows::ResultBoxRect(GB_SchlVertInput->height()));
+  GB_SchlVertResult =
+      pagerows::GroupBox(TS_SchlauchVert, "GB_SchlVertResult", pagerows::ResultBoxRect(GB_SchlVertInput->height()));
   const int boxWidth = GB_SchlVertResult->width();
   Shp_Main = new pagepictures::TCircle(GB_SchlVertResult, QStringLiteral("Shp_Main"), kMainColor, kMainDiameter);
   Shp_Main->move(MainLeft(boxWidth), 0);
@@ -91,7 +107,8 @@ void TForm1::buildSchlVertPage()
   }
   const auto out = pagerows::AddRows(GB_SchlVertResult, kSchlVertResultGrid, kSchlVertResultRows);
   pagerows::Take(out[0], Lab_SchlVertResult, Ed_SchlVertResDurch, CB_SchlVertResDurch);
-  Img_SchlVertResize = pagepictures::ResizeGrip(GB_SchlVertResult, "Img_SchlVertResize", Ed_SchlVertResDurch->geometry());
+  Img_SchlVertResize =
+      pagepictures::ResizeGrip(GB_SchlVertResult, "Img_SchlVertResize", Ed_SchlVertResDurch->geometry());
 
   RegisterUnitBox(CB_SchlVertInputDurch, {.field = Ed_SchlVertInputDurch, .convert = fenwold::ConvertLengthText});
   RegisterUnitBox(CB_SchlVertResDurch, {.field = Ed_SchlVertResDurch, .convert = fenwold::ConvertLengthText});
@@ -150,10 +167,10 @@ void TForm1::CalcSchlVert()
 {
   using pagerows::Text;
   const fenwold::SchlVertDirection direction = CheckedDirection(RB_SchlVertHauptNeben);
-  const fenwold::SchlVertResults result = fenwold::CalcSchlVert(
-      {Text(Ed_SchlVertInputDurch), Text(CB_SchlVertInputDurch), Text(Ed_SchlVertInputAnz), Text(CB_SchlVertResDurch),
-       direction},
-      FAnzNachkomma);
+  const fenwold::SchlVertResults result =
+      fenwold::CalcSchlVert({Text(Ed_SchlVertInputDurch), Text(CB_SchlVertInputDurch), Text(Ed_SchlVertInputAnz),
+                             Text(CB_SchlVertResDurch), direction},
+                            FAnzNachkomma);
   if (result.status.stopped) return;
   MarkSchlVertInputs(result.status.code);
   pagerows::ShowResult(Ed_SchlVertResDurch, result.Ed_SchlVertResDurch);

@@ -1,6 +1,6 @@
 // Reading the settings file at start-up. The core turns the file's bytes into
-// the lines it took, in file order; each is applied here to the window. Nothing is reported: a missing or unusable file leaves the
-// defaults, a line that fails its checks leaves its part as it was.
+// the lines it took, in file order; each is applied here to the window. Nothing is reported: a missing or unusable file
+// leaves the defaults, a line that fails its checks leaves its part as it was.
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -121,7 +121,10 @@ void TForm1::ReadWidthsLine(const fenwold::SettingsWidthsLine& line)
   ApplySchlResWidth(line[SchlResult]);
 }
 
-void TForm1::ReadFavoriteLine(const std::string& entry) { FFavoriten.append(QString::fromStdString(entry)); }
+void TForm1::ReadFavoriteLine(const std::string& entry)
+{
+  FFavoriten.append(QString::fromStdString(entry));
+}
 
 void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line)
 {

@@ -14,7 +14,7 @@ static_assert(fenwold::kCalcListBoxNames.size() == fenwold::unit_box::Count);
 
 // The result fields of the widths line, indexed by fenwold::width_field.
 inline constexpr std::array<const char*, fenwold::width_field::Count> kWidthFields{
-    "Ed_Startwert", "Ed_DurchResHorzD", "Ed_EvakResult", "Ed_KraftResHorz",
+    "Ed_Startwert", "Ed_DurchResHorzD", "Ed_EvakResult",       "Ed_KraftResHorz",
     "Ed_SVResult",  "Ed_SchlResult",    "Ed_SchlVertResDurch",
 };
 

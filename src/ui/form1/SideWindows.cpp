@@ -8,9 +8,9 @@
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
+#include "Platform.h"
 #include "ReibwertUnit.h"
 #include "form1/PageRows.h"
-#include "Platform.h"
 #include "layout/Docking.h"
 #include "vacuum/AreaCalc.h"
 
@@ -70,7 +70,8 @@ void TForm1::Timer_WertForm2Timer()
   state.ovalChecked = Form2->CB_Oval->isChecked();
   state.ovalText = pagerows::Text(Form2->Ed_OvalRes_mm);
   // Each write is a change of the field: the suction force is recomputed.
-  for (const std::string& text : fenwold::AreaTransferTexts(state)) Ed_KraftInputFl->setText(QString::fromStdString(text));
+  for (const std::string& text : fenwold::AreaTransferTexts(state))
+    Ed_KraftInputFl->setText(QString::fromStdString(text));
 }
 
 QList<TLabel*> TForm1::FrictionInfoPictures() const
