@@ -25,25 +25,21 @@
 #include <string>
 #include <vector>
 
-#include "form1/AnzPageControls.h"
+#include "form1/CalcPageControls.h"
 #include "form1/CalculatorControls.h"
 #include "form1/ConverterControls.h"
-#include "form1/DrSchlPageControls.h"
-#include "form1/DurchPageControls.h"
-#include "form1/EvakPageControls.h"
-#include "form1/HaltPageControls.h"
 #include "form1/HeaderControls.h"
 #include "form1/InfoPageControls.h"
-#include "form1/KraftPageControls.h"
 #include "form1/OptionsPageControls.h"
-#include "form1/SVPageControls.h"
-#include "form1/SchlPageControls.h"
-#include "form1/SchlVertPageControls.h"
 #include "settings/SettingsRecord.h"
+#include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitSystemSwitch.h"
 
 class TForm2;
 class TForm3;
+namespace pages {
+class CalcPage;
+}
 class QStackedWidget;
 class QTimer;
 
@@ -59,26 +55,40 @@ struct EdResizeType {
 // One unit text per unit box of the vacuum calculator, by box name.
 using BackupCalcUnitsType = QMap<QString, QString>;
 
-class TForm1 : public QWidget,
-               public HeaderControls,
-               public InfoPageControls,
-               public OptionsPageControls,
-               public CalculatorControls,
-               public EvakPageControls,
-               public DurchPageControls,
-               public KraftPageControls,
-               public SVPageControls,
-               public SchlPageControls,
-               public AnzPageControls,
-               public HaltPageControls,
-               public SchlVertPageControls,
-               public DrSchlPageControls,
-               public ConverterControls {
+class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
+
+  // ---- Controls ----------------------------------------------------------------
+  // Every control by its object name. The frame's, the converter's, the info
+  // and options pages' are made by the window; those of a calculation page by
+  // the page, which the window then names here.
+#define FENWOLD_CONTROL_MEMBER(Type, Name) Type* Name = nullptr;
+  FENWOLD_HEADER_CONTROLS(FENWOLD_CONTROL_MEMBER)
+  FENWOLD_INFO_PAGE_CONTROLS(FENWOLD_CONTROL_MEMBER)
+  FENWOLD_OPTIONS_PAGE_CONTROLS(FENWOLD_CONTROL_MEMBER)
+  FENWOLD_CALCULATOR_CONTROLS(FENWOLD_CONTROL_MEMBER)
+  FENWOLD_CONVERTER_CONTROLS(FENWOLD_CONTROL_MEMBER)
+  FENWOLD_CALC_PAGE_CONTROLS(FENWOLD_CONTROL_MEMBER)
+#undef FENWOLD_CONTROL_MEMBER
+  // Flags, highlighted flags and radio buttons of the options page in
+  // language order (DE, GB, ES, IT, FR, NL); the named members point into them.
+  std::array<TLabel*, 6> FlagImages{};
+  std::array<TLabel*, 6> FlagImagesFull{};
+  std::array<QRadioButton*, 6> LanguageButtons{};
+  // The hose distribution's six branch circles.
+  std::array<TShape*, 6> Shp_Sub{};
+  // Each unit box's tie to its field, by the box's object name.
+  QMap<QString, UnitBoxBinding> UnitBoxBindings;
+  // The nine calculation pages, by calculation number - 1.
+  std::array<pages::CalcPage*, fenwold::calc::kPageCount> CalcPages{};
+  pages::CalcPage& CalcPageOf(fenwold::calc::PageId id) const
+  {
+    return *CalcPages[std::size_t(id) - 1];
+  }
 
   // Outer window height per mode (frame and title bar included).
   static constexpr std::array<int, 2> ModeHeights{380, 420};
@@ -434,15 +444,8 @@ class TForm1 : public QWidget,
   void buildOptionsPage();
   void buildConverterPage();
   void buildCalculatorPage();
-  void buildEvakPage();
-  void buildDurchPage();
-  void buildKraftPage();
-  void buildSVPage();
-  void buildSchlPage();
-  void buildAnzPage();
-  void buildHaltPage();
-  void buildSchlVertPage();
-  void buildDrSchlPage();
+  // Points the calculation pages' members at what the pages made.
+  void NameCalcPageControls();
   void connectHeader();
 
   bool m_shownOnce = false;

@@ -8,6 +8,7 @@
 #include "vacuum/KraftCalc.h"
 #include "vacuum/SVCalc.h"
 #include "vacuum/SchlCalc.h"
+#include "vacuum/SizeUnitSwitch.h"
 
 namespace fenwold::calc {
 
@@ -101,6 +102,7 @@ void TakeStatus(PageId id, const CalcStatus& status, PageOutcome& out)
   out.stopped = status.stopped;
   if (status.stopped) return;
   const auto rows = Page(id).inputs;
+  out.marked = status.code.size() == rows.size();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto pos = static_cast<std::size_t>(rows[i].validityPosition);
     out.valid[i] = pos < status.code.size() && status.code[pos] == '0';
@@ -118,6 +120,35 @@ PageTexts DefaultUnits(PageId id)
   for (std::size_t i = 0; i < page.results.size(); ++i)
     if (!page.results[i].unitBox.empty()) texts.resultUnit[i] = UnitsOf(page.results[i].quantity)[0];
   return texts;
+}
+
+std::string ConvertQuantityText(Quantity quantity, std::string_view sizeChoice, std::string_view oldUnit,
+                                std::string_view newUnit, std::string_view text, std::int32_t decimals)
+{
+  switch (quantity) {
+    case Quantity::Mass:
+      return ConvertMassText(oldUnit, newUnit, text, decimals);
+    case Quantity::Pressure:
+      return ConvertPressureText(oldUnit, newUnit, text, decimals);
+    case Quantity::Accel:
+      return ConvertAccelText(oldUnit, newUnit, text, decimals);
+    case Quantity::Flow:
+      return ConvertFlowText(oldUnit, newUnit, text, decimals);
+    case Quantity::Volume:
+      return ConvertVolumeText(oldUnit, newUnit, text, decimals);
+    case Quantity::Area:
+      return ConvertAreaText(oldUnit, newUnit, text, decimals);
+    case Quantity::SmallLength:
+    case Quantity::VacuumHoseLength:
+    case Quantity::AirHoseLength:
+      return ConvertLengthText(oldUnit, newUnit, text, decimals);
+    case Quantity::CupSize:
+      return ConvertCupSizeText(sizeChoice, oldUnit, newUnit, text, decimals);
+    case Quantity::Force:
+    case Quantity::None:
+      break;
+  }
+  return std::string(text);
 }
 
 PageOutcome RunPage(PageId id, const PageTexts& t, std::int32_t decimals)
@@ -177,6 +208,7 @@ PageOutcome RunPage(PageId id, const PageTexts& t, std::int32_t decimals)
                                      decimals);
       TakeStatus(id, r.status, out);
       out.results[Index(SchlOut::Diameter)] = r.Ed_SchlResult;
+      if (r.CB_VakErzeuger) out.generator = static_cast<std::int32_t>(*r.CB_VakErzeuger);
       break;
     }
     case PageId::Anz: {

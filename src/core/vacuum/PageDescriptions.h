@@ -105,6 +105,15 @@ struct InputRow {
   std::int32_t validityPosition = 0;         // place in the page's validity code
   std::string_view sizeChoiceBox = {};       // diameter-or-area choice box governing the unit box
   std::int32_t sizeChoiceSlot = kNoSlot;     // its place in the settings units line
+  std::string_view unitLabel = {};           // object name of a fixed unit's label; empty: none
+  std::string_view unitLabelKey = {};        // German key of its text ("Sek.", "µ", "Stck.")
+};
+
+// What a result's unit box does when the user picks another unit.
+enum class ResultUnitChange {
+  Convert,      // the shown number is converted
+  Recalculate,  // the calculation runs again (forces are computed in newtons)
+  Linked,       // the page's other result boxes follow it
 };
 
 // One result of a page (a read-only field).
@@ -118,6 +127,9 @@ struct ResultRow {
   std::string_view fixedUnit;
   std::int32_t imperialIndex = kNoImperial;
   std::int32_t settingsSlot = kNoSlot;
+  std::string_view unitLabel = {};
+  std::string_view unitLabelKey = {};
+  ResultUnitChange unitChange = ResultUnitChange::Convert;
 };
 
 struct PageDescription {
@@ -126,6 +138,8 @@ struct PageDescription {
   std::string_view tab;   // object name of its tab
   std::span<const InputRow> inputs;
   std::span<const ResultRow> results;
+  std::string_view inputBox;  // object names of its two group boxes
+  std::string_view resultBox;
 };
 
 namespace ub = fenwold::unit_box;
@@ -149,7 +163,8 @@ inline constexpr InputRow kEvakInputs[] = {
      "Werte von -0,1 bis -0,98", "CB_EvakInputDruck", Quantity::Pressure, {}, 2, Slot(ub::EvakInputDruck), 0},
 };
 inline constexpr ResultRow kEvakResults[] = {
-    {"time", "Lab_EvakResult", "Evakuierungszeit:", "Ed_EvakResult", {}, Quantity::None, "s"},
+    {"time", "Lab_EvakResult", "Evakuierungszeit:", "Ed_EvakResult", {}, Quantity::None, "s", kNoImperial, kNoSlot,
+     "Lab_EvakResSek", "Sek."},
 };
 
 // ---- Suction cup diameter -------------------------------------------------
@@ -161,9 +176,9 @@ inline constexpr InputRow kDurchInputs[] = {
     {"safety", "Lab_DurchInputSich", "Sich.faktor:", "Ed_DurchInputSich", "2", "Werte > 0", {}, Quantity::None, {},
      kNoImperial, kNoSlot, 3},
     {"cups", "Lab_DurchInputAnz", "Anzahl Sauggreifer:", "Ed_DurchInputAnz", "1", "Ganzzahlen > 0", {},
-     Quantity::None, {}, kNoImperial, kNoSlot, 1},
+     Quantity::None, {}, kNoImperial, kNoSlot, 1, {}, kNoSlot, "Lab_DurchInputStck", "Stck."},
     {"friction", "Lab_DurchInputReib", "Reib.koeff.:", "Ed_DurchInputReib", "0,5", "Werte von 0,1 bis 1", {},
-     Quantity::None, {}, kNoImperial, kNoSlot, 4},
+     Quantity::None, {}, kNoImperial, kNoSlot, 4, {}, kNoSlot, "Lab_DurchInputReibUnit", "µ"},
     {"vacuum", "Lab_DurchInputDruck", "Unterdruck (relativ):", "Ed_DurchInputDruck", "-0,6",
      "Werte von -0,1 bis -0,98", "CB_DurchInputDruck", Quantity::Pressure, {}, 2, Slot(ub::DurchInputDruck), 0},
     {"acceleration", "Lab_DurchInputBesch", "Beschl.:", "Ed_DurchInputBesch", "1", "Werte > 0", "CB_DurchInputBesch",
@@ -171,13 +186,13 @@ inline constexpr InputRow kDurchInputs[] = {
 };
 inline constexpr ResultRow kDurchResults[] = {
     {"horizontal-diameter", "Lab_DurchResHorD", "Ø:", "Ed_DurchResHorzD", "CB_DurchResHorzD", Quantity::SmallLength,
-     {}, 1, Slot(ub::DurchResHorzD)},
+     {}, 1, Slot(ub::DurchResHorzD), {}, {}, ResultUnitChange::Linked},
     {"horizontal-area", "Lab_DurchResHorFl", "Fläche:", "Ed_DurchResHorzFl", "CB_DurchResHorzFl", Quantity::Area, {},
-     1, Slot(ub::DurchResHorzFl)},
+     1, Slot(ub::DurchResHorzFl), {}, {}, ResultUnitChange::Linked},
     {"vertical-diameter", "Lab_DurchResVertD", "Ø:", "Ed_DurchResVertD", "CB_DurchResVertD", Quantity::SmallLength,
-     {}, 1, Slot(ub::DurchResVertD)},
+     {}, 1, Slot(ub::DurchResVertD), {}, {}, ResultUnitChange::Linked},
     {"vertical-area", "Lab_DurchResVertFl", "Fläche:", "Ed_DurchResVertFl", "CB_DurchResVertFl", Quantity::Area, {},
-     1, Slot(ub::DurchResVertFl)},
+     1, Slot(ub::DurchResVertFl), {}, {}, ResultUnitChange::Linked},
 };
 
 // ---- Suction force --------------------------------------------------------
@@ -187,15 +202,15 @@ inline constexpr InputRow kKraftInputs[] = {
     {"size", "Lab_KraftInputFl", "Saugergröße:", "Ed_KraftInputFl", "0", "Werte > 0", "CB_KraftInputSize",
      Quantity::CupSize, {}, 1, Slot(ub::KraftInputSize), 1, "CB_KraftInputFl", Slot(ub::KraftInputFl)},
     {"friction", "Lab_KraftInputReib", "Reibungskoeffizient:", "Ed_KraftInputReib", "0,5", "Werte von 0,1 bis 1", {},
-     Quantity::None, {}, kNoImperial, kNoSlot, 2},
+     Quantity::None, {}, kNoImperial, kNoSlot, 2, {}, kNoSlot, "Lab_KraftInputReibUnit", "µ"},
     {"vacuum", "Lab_KraftInputDruck", "Unterdruck (relativ):", "Ed_KraftInputDruck", "-0,6",
      "Werte von -0,1 bis -0,98", "CB_KraftInputDruck", Quantity::Pressure, {}, 2, Slot(ub::KraftInputDruck), 0},
 };
 inline constexpr ResultRow kKraftResults[] = {
     {"horizontal", "Lab_KraftResHorz", "Bei horizontaler Anwendung:", "Ed_KraftResHorz", "CB_KraftRes1",
-     Quantity::Force, {}, 1, Slot(ub::KraftRes1)},
+     Quantity::Force, {}, 1, Slot(ub::KraftRes1), {}, {}, ResultUnitChange::Recalculate},
     {"vertical", "Lab_KraftResVert", "Bei vertikaler Anwendung:", "Ed_KraftResVert", "CB_KraftRes2", Quantity::Force,
-     {}, 1, Slot(ub::KraftRes2)},
+     {}, 1, Slot(ub::KraftRes2), {}, {}, ResultUnitChange::Recalculate},
 };
 
 // ---- Suction capacity -----------------------------------------------------
@@ -203,7 +218,7 @@ enum class SVIn { Time, Volume, Vacuum };
 enum class SVOut { Capacity };
 inline constexpr InputRow kSVInputs[] = {
     {"time", "Lab_SVInputEvak", "Evakuierungszeit:", "Ed_SVInputEvak", "0", "Werte > 0", {}, Quantity::None, "s",
-     kNoImperial, kNoSlot, 2},
+     kNoImperial, kNoSlot, 2, {}, kNoSlot, "Lab_SVInputSek", "Sek."},
     {"volume", "Lab_SVInputVol", "Zu evakuierendes Volumen:", "Ed_SVInputVol", "0", "Werte > 0", "CB_SVInputVol",
      Quantity::Volume, {}, 3, Slot(ub::SVInputVol), 1},
     {"vacuum", "Lab_SVInputVak", "Zu erreichendes Vakuum (relativ):", "Ed_SVInputVak", "-0,6",
@@ -223,7 +238,7 @@ inline constexpr InputRow kSchlInputs[] = {
     {"flow", "Lab_SchlInputVerm", "Saugvermögen:", "Ed_SchlInputVerm", "0", "Werte > 0", "CB_SchlInputVerm",
      Quantity::Flow, {}, 2, Slot(ub::SchlInputVerm), 2},
     {"velocity", "Lab_SchlInputGeschw", "Strömungsgeschwindigkeit:", "Ed_SchlInputGeschw", "60", "Werte > 0", {},
-     Quantity::None, "m/s", kNoImperial, kNoSlot, 0},
+     Quantity::None, "m/s", kNoImperial, kNoSlot, 0, {}, kNoSlot, "Lab_SchlInputGeschwUnit", "m/s"},
 };
 inline constexpr ResultRow kSchlResults[] = {
     {"diameter", "Lab_SchlResult", "Schlauchinnendurchmesser (min.):", "Ed_SchlResult", "CB_SchlResultDurch",
@@ -241,15 +256,17 @@ inline constexpr InputRow kAnzInputs[] = {
     {"size", "Lab_AnzInputSize", "Saugergröße:", "Ed_AnzInputSize", "", {}, "CB_AnzInputSize", Quantity::CupSize, {},
      1, Slot(ub::AnzInputSize), 1, "CB_AnzInputSizeDFl", Slot(ub::AnzInputSizeDFl)},
     {"friction", "Lab_AnzInputReib", "Reib.koeff.:", "Ed_AnzInputReib", "0,5", {}, {}, Quantity::None, {},
-     kNoImperial, kNoSlot, 4},
+     kNoImperial, kNoSlot, 4, {}, kNoSlot, "Lab_AnzInputReibUnit", "µ"},
     {"vacuum", "Lab_AnzInputDruck", "Unterdruck (relativ):", "Ed_AnzInputDruck", "-0,6", {}, "CB_AnzInputDruck",
      Quantity::Pressure, {}, 2, Slot(ub::AnzInputDruck), 0},
     {"acceleration", "Lab_AnzInputBesch", "Beschl.:", "Ed_AnzInputBesch", "1", {}, "CB_AnzInputBesch",
      Quantity::Accel, {}, 1, Slot(ub::AnzInputBesch), 5},
 };
 inline constexpr ResultRow kAnzResults[] = {
-    {"horizontal", "Lab_AnzResHorz", "Bei horizontaler Krafteinleitung:", "Ed_AnzResHorz", {}, Quantity::None, {}},
-    {"vertical", "Lab_AnzResVert", "Bei vertikaler Krafteinleitung:", "Ed_AnzResVert", {}, Quantity::None, {}},
+    {"horizontal", "Lab_AnzResHorz", "Bei horizontaler Krafteinleitung:", "Ed_AnzResHorz", {}, Quantity::None, {},
+     kNoImperial, kNoSlot, "Lab_AnzResHorzStck", "Stck."},
+    {"vertical", "Lab_AnzResVert", "Bei vertikaler Krafteinleitung:", "Ed_AnzResVert", {}, Quantity::None, {},
+     kNoImperial, kNoSlot, "Lab_AnzResVertStck", "Stck."},
 };
 
 // ---- Theoretical holding force --------------------------------------------
@@ -261,17 +278,17 @@ inline constexpr InputRow kHaltInputs[] = {
     {"acceleration", "Lab_HaltInputBeschl", "Beschl.:", "Ed_HaltInputBesch", "1", "Werte > 0", "CB_HaltInputBesch",
      Quantity::Accel, {}, 1, Slot(ub::HaltInputBesch), 3},
     {"friction", "Lab_HaltInputReib", "Reib.koeff.:", "Ed_HaltInputReib", "0,5", "Werte von 0,1 bis 1", {},
-     Quantity::None, {}, kNoImperial, kNoSlot, 2},
+     Quantity::None, {}, kNoImperial, kNoSlot, 2, {}, kNoSlot, "Lab_HaltInputReibUnit", "µ"},
     {"safety", "Lab_HaltInputSich", "Sich.faktor:", "Ed_HaltInputSich", "2", "Werte > 0", {}, Quantity::None, {},
      kNoImperial, kNoSlot, 1},
 };
 inline constexpr ResultRow kHaltResults[] = {
     {"case1", "Lab_HaltRes1", "Haltekraft:", "Ed_HaltRes1", "CB_HaltRes1", Quantity::Force, {}, 1,
-     Slot(ub::HaltRes1)},
+     Slot(ub::HaltRes1), {}, {}, ResultUnitChange::Recalculate},
     {"case2", "Lab_HaltRes2", "Haltekraft:", "Ed_HaltRes2", "CB_HaltRes2", Quantity::Force, {}, 1,
-     Slot(ub::HaltRes2)},
+     Slot(ub::HaltRes2), {}, {}, ResultUnitChange::Recalculate},
     {"case3", "Lab_HaltRes3", "Haltekraft:", "Ed_HaltRes3", "CB_HaltRes3", Quantity::Force, {}, 1,
-     Slot(ub::HaltRes3)},
+     Slot(ub::HaltRes3), {}, {}, ResultUnitChange::Recalculate},
 };
 
 // ---- Hose distribution ----------------------------------------------------
@@ -282,7 +299,7 @@ inline constexpr InputRow kSchlVertInputs[] = {
     {"diameter", "Lab_SchlVertInputDurch", {}, "Ed_SchlVertInputDurch", "0", "Werte > 0", "CB_SchlVertInputDurch",
      Quantity::SmallLength, {}, kNoImperial, Slot(ub::SchlVertInputDurch), 0},
     {"count", "Lab_SchlVertInputAnz", "Anzahl Nebenschläuche:", "Ed_SchlVertInputAnz", "0", "Ganzzahlen > 0", {},
-     Quantity::None, {}, kNoImperial, kNoSlot, 1},
+     Quantity::None, {}, kNoImperial, kNoSlot, 1, {}, kNoSlot, "Lab_SchlVertInputAnzStck", "Stck."},
 };
 inline constexpr ResultRow kSchlVertResults[] = {
     {"other-diameter", "Lab_SchlVertResult", {}, "Ed_SchlVertResDurch", "CB_SchlVertResDurch", Quantity::SmallLength, {},
@@ -312,15 +329,17 @@ inline constexpr ResultRow kDrSchlResults[] = {
 
 // All nine, in calculation-number order.
 inline constexpr std::array<PageDescription, kPageCount> kPages{{
-    {PageId::Evak, "evacuation-time", "TS_Evak", kEvakInputs, kEvakResults},
-    {PageId::Durch, "cup-diameter", "TS_Durchmesser", kDurchInputs, kDurchResults},
-    {PageId::Kraft, "suction-force", "TS_Saugkraft", kKraftInputs, kKraftResults},
-    {PageId::SV, "suction-capacity", "TS_Saugverm", kSVInputs, kSVResults},
-    {PageId::Schl, "hose-diameter", "TS_Schlauch", kSchlInputs, kSchlResults},
-    {PageId::Anz, "cup-count", "TS_AnzahlSauger", kAnzInputs, kAnzResults},
-    {PageId::Halt, "holding-force", "TS_Haltekraft", kHaltInputs, kHaltResults},
-    {PageId::SchlVert, "hose-distribution", "TS_SchlauchVert", kSchlVertInputs, kSchlVertResults},
-    {PageId::DrSchl, "compressed-air-hose", "TS_Druckschlauch", kDrSchlInputs, kDrSchlResults},
+    {PageId::Evak, "evacuation-time", "TS_Evak", kEvakInputs, kEvakResults, "GB_EvakInput", "GB_EvakResult"},
+    {PageId::Durch, "cup-diameter", "TS_Durchmesser", kDurchInputs, kDurchResults, "GB_DurchInput", "GB_DurchResult"},
+    {PageId::Kraft, "suction-force", "TS_Saugkraft", kKraftInputs, kKraftResults, "GB_KraftInput", "GB_KraftResult"},
+    {PageId::SV, "suction-capacity", "TS_Saugverm", kSVInputs, kSVResults, "GB_SVInput", "GB_SVResult"},
+    {PageId::Schl, "hose-diameter", "TS_Schlauch", kSchlInputs, kSchlResults, "GB_SchlInput", "GB_SchlResult"},
+    {PageId::Anz, "cup-count", "TS_AnzahlSauger", kAnzInputs, kAnzResults, "GB_AnzInput", "GB_AnzResult"},
+    {PageId::Halt, "holding-force", "TS_Haltekraft", kHaltInputs, kHaltResults, "GB_HaltInput", "GB_HaltResult"},
+    {PageId::SchlVert, "hose-distribution", "TS_SchlauchVert", kSchlVertInputs, kSchlVertResults, "GB_SchlVertInput",
+     "GB_SchlVertResult"},
+    {PageId::DrSchl, "compressed-air-hose", "TS_Druckschlauch", kDrSchlInputs, kDrSchlResults, "GB_DrschlInput",
+     "GB_DrschlResult"},
 }};
 
 constexpr const PageDescription& Page(PageId id)
@@ -384,13 +403,24 @@ struct PageTexts {
 // per input row whether it is valid and per result row its field.
 struct PageOutcome {
   bool stopped = false;
+  // False when the calculation gave no validity for each input: the fields
+  // keep their colours.
+  bool marked = false;
   std::array<bool, kMaxInputs> valid{};
   std::array<ResultField, kMaxResults> results;
+  // Vacuum hose diameter only: the generator kind that goes with the velocity.
+  std::optional<std::int32_t> generator;
 };
 
 PageOutcome RunPage(PageId id, const PageTexts& texts, std::int32_t decimals);
 
 // The unit texts a page starts with: each box's first entry.
 PageTexts DefaultUnits(PageId id);
+
+// A field's number converted from one unit to another as a unit box of that
+// quantity converts it (a cup size by its diameter-or-area choice); the text
+// stays as it is where the quantity has no conversion.
+std::string ConvertQuantityText(Quantity quantity, std::string_view sizeChoice, std::string_view oldUnit,
+                                std::string_view newUnit, std::string_view text, std::int32_t decimals);
 
 }  // namespace fenwold::calc

@@ -7,36 +7,35 @@ class QLineEdit;
 class QWidget;
 class TLabel;
 
-struct AnzPageControls {
-  QGroupBox* GB_AnzInput = nullptr;
-  TLabel* Lab_AnzInputMasse = nullptr;
-  QLineEdit* Ed_AnzInputMasse = nullptr;
-  QComboBox* CB_AnzInputMasse = nullptr;
-  TLabel* Lab_AnzInputSich = nullptr;
-  QLineEdit* Ed_AnzInputSich = nullptr;
-  TLabel* Lab_AnzInputSize = nullptr;
-  QComboBox* CB_AnzInputSizeDFl = nullptr;
-  QLineEdit* Ed_AnzInputSize = nullptr;
-  QComboBox* CB_AnzInputSize = nullptr;
-  TLabel* Lab_AnzInputReib = nullptr;
-  QLineEdit* Ed_AnzInputReib = nullptr;
-  TLabel* Lab_AnzInputReibUnit = nullptr;
-  TLabel* Img_ReibInfoAnz = nullptr;
-  TLabel* Lab_AnzInputDruck = nullptr;
-  QLineEdit* Ed_AnzInputDruck = nullptr;
-  QComboBox* CB_AnzInputDruck = nullptr;
-  TLabel* Lab_AnzInputBesch = nullptr;
-  QLineEdit* Ed_AnzInputBesch = nullptr;
-  QComboBox* CB_AnzInputBesch = nullptr;
-
-  QGroupBox* GB_AnzResult = nullptr;
-  TLabel* Lab_AnzRes = nullptr;
-  TLabel* Lab_AnzResHorz = nullptr;
-  QLineEdit* Ed_AnzResHorz = nullptr;
-  TLabel* Lab_AnzResHorzStck = nullptr;
-  TLabel* Img_AnzResize1 = nullptr;
-  TLabel* Lab_AnzResVert = nullptr;
-  QLineEdit* Ed_AnzResVert = nullptr;
-  TLabel* Lab_AnzResVertStck = nullptr;
-  TLabel* Img_AnzResize2 = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_ANZ_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_AnzInput)          \
+  X(TLabel, Lab_AnzInputMasse)       \
+  X(QLineEdit, Ed_AnzInputMasse)     \
+  X(QComboBox, CB_AnzInputMasse)     \
+  X(TLabel, Lab_AnzInputSich)        \
+  X(QLineEdit, Ed_AnzInputSich)      \
+  X(TLabel, Lab_AnzInputSize)        \
+  X(QComboBox, CB_AnzInputSizeDFl)   \
+  X(QLineEdit, Ed_AnzInputSize)      \
+  X(QComboBox, CB_AnzInputSize)      \
+  X(TLabel, Lab_AnzInputReib)        \
+  X(QLineEdit, Ed_AnzInputReib)      \
+  X(TLabel, Lab_AnzInputReibUnit)    \
+  X(TLabel, Img_ReibInfoAnz)         \
+  X(TLabel, Lab_AnzInputDruck)       \
+  X(QLineEdit, Ed_AnzInputDruck)     \
+  X(QComboBox, CB_AnzInputDruck)     \
+  X(TLabel, Lab_AnzInputBesch)       \
+  X(QLineEdit, Ed_AnzInputBesch)     \
+  X(QComboBox, CB_AnzInputBesch)     \
+  X(QGroupBox, GB_AnzResult)         \
+  X(TLabel, Lab_AnzRes)              \
+  X(TLabel, Lab_AnzResHorz)          \
+  X(QLineEdit, Ed_AnzResHorz)        \
+  X(TLabel, Lab_AnzResHorzStck)      \
+  X(TLabel, Img_AnzResize1)          \
+  X(TLabel, Lab_AnzResVert)          \
+  X(QLineEdit, Ed_AnzResVert)        \
+  X(TLabel, Lab_AnzResVertStck)      \
+  X(TLabel, Img_AnzResize2)

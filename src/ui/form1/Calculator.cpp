@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "form1/CalculatorTexts.h"
+#include "pages/CalcPage.h"
 #include "texts/LanguageUnit.h"
 #include "vacuum/SchlCalc.h"
 
@@ -55,37 +57,47 @@ void TForm1::buildCalculatorPage()
   PageControl2 = new QStackedWidget(page);
   PageControl2->setObjectName(QStringLiteral("PageControl2"));
   PageControl2->setGeometry(0, 36, 596, 244);
-  const struct {
-    QWidget** page;
-    const char* name;
-  } pages[] = {{&TS_Evak, "TS_Evak"},
-               {&TS_Durchmesser, "TS_Durchmesser"},
-               {&TS_Saugkraft, "TS_Saugkraft"},
-               {&TS_Saugverm, "TS_Saugverm"},
-               {&TS_Schlauch, "TS_Schlauch"},
-               {&TS_AnzahlSauger, "TS_AnzahlSauger"},
-               {&TS_Haltekraft, "TS_Haltekraft"},
-               {&TS_SchlauchVert, "TS_SchlauchVert"},
-               {&TS_Druckschlauch, "TS_Druckschlauch"}};
-  for (const auto& entry : pages) {
-    *entry.page = new QWidget(PageControl2);
-    (*entry.page)->setObjectName(QString::fromLatin1(entry.name));
-    PageControl2->addWidget(*entry.page);
+  // Each calculation page builds its own controls; the window then names them.
+  for (const fenwold::calc::PageDescription& description : fenwold::calc::kPages) {
+    pages::CalcPage* calcPage = pages::MakeCalcPage(description.id, *this, PageControl2);
+    PageControl2->addWidget(calcPage);
+    CalcPages[std::size_t(description.id) - 1] = calcPage;
   }
-
-  // The frame comes first; each calculation page then builds its own controls.
-  buildEvakPage();
-  buildDurchPage();
-  buildKraftPage();
-  buildSVPage();
-  buildSchlPage();
-  buildAnzPage();
-  buildHaltPage();
-  buildSchlVertPage();
-  buildDrSchlPage();
+  NameCalcPageControls();
 
   retranslateCalculator();
   connect(CB_BerArten, &QComboBox::activated, this, [this] { CB_BerArtenChange(); });
+}
+
+void TForm1::NameCalcPageControls()
+{
+  using fenwold::calc::PageId;
+  const pages::CalcPage* page = nullptr;
+#define FENWOLD_NAME_CONTROL(Type, Name) Name = page->Find<Type>(#Name);
+  QWidget** const tabs[] = {&TS_Evak,         &TS_Durchmesser, &TS_Saugkraft,    &TS_Saugverm,     &TS_Schlauch,
+                            &TS_AnzahlSauger, &TS_Haltekraft,  &TS_SchlauchVert, &TS_Druckschlauch};
+  for (std::size_t i = 0; i < CalcPages.size(); ++i) *tabs[i] = CalcPages[i];
+  page = &CalcPageOf(PageId::Evak);
+  FENWOLD_EVAK_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+  page = &CalcPageOf(PageId::Durch);
+  FENWOLD_DURCH_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+  page = &CalcPageOf(PageId::Kraft);
+  FENWOLD_KRAFT_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+  page = &CalcPageOf(PageId::SV);
+  FENWOLD_SV_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+  page = &CalcPageOf(PageId::Schl);
+  FENWOLD_SCHL_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+  page = &CalcPageOf(PageId::Anz);
+  FENWOLD_ANZ_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+  page = &CalcPageOf(PageId::Halt);
+  FENWOLD_HALT_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+  page = &CalcPageOf(PageId::SchlVert);
+  FENWOLD_SCHLVERT_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+  for (std::size_t i = 0; i < Shp_Sub.size(); ++i)
+    Shp_Sub[i] = page->Find<TShape>(QStringLiteral("Shp_Sub%1").arg(i + 1).toLatin1().constData());
+  page = &CalcPageOf(PageId::DrSchl);
+  FENWOLD_DRSCHL_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+#undef FENWOLD_NAME_CONTROL
 }
 
 void TForm1::retranslateCalculator()

@@ -17,24 +17,21 @@ class QWidget;
 class TLabel;
 class TShape;
 
-struct CalculatorControls {
-  QWidget* Pan_ZwischenHead = nullptr;
-  TLabel* Lab_BerArt = nullptr;
-  QComboBox* CB_BerArten = nullptr;
-  QRadioButton* RB_CalcMetric = nullptr;
-  QRadioButton* RB_CalcImperial = nullptr;
-  QRadioButton* RB_CalcMixed = nullptr;
-  QStackedWidget* PageControl2 = nullptr;
-  QWidget* TS_Evak = nullptr;
-  QWidget* TS_Durchmesser = nullptr;
-  QWidget* TS_Saugkraft = nullptr;
-  QWidget* TS_Saugverm = nullptr;
-  QWidget* TS_Schlauch = nullptr;
-  QWidget* TS_AnzahlSauger = nullptr;
-  QWidget* TS_Haltekraft = nullptr;
-  QWidget* TS_SchlauchVert = nullptr;
-  QWidget* TS_Druckschlauch = nullptr;
-
-  // Each unit box's tie to its field, by the box's object name.
-  QMap<QString, UnitBoxBinding> UnitBoxBindings;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_CALCULATOR_CONTROLS(X) \
+  X(QWidget, Pan_ZwischenHead)         \
+  X(TLabel, Lab_BerArt)                \
+  X(QComboBox, CB_BerArten)            \
+  X(QRadioButton, RB_CalcMetric)       \
+  X(QRadioButton, RB_CalcImperial)     \
+  X(QRadioButton, RB_CalcMixed)        \
+  X(QStackedWidget, PageControl2)      \
+  X(QWidget, TS_Evak)                  \
+  X(QWidget, TS_Durchmesser)           \
+  X(QWidget, TS_Saugkraft)             \
+  X(QWidget, TS_Saugverm)              \
+  X(QWidget, TS_Schlauch)              \
+  X(QWidget, TS_AnzahlSauger)          \
+  X(QWidget, TS_Haltekraft)            \
+  X(QWidget, TS_SchlauchVert)          \
+  X(QWidget, TS_Druckschlauch)

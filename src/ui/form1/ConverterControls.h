@@ -8,33 +8,28 @@ class QLineEdit;
 class QWidget;
 class TLabel;
 
-struct ConverterControls {
-  TLabel* Lab_Einheit = nullptr;
-  QComboBox* CB_Einheiten = nullptr;
-
-  TLabel* Lab_Startgroesse = nullptr;
-  QComboBox* CB_Start = nullptr;
-  TLabel* Lab_Startwert = nullptr;
-  QLineEdit* Ed_Startwert = nullptr;
-  TLabel* Img_Resize1 = nullptr;
-  TLabel* Lab_StartUnit = nullptr;
-
-  TLabel* Lab_Zielgroesse = nullptr;
-  QComboBox* CB_Ziel = nullptr;
-  TLabel* Lab_Zielwert = nullptr;
-  QLineEdit* Ed_Zielwert = nullptr;
-  TLabel* Img_Resize2 = nullptr;
-  TLabel* Lab_ZielUnit = nullptr;
-
-  // The favourites icon shows the picture of one of the four hidden images.
-  TLabel* Img_Favoriten = nullptr;
-  TLabel* Img_FavAdd = nullptr;
-  TLabel* Img_FavRem = nullptr;
-  TLabel* Img_FavAddDisabled = nullptr;
-  TLabel* Img_FavRemDisabled = nullptr;
-
-  QWidget* Pan_EinhDruck = nullptr;
-  TLabel* Lab_EinhDruck = nullptr;
-  QLineEdit* Ed_EinhDruck = nullptr;
-  TLabel* Lab_EinhBar = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_CONVERTER_CONTROLS(X) \
+  X(TLabel, Lab_Einheit)              \
+  X(QComboBox, CB_Einheiten)          \
+  X(TLabel, Lab_Startgroesse)         \
+  X(QComboBox, CB_Start)              \
+  X(TLabel, Lab_Startwert)            \
+  X(QLineEdit, Ed_Startwert)          \
+  X(TLabel, Img_Resize1)              \
+  X(TLabel, Lab_StartUnit)            \
+  X(TLabel, Lab_Zielgroesse)          \
+  X(QComboBox, CB_Ziel)               \
+  X(TLabel, Lab_Zielwert)             \
+  X(QLineEdit, Ed_Zielwert)           \
+  X(TLabel, Img_Resize2)              \
+  X(TLabel, Lab_ZielUnit)             \
+  X(TLabel, Img_Favoriten)            \
+  X(TLabel, Img_FavAdd)               \
+  X(TLabel, Img_FavRem)               \
+  X(TLabel, Img_FavAddDisabled)       \
+  X(TLabel, Img_FavRemDisabled)       \
+  X(QWidget, Pan_EinhDruck)           \
+  X(TLabel, Lab_EinhDruck)            \
+  X(QLineEdit, Ed_EinhDruck)          \
+  X(TLabel, Lab_EinhBar)

@@ -7,24 +7,23 @@ class QLineEdit;
 class QWidget;
 class TLabel;
 
-struct DrSchlPageControls {
-  QGroupBox* GB_DrschlInput = nullptr;
-  TLabel* Lab_DrSchlInputVerm = nullptr;
-  QLineEdit* Ed_DrSchlInputVerm = nullptr;
-  QComboBox* CB_DrSchlInputVerm = nullptr;
-  TLabel* Lab_DrSchlInputDruckErz = nullptr;
-  QLineEdit* Ed_DrSchlInputDruckErz = nullptr;
-  QComboBox* CB_DrSchlInputBar1 = nullptr;
-  TLabel* Lab_DrSchlInputDruckKomp = nullptr;
-  QLineEdit* Ed_DrSchlInputDruckKomp = nullptr;
-  QComboBox* CB_DrSchlInputBar2 = nullptr;
-  TLabel* Lab_DrSchlInputLng = nullptr;
-  QLineEdit* Ed_DrSchlInputLng = nullptr;
-  QComboBox* CB_DrSchlInputLng = nullptr;
-
-  QGroupBox* GB_DrschlResult = nullptr;
-  TLabel* Lab_DrSchlResDurchm = nullptr;
-  QLineEdit* Ed_DrSchlResDurchm = nullptr;
-  QComboBox* CB_DrSchlResDurchm = nullptr;
-  TLabel* Img_DrSchlResize = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_DRSCHL_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_DrschlInput)          \
+  X(TLabel, Lab_DrSchlInputVerm)        \
+  X(QLineEdit, Ed_DrSchlInputVerm)      \
+  X(QComboBox, CB_DrSchlInputVerm)      \
+  X(TLabel, Lab_DrSchlInputDruckErz)    \
+  X(QLineEdit, Ed_DrSchlInputDruckErz)  \
+  X(QComboBox, CB_DrSchlInputBar1)      \
+  X(TLabel, Lab_DrSchlInputDruckKomp)   \
+  X(QLineEdit, Ed_DrSchlInputDruckKomp) \
+  X(QComboBox, CB_DrSchlInputBar2)      \
+  X(TLabel, Lab_DrSchlInputLng)         \
+  X(QLineEdit, Ed_DrSchlInputLng)       \
+  X(QComboBox, CB_DrSchlInputLng)       \
+  X(QGroupBox, GB_DrschlResult)         \
+  X(TLabel, Lab_DrSchlResDurchm)        \
+  X(QLineEdit, Ed_DrSchlResDurchm)      \
+  X(QComboBox, CB_DrSchlResDurchm)      \
+  X(TLabel, Img_DrSchlResize)

@@ -6,40 +6,39 @@ class QGroupBox;
 class QLineEdit;
 class TLabel;
 
-struct DurchPageControls {
-  QGroupBox* GB_DurchInput = nullptr;
-  TLabel* Lab_DurchInputMasse = nullptr;
-  QLineEdit* Ed_DurchInputMasse = nullptr;
-  QComboBox* CB_DurchInputMasse = nullptr;
-  TLabel* Lab_DurchInputSich = nullptr;
-  QLineEdit* Ed_DurchInputSich = nullptr;
-  TLabel* Lab_DurchInputAnz = nullptr;
-  QLineEdit* Ed_DurchInputAnz = nullptr;
-  TLabel* Lab_DurchInputStck = nullptr;
-  TLabel* Lab_DurchInputReib = nullptr;
-  QLineEdit* Ed_DurchInputReib = nullptr;
-  TLabel* Lab_DurchInputReibUnit = nullptr;
-  TLabel* Img_ReibInfoDurch = nullptr;
-  TLabel* Lab_DurchInputDruck = nullptr;
-  QLineEdit* Ed_DurchInputDruck = nullptr;
-  QComboBox* CB_DurchInputDruck = nullptr;
-  TLabel* Lab_DurchInputBesch = nullptr;
-  QLineEdit* Ed_DurchInputBesch = nullptr;
-  QComboBox* CB_DurchInputBesch = nullptr;
-
-  QGroupBox* GB_DurchResult = nullptr;
-  TLabel* Lab_DurchResHorz = nullptr;
-  TLabel* Lab_DurchResHorD = nullptr;
-  QLineEdit* Ed_DurchResHorzD = nullptr;
-  QComboBox* CB_DurchResHorzD = nullptr;
-  TLabel* Lab_DurchResHorFl = nullptr;
-  QLineEdit* Ed_DurchResHorzFl = nullptr;
-  QComboBox* CB_DurchResHorzFl = nullptr;
-  TLabel* Lab_DurchResVert = nullptr;
-  TLabel* Lab_DurchResVertD = nullptr;
-  QLineEdit* Ed_DurchResVertD = nullptr;
-  QComboBox* CB_DurchResVertD = nullptr;
-  TLabel* Lab_DurchResVertFl = nullptr;
-  QLineEdit* Ed_DurchResVertFl = nullptr;
-  QComboBox* CB_DurchResVertFl = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_DURCH_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_DurchInput)          \
+  X(TLabel, Lab_DurchInputMasse)       \
+  X(QLineEdit, Ed_DurchInputMasse)     \
+  X(QComboBox, CB_DurchInputMasse)     \
+  X(TLabel, Lab_DurchInputSich)        \
+  X(QLineEdit, Ed_DurchInputSich)      \
+  X(TLabel, Lab_DurchInputAnz)         \
+  X(QLineEdit, Ed_DurchInputAnz)       \
+  X(TLabel, Lab_DurchInputStck)        \
+  X(TLabel, Lab_DurchInputReib)        \
+  X(QLineEdit, Ed_DurchInputReib)      \
+  X(TLabel, Lab_DurchInputReibUnit)    \
+  X(TLabel, Img_ReibInfoDurch)         \
+  X(TLabel, Lab_DurchInputDruck)       \
+  X(QLineEdit, Ed_DurchInputDruck)     \
+  X(QComboBox, CB_DurchInputDruck)     \
+  X(TLabel, Lab_DurchInputBesch)       \
+  X(QLineEdit, Ed_DurchInputBesch)     \
+  X(QComboBox, CB_DurchInputBesch)     \
+  X(QGroupBox, GB_DurchResult)         \
+  X(TLabel, Lab_DurchResHorz)          \
+  X(TLabel, Lab_DurchResHorD)          \
+  X(QLineEdit, Ed_DurchResHorzD)       \
+  X(QComboBox, CB_DurchResHorzD)       \
+  X(TLabel, Lab_DurchResHorFl)         \
+  X(QLineEdit, Ed_DurchResHorzFl)      \
+  X(QComboBox, CB_DurchResHorzFl)      \
+  X(TLabel, Lab_DurchResVert)          \
+  X(TLabel, Lab_DurchResVertD)         \
+  X(QLineEdit, Ed_DurchResVertD)       \
+  X(QComboBox, CB_DurchResVertD)       \
+  X(TLabel, Lab_DurchResVertFl)        \
+  X(QLineEdit, Ed_DurchResVertFl)      \
+  X(QComboBox, CB_DurchResVertFl)

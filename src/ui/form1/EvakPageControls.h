@@ -6,20 +6,19 @@ class QGroupBox;
 class QLineEdit;
 class TLabel;
 
-struct EvakPageControls {
-  QGroupBox* GB_EvakInput = nullptr;
-  TLabel* Lab_EvakInputSaugverm = nullptr;
-  QLineEdit* Ed_EvakInputVerm = nullptr;
-  QComboBox* CB_EvakInputVerm = nullptr;
-  TLabel* Lab_EvakInputVol = nullptr;
-  QLineEdit* Ed_EvakInputVol = nullptr;
-  QComboBox* CB_EvakInputVol = nullptr;
-  TLabel* Lab_EvakInputVak = nullptr;
-  QLineEdit* Ed_EvakInputVak = nullptr;
-  QComboBox* CB_EvakInputDruck = nullptr;
-
-  QGroupBox* GB_EvakResult = nullptr;
-  TLabel* Lab_EvakResult = nullptr;
-  QLineEdit* Ed_EvakResult = nullptr;
-  TLabel* Lab_EvakResSek = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_EVAK_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_EvakInput)          \
+  X(TLabel, Lab_EvakInputSaugverm)    \
+  X(QLineEdit, Ed_EvakInputVerm)      \
+  X(QComboBox, CB_EvakInputVerm)      \
+  X(TLabel, Lab_EvakInputVol)         \
+  X(QLineEdit, Ed_EvakInputVol)       \
+  X(QComboBox, CB_EvakInputVol)       \
+  X(TLabel, Lab_EvakInputVak)         \
+  X(QLineEdit, Ed_EvakInputVak)       \
+  X(QComboBox, CB_EvakInputDruck)     \
+  X(QGroupBox, GB_EvakResult)         \
+  X(TLabel, Lab_EvakResult)           \
+  X(QLineEdit, Ed_EvakResult)         \
+  X(TLabel, Lab_EvakResSek)

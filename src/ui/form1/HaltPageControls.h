@@ -7,39 +7,37 @@ class QLineEdit;
 class QWidget;
 class TLabel;
 
-struct HaltPageControls {
-  QGroupBox* GB_HaltInput = nullptr;
-  TLabel* Lab_HaltInputMasse = nullptr;
-  QLineEdit* Ed_HaltInputMasse = nullptr;
-  QComboBox* CB_HaltInputMasse = nullptr;
-  TLabel* Lab_HaltInputBeschl = nullptr;
-  QLineEdit* Ed_HaltInputBesch = nullptr;
-  QComboBox* CB_HaltInputBesch = nullptr;
-  TLabel* Lab_HaltInputReib = nullptr;
-  QLineEdit* Ed_HaltInputReib = nullptr;
-  TLabel* Lab_HaltInputReibUnit = nullptr;
-  TLabel* Img_ReibInfoHalt = nullptr;
-  TLabel* Lab_HaltInputSich = nullptr;
-  QLineEdit* Ed_HaltInputSich = nullptr;
-
-  // One block per load case: group label, picture, "Haltekraft:" row.
-  QGroupBox* GB_HaltResult = nullptr;
-  TLabel* Lab_HaltResHorz = nullptr;
-  TLabel* Img_Lastfall1 = nullptr;
-  TLabel* Lab_HaltRes1 = nullptr;
-  QLineEdit* Ed_HaltRes1 = nullptr;
-  QComboBox* CB_HaltRes1 = nullptr;
-  TLabel* Img_HaltRes1 = nullptr;
-  TLabel* Lab_HaltResHorzVert = nullptr;
-  TLabel* Img_Lastfall2 = nullptr;
-  TLabel* Lab_HaltRes2 = nullptr;
-  QLineEdit* Ed_HaltRes2 = nullptr;
-  QComboBox* CB_HaltRes2 = nullptr;
-  TLabel* Img_HaltRes2 = nullptr;
-  TLabel* Lab_HaltResVertVert = nullptr;
-  TLabel* Img_Lastfall3 = nullptr;
-  TLabel* Lab_HaltRes3 = nullptr;
-  QLineEdit* Ed_HaltRes3 = nullptr;
-  QComboBox* CB_HaltRes3 = nullptr;
-  TLabel* Img_HaltRes3 = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_HALT_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_HaltInput)          \
+  X(TLabel, Lab_HaltInputMasse)       \
+  X(QLineEdit, Ed_HaltInputMasse)     \
+  X(QComboBox, CB_HaltInputMasse)     \
+  X(TLabel, Lab_HaltInputBeschl)      \
+  X(QLineEdit, Ed_HaltInputBesch)     \
+  X(QComboBox, CB_HaltInputBesch)     \
+  X(TLabel, Lab_HaltInputReib)        \
+  X(QLineEdit, Ed_HaltInputReib)      \
+  X(TLabel, Lab_HaltInputReibUnit)    \
+  X(TLabel, Img_ReibInfoHalt)         \
+  X(TLabel, Lab_HaltInputSich)        \
+  X(QLineEdit, Ed_HaltInputSich)      \
+  X(QGroupBox, GB_HaltResult)         \
+  X(TLabel, Lab_HaltResHorz)          \
+  X(TLabel, Img_Lastfall1)            \
+  X(TLabel, Lab_HaltRes1)             \
+  X(QLineEdit, Ed_HaltRes1)           \
+  X(QComboBox, CB_HaltRes1)           \
+  X(TLabel, Img_HaltRes1)             \
+  X(TLabel, Lab_HaltResHorzVert)      \
+  X(TLabel, Img_Lastfall2)            \
+  X(TLabel, Lab_HaltRes2)             \
+  X(QLineEdit, Ed_HaltRes2)           \
+  X(QComboBox, CB_HaltRes2)           \
+  X(TLabel, Img_HaltRes2)             \
+  X(TLabel, Lab_HaltResVertVert)      \
+  X(TLabel, Img_Lastfall3)            \
+  X(TLabel, Lab_HaltRes3)             \
+  X(QLineEdit, Ed_HaltRes3)           \
+  X(QComboBox, CB_HaltRes3)           \
+  X(TLabel, Img_HaltRes3)

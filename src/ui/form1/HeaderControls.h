@@ -7,20 +7,20 @@ class QWidget;
 class TLabel;
 class TShape;
 
-struct HeaderControls {
-  TLabel* Lab_Optionen = nullptr;
-  TLabel* Lab_Info = nullptr;
-  TLabel* Img_Background = nullptr;
-  TLabel* Img_Logo = nullptr;
-  TLabel* Lab_EinheitenRechner = nullptr;
-  TLabel* Lab_Vakuumrechner = nullptr;
-  TShape* Shp_Headline = nullptr;
-  TShape* Shp_BackgroundLine = nullptr;
-  QStackedWidget* PageControl1 = nullptr;
-  QWidget* TS_Einheit = nullptr;
-  QWidget* TS_Calculator = nullptr;
-  QWidget* TS_Disclaimer = nullptr;
-  QWidget* TS_Options = nullptr;
-  TShape* Shp_Bottomline = nullptr;
-  TLabel* Lab_wwwfenwold = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_HEADER_CONTROLS(X) \
+  X(TLabel, Lab_Optionen)          \
+  X(TLabel, Lab_Info)              \
+  X(TLabel, Img_Background)        \
+  X(TLabel, Img_Logo)              \
+  X(TLabel, Lab_EinheitenRechner)  \
+  X(TLabel, Lab_Vakuumrechner)     \
+  X(TShape, Shp_Headline)          \
+  X(TShape, Shp_BackgroundLine)    \
+  X(QStackedWidget, PageControl1)  \
+  X(QWidget, TS_Einheit)           \
+  X(QWidget, TS_Calculator)        \
+  X(QWidget, TS_Disclaimer)        \
+  X(QWidget, TS_Options)           \
+  X(TShape, Shp_Bottomline)        \
+  X(TLabel, Lab_wwwfenwold)

@@ -3,11 +3,11 @@
 
 class TLabel;
 
-struct InfoPageControls {
-  TLabel* Img_Disclaimer = nullptr;
-  TLabel* Lab_DisclaimHead = nullptr;
-  TLabel* Lab_DisclaimTxt = nullptr;
-  TLabel* Label1 = nullptr;
-  TLabel* Label2 = nullptr;
-  TLabel* Label3 = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_INFO_PAGE_CONTROLS(X) \
+  X(TLabel, Img_Disclaimer)           \
+  X(TLabel, Lab_DisclaimHead)         \
+  X(TLabel, Lab_DisclaimTxt)          \
+  X(TLabel, Label1)                   \
+  X(TLabel, Label2)                   \
+  X(TLabel, Label3)

@@ -8,32 +8,30 @@ class QPushButton;
 class TLabel;
 class TShape;
 
-struct KraftPageControls {
-  QGroupBox* GB_KraftInput = nullptr;
-  TLabel* Lab_KraftInputFl = nullptr;
-  // Diameter ("Ø") or area ("Fläche") of the cup.
-  QComboBox* CB_KraftInputFl = nullptr;
-  QLineEdit* Ed_KraftInputFl = nullptr;
-  QComboBox* CB_KraftInputSize = nullptr;
-  TLabel* Lab_KraftInputReib = nullptr;
-  QLineEdit* Ed_KraftInputReib = nullptr;
-  TLabel* Lab_KraftInputReibUnit = nullptr;
-  TLabel* Img_ReibInfoKraft = nullptr;
-  TLabel* Lab_KraftInputDruck = nullptr;
-  QLineEdit* Ed_KraftInputDruck = nullptr;
-  QComboBox* CB_KraftInputDruck = nullptr;
-  QPushButton* Btn_FlaecheBer = nullptr;
-  TShape* Shp_Rect = nullptr;
-  TShape* Shp_Oval = nullptr;
-
-  QGroupBox* GB_KraftResult = nullptr;
-  TLabel* Lab_KraftRes = nullptr;
-  TLabel* Lab_KraftResHorz = nullptr;
-  QLineEdit* Ed_KraftResHorz = nullptr;
-  QComboBox* CB_KraftRes1 = nullptr;
-  TLabel* Img_KraftResHorz = nullptr;
-  TLabel* Lab_KraftResVert = nullptr;
-  QLineEdit* Ed_KraftResVert = nullptr;
-  QComboBox* CB_KraftRes2 = nullptr;
-  TLabel* Img_KraftResVert = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_KRAFT_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_KraftInput)          \
+  X(TLabel, Lab_KraftInputFl)          \
+  X(QComboBox, CB_KraftInputFl)        \
+  X(QLineEdit, Ed_KraftInputFl)        \
+  X(QComboBox, CB_KraftInputSize)      \
+  X(TLabel, Lab_KraftInputReib)        \
+  X(QLineEdit, Ed_KraftInputReib)      \
+  X(TLabel, Lab_KraftInputReibUnit)    \
+  X(TLabel, Img_ReibInfoKraft)         \
+  X(TLabel, Lab_KraftInputDruck)       \
+  X(QLineEdit, Ed_KraftInputDruck)     \
+  X(QComboBox, CB_KraftInputDruck)     \
+  X(QPushButton, Btn_FlaecheBer)       \
+  X(TShape, Shp_Rect)                  \
+  X(TShape, Shp_Oval)                  \
+  X(QGroupBox, GB_KraftResult)         \
+  X(TLabel, Lab_KraftRes)              \
+  X(TLabel, Lab_KraftResHorz)          \
+  X(QLineEdit, Ed_KraftResHorz)        \
+  X(QComboBox, CB_KraftRes1)           \
+  X(TLabel, Img_KraftResHorz)          \
+  X(TLabel, Lab_KraftResVert)          \
+  X(QLineEdit, Ed_KraftResVert)        \
+  X(QComboBox, CB_KraftRes2)           \
+  X(TLabel, Img_KraftResVert)

@@ -10,41 +10,36 @@ class QRadioButton;
 class TLabel;
 class TShape;
 
-struct OptionsPageControls {
-  QGroupBox* GB_Language = nullptr;
-  // Flags, highlighted flags and radio buttons in language order
-  // (DE, GB, ES, IT, FR, NL); the named members below point into them.
-  std::array<TLabel*, 6> FlagImages{};
-  std::array<TLabel*, 6> FlagImagesFull{};
-  std::array<QRadioButton*, 6> LanguageButtons{};
-  TLabel* Img_DE = nullptr;
-  TLabel* Img_GB = nullptr;
-  TLabel* Img_ES = nullptr;
-  TLabel* Img_IT = nullptr;
-  TLabel* Img_FR = nullptr;
-  TLabel* Img_NL = nullptr;
-  TLabel* Img_DEFull = nullptr;
-  TLabel* Img_GBFull = nullptr;
-  TLabel* Img_ESFull = nullptr;
-  TLabel* Img_ITFull = nullptr;
-  TLabel* Img_FRFull = nullptr;
-  TLabel* Img_NLFull = nullptr;
-  QRadioButton* RB_DE = nullptr;
-  QRadioButton* RB_GB = nullptr;
-  QRadioButton* RB_ES = nullptr;
-  QRadioButton* RB_IT = nullptr;
-  QRadioButton* RB_FR = nullptr;
-  QRadioButton* RB_NL = nullptr;
-  QGroupBox* GB_Berechnung = nullptr;
-  TLabel* Lab_Runden = nullptr;
-  QComboBox* CB_Nachkomma = nullptr;
-  TLabel* Lab_Nachkomma = nullptr;
-  QGroupBox* GB_EinheitenSystem = nullptr;
-  QRadioButton* RB_metrisch = nullptr;
-  QRadioButton* RB_imperial = nullptr;
-  QRadioButton* RB_mixed = nullptr;
-  QPushButton* Btn_OptionsOK = nullptr;
-  QPushButton* Btn_Abbruch = nullptr;
-  TShape* Shp_OptionsVLine = nullptr;
-  TShape* Shp_OptionsHLine = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_OPTIONS_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_Language)              \
+  X(TLabel, Img_DE)                      \
+  X(TLabel, Img_GB)                      \
+  X(TLabel, Img_ES)                      \
+  X(TLabel, Img_IT)                      \
+  X(TLabel, Img_FR)                      \
+  X(TLabel, Img_NL)                      \
+  X(TLabel, Img_DEFull)                  \
+  X(TLabel, Img_GBFull)                  \
+  X(TLabel, Img_ESFull)                  \
+  X(TLabel, Img_ITFull)                  \
+  X(TLabel, Img_FRFull)                  \
+  X(TLabel, Img_NLFull)                  \
+  X(QRadioButton, RB_DE)                 \
+  X(QRadioButton, RB_GB)                 \
+  X(QRadioButton, RB_ES)                 \
+  X(QRadioButton, RB_IT)                 \
+  X(QRadioButton, RB_FR)                 \
+  X(QRadioButton, RB_NL)                 \
+  X(QGroupBox, GB_Berechnung)            \
+  X(TLabel, Lab_Runden)                  \
+  X(QComboBox, CB_Nachkomma)             \
+  X(TLabel, Lab_Nachkomma)               \
+  X(QGroupBox, GB_EinheitenSystem)       \
+  X(QRadioButton, RB_metrisch)           \
+  X(QRadioButton, RB_imperial)           \
+  X(QRadioButton, RB_mixed)              \
+  X(QPushButton, Btn_OptionsOK)          \
+  X(QPushButton, Btn_Abbruch)            \
+  X(TShape, Shp_OptionsVLine)            \
+  X(TShape, Shp_OptionsHLine)

@@ -6,20 +6,19 @@ class QGroupBox;
 class QLineEdit;
 class TLabel;
 
-struct SVPageControls {
-  QGroupBox* GB_SVInput = nullptr;
-  TLabel* Lab_SVInputEvak = nullptr;
-  QLineEdit* Ed_SVInputEvak = nullptr;
-  TLabel* Lab_SVInputSek = nullptr;
-  TLabel* Lab_SVInputVol = nullptr;
-  QLineEdit* Ed_SVInputVol = nullptr;
-  QComboBox* CB_SVInputVol = nullptr;
-  TLabel* Lab_SVInputVak = nullptr;
-  QLineEdit* Ed_SVInputVak = nullptr;
-  QComboBox* CB_SVInputVak = nullptr;
-
-  QGroupBox* GB_SVResult = nullptr;
-  TLabel* Lab_SVResult = nullptr;
-  QLineEdit* Ed_SVResult = nullptr;
-  QComboBox* CB_SVResUnit = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_SV_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_SVInput)          \
+  X(TLabel, Lab_SVInputEvak)        \
+  X(QLineEdit, Ed_SVInputEvak)      \
+  X(TLabel, Lab_SVInputSek)         \
+  X(TLabel, Lab_SVInputVol)         \
+  X(QLineEdit, Ed_SVInputVol)       \
+  X(QComboBox, CB_SVInputVol)       \
+  X(TLabel, Lab_SVInputVak)         \
+  X(QLineEdit, Ed_SVInputVak)       \
+  X(QComboBox, CB_SVInputVak)       \
+  X(QGroupBox, GB_SVResult)         \
+  X(TLabel, Lab_SVResult)           \
+  X(QLineEdit, Ed_SVResult)         \
+  X(QComboBox, CB_SVResUnit)

@@ -6,22 +6,20 @@ class QGroupBox;
 class QLineEdit;
 class TLabel;
 
-struct SchlPageControls {
-  QGroupBox* GB_SchlInput = nullptr;
-  TLabel* Lab_SchlInputLng = nullptr;
-  QLineEdit* Ed_SchlInputLng = nullptr;
-  QComboBox* CB_SchlInputLng = nullptr;
-  TLabel* Lab_SchlInputVerm = nullptr;
-  QLineEdit* Ed_SchlInputVerm = nullptr;
-  QComboBox* CB_SchlInputVerm = nullptr;
-  TLabel* Lab_SchlInputGeschw = nullptr;
-  QLineEdit* Ed_SchlInputGeschw = nullptr;
-  TLabel* Lab_SchlInputGeschwUnit = nullptr;
-  // The vacuum generator kind; never shown, kept in step with the velocity.
-  QComboBox* CB_VakErzeuger = nullptr;
-
-  QGroupBox* GB_SchlResult = nullptr;
-  TLabel* Lab_SchlResult = nullptr;
-  QLineEdit* Ed_SchlResult = nullptr;
-  QComboBox* CB_SchlResultDurch = nullptr;
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_SCHL_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_SchlInput)          \
+  X(TLabel, Lab_SchlInputLng)         \
+  X(QLineEdit, Ed_SchlInputLng)       \
+  X(QComboBox, CB_SchlInputLng)       \
+  X(TLabel, Lab_SchlInputVerm)        \
+  X(QLineEdit, Ed_SchlInputVerm)      \
+  X(QComboBox, CB_SchlInputVerm)      \
+  X(TLabel, Lab_SchlInputGeschw)      \
+  X(QLineEdit, Ed_SchlInputGeschw)    \
+  X(TLabel, Lab_SchlInputGeschwUnit)  \
+  X(QComboBox, CB_VakErzeuger)        \
+  X(QGroupBox, GB_SchlResult)         \
+  X(TLabel, Lab_SchlResult)           \
+  X(QLineEdit, Ed_SchlResult)         \
+  X(QComboBox, CB_SchlResultDurch)

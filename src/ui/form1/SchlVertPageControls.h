@@ -11,23 +11,20 @@ class QWidget;
 class TLabel;
 class TShape;
 
-struct SchlVertPageControls {
-  QGroupBox* GB_SchlVertInput = nullptr;
-  QRadioButton* RB_SchlVertHauptNeben = nullptr;
-  QRadioButton* RB_SchlVertNebenHaupt = nullptr;
-  TLabel* Lab_SchlVertInputDurch = nullptr;
-  QLineEdit* Ed_SchlVertInputDurch = nullptr;
-  QComboBox* CB_SchlVertInputDurch = nullptr;
-  TLabel* Lab_SchlVertInputAnz = nullptr;
-  QLineEdit* Ed_SchlVertInputAnz = nullptr;
-  TLabel* Lab_SchlVertInputAnzStck = nullptr;
-
-  QGroupBox* GB_SchlVertResult = nullptr;
-  TLabel* Lab_SchlVertResult = nullptr;
-  QLineEdit* Ed_SchlVertResDurch = nullptr;
-  QComboBox* CB_SchlVertResDurch = nullptr;
-  TLabel* Img_SchlVertResize = nullptr;
-  // The picture: the main hose's circle and the six branch circles in a row.
-  TShape* Shp_Main = nullptr;
-  std::array<TShape*, 6> Shp_Sub{};
-};
+// The window's pointer members for these controls, as X(Type, Name) entries.
+#define FENWOLD_SCHLVERT_PAGE_CONTROLS(X) \
+  X(QGroupBox, GB_SchlVertInput)          \
+  X(QRadioButton, RB_SchlVertHauptNeben)  \
+  X(QRadioButton, RB_SchlVertNebenHaupt)  \
+  X(TLabel, Lab_SchlVertInputDurch)       \
+  X(QLineEdit, Ed_SchlVertInputDurch)     \
+  X(QComboBox, CB_SchlVertInputDurch)     \
+  X(TLabel, Lab_SchlVertInputAnz)         \
+  X(QLineEdit, Ed_SchlVertInputAnz)       \
+  X(TLabel, Lab_SchlVertInputAnzStck)     \
+  X(QGroupBox, GB_SchlVertResult)         \
+  X(TLabel, Lab_SchlVertResult)           \
+  X(QLineEdit, Ed_SchlVertResDurch)       \
+  X(QComboBox, CB_SchlVertResDurch)       \
+  X(TLabel, Img_SchlVertResize)           \
+  X(TShape, Shp_Main)

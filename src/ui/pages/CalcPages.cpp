@@ -1,0 +1,139 @@
+// The factory of the nine pages, the parts several of them share, and the
+// pages with the fewest extras.
+#include "pages/CalcPages.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "CalcUnit.h"
+#include "Controls.h"
+#include "form1/AnzPagePictures.h"
+#include "form1/CalculatorTexts.h"
+#include "vacuum/UnitConversions.h"
+
+namespace pages {
+
+CalcPage* MakeCalcPage(calc::PageId id, TForm1& form, QWidget* parent)
+{
+  CalcPage* page = nullptr;
+  switch (id) {
+    case calc::PageId::Evak:
+    case calc::PageId::SV:
+      page = new CalcPage(id, form, parent, StandardLayout(3));
+      break;
+    case calc::PageId::Durch:
+      page = new DurchPage(form, parent);
+      break;
+    case calc::PageId::Kraft:
+      page = new KraftPage(form, parent);
+      break;
+    case calc::PageId::Schl:
+      page = new SchlPage(form, parent);
+      break;
+    case calc::PageId::Anz:
+      page = new AnzPage(form, parent);
+      break;
+    case calc::PageId::Halt:
+      page = new HaltPage(form, parent);
+      break;
+    case calc::PageId::SchlVert:
+      page = new SchlVertPage(form, parent);
+      break;
+    case calc::PageId::DrSchl:
+      page = new DrSchlPage(form, parent);
+      break;
+  }
+  page->Build();
+  return page;
+}
+
+// ---- Shared parts ---------------------------------------------------------------
+
+TLabel* FrictionInfo(const pagerows::Row& frictionRow, const char* imageName, int unitWidth)
+{
+  TLabel* unit = frictionRow.unitLabel;
+  unit->setFixedWidth(unitWidth);
+  return pagerows::InfoImage(unit->parentWidget(), imageName, {unit->x() + unitWidth + 4, unit->y() + 2, 18, 18});
+}
+
+QComboBox* SizeChoice(QGroupBox* box, const pagerows::Grid& grid, const pagerows::Row& sizeRow, int line,
+                      const char* name)
+{
+  const int width = pagerows::kSizeChoiceWidth;
+  const QRect choiceRect{grid.fieldX - width - 4, grid.y(line), width, grid.height};
+  QRect label = sizeRow.label->geometry();
+  label.setWidth(choiceRect.x() - 4 - label.x());
+  sizeRow.label->setGeometry(label);
+  QComboBox* choice = pagerows::UnitBox(box, name, {}, choiceRect);
+  choice->addItem(QString::fromUtf8(fenwold::kDiameterChoice.data(), qsizetype(fenwold::kDiameterChoice.size())));
+  choice->addItem(calctext::Text("Fläche", 1));
+  choice->setCurrentIndex(0);
+  return choice;
+}
+
+void RetranslateSizeChoice(QComboBox* choice, int language)
+{
+  choice->setItemText(1, calctext::Text("Fläche", language));
+}
+
+TLabel* ResultHeading(QGroupBox* box, const char* name, const QRect& geometry, bool bold)
+{
+  TLabel* heading = pagerows::Label(box, name, geometry, Qt::AlignLeft | Qt::AlignVCenter);
+  if (bold) ui::SetFont(heading, ui::CalibriFont(15, true));
+  return heading;
+}
+
+// ---- Vacuum hose diameter ---------------------------------------------------------
+// Beside the diameter, the hidden vacuum-generator kind that goes with the
+// flow velocity.
+
+SchlPage::SchlPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Schl, form, parent, StandardLayout(3)) {}
+
+void SchlPage::BuildAfterInputRows()
+{
+  m_generator = new TComboBox(this, QStringLiteral("CB_VakErzeuger"));
+  m_generator->hide();
+  connect(m_generator, &QComboBox::activated, this, [this] { form.CB_VakErzeugerChange(); });
+}
+
+void SchlPage::RetranslateExtras()
+{
+  // The generator list in the new language keeps the chosen kind.
+  const QString chosen = m_generator->currentText();
+  m_generator->clear();
+  for (int k = 1; k <= calctext::kGeneratorCount; ++k) m_generator->addItem(calctext::GeneratorName(k, Language()));
+  m_generator->setCurrentIndex(-1);
+  for (int k = 1; k <= calctext::kGeneratorCount; ++k)
+    for (int language = 1; language <= 6; ++language)
+      if (calctext::GeneratorName(k, language) == chosen) m_generator->setCurrentIndex(k - 1);
+}
+
+void SchlPage::ShowOutcome(const calc::PageOutcome& outcome)
+{
+  // Selected from code: the generator's own handler does not run.
+  if (outcome.generator) m_generator->setCurrentIndex(*outcome.generator);
+}
+
+// ---- Compressed-air hose ------------------------------------------------------------
+// The captions are long: both boxes take the page's full width, the result
+// box below the inputs, on the same columns.
+
+namespace {
+constexpr pagerows::Grid kDrSchlGrid{
+    .labelX = 8, .labelW = 330, .fieldX = 346, .fieldW = 80, .unitX = 443, .unitW = 76};
+}  // namespace
+
+DrSchlPage::DrSchlPage(TForm1& form, QWidget* parent)
+    : CalcPage(calc::PageId::DrSchl, form, parent,
+               {{4, pagerows::kBoxTop, 586, 142}, kDrSchlGrid, {4, pagerows::kBoxTop + 148, 586, 62}, kDrSchlGrid})
+{
+}
+
+void DrSchlPage::BuildAfterResultRows()
+{
+  const QLineEdit* field = Result(calc::DrSchlOut::Diameter).field;
+  pagepictures::ResizeGrip(ResultBox(), "Img_DrSchlResize", field->geometry());
+}
+
+}  // namespace pages

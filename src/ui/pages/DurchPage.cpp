@@ -1,0 +1,93 @@
+// The suction cup diameter page: which cup holds a workpiece, for a force
+// across the cup and along it. Its four result boxes move together.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "CalcUnit.h"
+#include "form1/CalculatorTexts.h"
+#include "pages/CalcPages.h"
+#include "vacuum/SizeUnitSwitch.h"
+
+namespace pages {
+namespace {
+
+using enum calc::DurchOut;
+
+// Results in rows of label, field and unit under two headings (lines 0 and
+// 3). The unit stays clear of the field at its widest (89).
+constexpr pagerows::Grid kDurchResultGrid{
+    .labelX = 2, .labelW = 68, .fieldX = 71, .fieldW = 88, .unitX = 163, .unitW = 55, .top = 24, .pitch = 27};
+
+PageLayout DurchLayout()
+{
+  PageLayout layout = StandardLayout(6);
+  layout.resultGrid = kDurchResultGrid;
+  layout.resultLine = {1, 2, 4, 5};
+  return layout;
+}
+
+const struct {
+  const char* name;
+  const char* key;
+  int line;
+} kHeadings[] = {{"Lab_DurchResHorz", "Bei horizontaler Krafteinleitung:", 0},
+                 {"Lab_DurchResVert", "Bei vertikaler Krafteinleitung:", 3}};
+
+}  // namespace
+
+DurchPage::DurchPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Durch, form, parent, DurchLayout()) {}
+
+void DurchPage::BuildAfterInputRows()
+{
+  FrictionInfo(Input(calc::DurchIn::Friction), "Img_ReibInfoDurch", 20);
+}
+
+void DurchPage::BuildBeforeResultRows()
+{
+  for (std::size_t i = 0; i < std::size(kHeadings); ++i)
+    m_headings[i] =
+        pagerows::AddRow(ResultBox(), layout.resultGrid, kHeadings[i].line, {kHeadings[i].name, kHeadings[i].key})
+            .label;
+}
+
+void DurchPage::RetranslateExtras()
+{
+  for (std::size_t i = 0; i < std::size(kHeadings); ++i)
+    m_headings[i]->setText(calctext::Text(kHeadings[i].key, Language()));
+}
+
+void DurchPage::LinkedResultUnitChange(QComboBox* changed)
+{
+  using fenwold::DurchResultBox;
+  using fenwold::DurchResultBoxes;
+  const struct {
+    DurchResultBox which;
+    const pagerows::Row& row;
+    std::string DurchResultBoxes::*member;
+  } resultBoxes[] = {{DurchResultBox::HorzD, Result(HorizontalDiameter), &DurchResultBoxes::HorzD},
+                     {DurchResultBox::VertD, Result(VerticalDiameter), &DurchResultBoxes::VertD},
+                     {DurchResultBox::HorzFl, Result(HorizontalArea), &DurchResultBoxes::HorzFl},
+                     {DurchResultBox::VertFl, Result(VerticalArea), &DurchResultBoxes::VertFl}};
+
+  DurchResultBoxes remembered;
+  DurchResultBoxes texts;
+  DurchResultBox which = DurchResultBox::HorzD;
+  for (const auto& slot : resultBoxes) {
+    remembered.*slot.member = form.FBackUnitsNeu.value(slot.row.unitBox->objectName()).toStdString();
+    texts.*slot.member = pagerows::Text(slot.row.field);
+    if (slot.row.unitBox == changed) which = slot.which;
+  }
+  const fenwold::DurchResultUnitChange change =
+      fenwold::ChangeDurchResultUnit(which, pagerows::Text(changed), remembered, texts, form.FAnzNachkomma);
+  for (const auto& slot : resultBoxes) {
+    QComboBox* box = slot.row.unitBox;
+    const QString unit = QString::fromStdString(change.units.*slot.member);
+    // Selected from code: the other boxes' handlers do not run.
+    if (box != changed) box->setCurrentIndex(box->findText(unit));
+    slot.row.field->setText(QString::fromStdString(change.texts.*slot.member));
+    form.FBackUnitsNeu[box->objectName()] = box->currentText();
+  }
+}
+
+}  // namespace pages
