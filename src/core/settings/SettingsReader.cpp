@@ -158,6 +158,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Needed by compilers without C++20's aggregate deduction (clang 14).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
