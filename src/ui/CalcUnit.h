@@ -1,16 +1,11 @@
-// The main window: the one state object of the calculator.
+// The main window: the one state object of the calculator and the
+// composition root of its pages.
 //
 // TForm1 holds every setting, selection and flag; all operations are its
-// methods, run synchronously on the UI thread. The class is declared here;
-// its controls are declared per page in form1/*Controls.h (plain structs of
-// widget pointers that TForm1 inherits), and its methods are defined per
-// subsystem:
-//   CalcUnit.cpp              construction, CreateForms, the window's events
-//   form1/Startup.cpp         start-up sequence, close, imperial defaults
-//   form1/Header.cpp          header, navigation between the four views
-//   form1/InfoPage.cpp        info page and web link
-//   form1/OptionsPage.cpp     options page
-//   form1/Keyboard.cpp        keys and focus beyond the fields' own
+// methods, run synchronously on the UI thread, defined per subsystem in
+// form1/*.cpp (CalcUnit.cpp: construction, CreateForms, the window's events).
+// The nine calculation pages are pages::CalcPage objects built from the
+// engine's page descriptions; the window's members name their controls.
 // Formulas and tables never live in this library: they are in fenwold_core.
 #pragma once
 
@@ -31,6 +26,7 @@
 #include "form1/HeaderControls.h"
 #include "form1/InfoPageControls.h"
 #include "form1/OptionsPageControls.h"
+#include "form1/StateTypes.h"
 #include "settings/SettingsRecord.h"
 #include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitSystemSwitch.h"
@@ -42,18 +38,6 @@ class CalcPage;
 }
 class QStackedWidget;
 class QTimer;
-
-// State of a running field-width drag.
-struct EdResizeType {
-  int CursorXPos = 0;
-  int PanXPos = 0;
-  int LabXPos = 0;
-  int EdSize = 0;
-  int ImgXPos = 0;
-};
-
-// One unit text per unit box of the vacuum calculator, by box name.
-using BackupCalcUnitsType = QMap<QString, QString>;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -73,6 +57,7 @@ class TForm1 : public QWidget {
   FENWOLD_CALCULATOR_CONTROLS(FENWOLD_CONTROL_MEMBER)
   FENWOLD_CONVERTER_CONTROLS(FENWOLD_CONTROL_MEMBER)
   FENWOLD_CALC_PAGE_CONTROLS(FENWOLD_CONTROL_MEMBER)
+  FENWOLD_ADDED_GRIP_CONTROLS(FENWOLD_CONTROL_MEMBER)
 #undef FENWOLD_CONTROL_MEMBER
   // Flags, highlighted flags and radio buttons of the options page in
   // language order (DE, GB, ES, IT, FR, NL); the named members point into them.
@@ -117,16 +102,10 @@ class TForm1 : public QWidget {
   BackupCalcUnitsType FBackUnitsAlt;
   bool FUnitSystemChangeAuto = false;
   bool FUnitChangeAuto = false;
-  int FUnitGrpMasseImp = 2;
-  int FUnitGrpSASizeImp = 1;
-  int FUnitGrpDruckImp = 2;
-  int FUnitGrpBeschImp = 1;
-  int FUnitGrpVermImp = 2;
-  int FUnitGrpVolImp = 3;
-  int FUnitGrpLngKlImp = 1;
-  int FUnitGrpLngGrImp = 2;
-  int FUnitGrpFlaecheImp = 1;
-  int FUnitGrpKraftImp = 1;
+  // clang-format off
+  int FUnitGrpMasseImp = 2, FUnitGrpSASizeImp = 1, FUnitGrpDruckImp = 2, FUnitGrpBeschImp = 1, FUnitGrpVermImp = 2;
+  int FUnitGrpVolImp = 3, FUnitGrpLngKlImp = 1, FUnitGrpLngGrImp = 2, FUnitGrpFlaecheImp = 1, FUnitGrpKraftImp = 1;
+  // clang-format on
 
   // ---- Start-up and close ---------------------------------------------------
   void FormShow();
@@ -271,72 +250,35 @@ class TForm1 : public QWidget {
   // The diameter-or-area switch of a cup size (CB_KraftInputFl, CB_AnzInputSizeDFl).
   void DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field);
 
-  // ---- Evacuation time page ---------------------------------------------------------
-  void retranslateEvak();
-  void Ed_EvakInputVermChange();
-  void CalcEvak();
-  void MarkEvakInputs(const std::string& code);
-
-  // ---- Suction cup diameter page -----------------------------------------------------
-  void retranslateDurch();
-  void Ed_DurchInputMasseChange();
-  void CalcDurch();
-  void MarkDurchInputs(const std::string& code);
-  // The four result unit boxes follow the one the user changed.
+  // ---- The nine calculation pages (form1/CalcPageOperations.cpp) --------------------
+  // Each page's operations ask the page: its captions in FSprache, the change
+  // handler of its fields, its calculation, and the colours of a validity code.
+  // clang-format off
+  void retranslateEvak(); void retranslateDurch(); void retranslateKraft(); void retranslateSV(); void retranslateSchl();
+  void retranslateAnz(); void retranslateHalt(); void retranslateSchlVert(); void retranslateDrSchl();
+  void Ed_EvakInputVermChange(); void Ed_DurchInputMasseChange(); void Ed_KraftInputFlChange();
+  void Ed_SVInputEvakChange(); void Ed_SchlInputLngChange(); void Ed_AnzInputMasseChange(); void Ed_HaltInputMasseChange();
+  void Ed_SchlVertInputDurchChange(); void Ed_DrSchlInputVermChange(); void Ed_DrSchlInputDruckErzChange();
+  void Ed_DrSchlInputDruckKompChange(); void Ed_DrSchlInputLngChange();
+  void CalcEvak(); void CalcDurch(); void CalcKraft(); void CalcSV(); void CalcSchl(); void CalcAnz(); void CalcHalt();
+  void CalcSchlVert(); void CalcDrSchl();
+  void MarkEvakInputs(const std::string& code); void MarkDurchInputs(const std::string& code);
+  void MarkKraftInputs(const std::string& code); void MarkSVInputs(const std::string& code);
+  void MarkSchlInputs(const std::string& code); void MarkAnzInputs(const std::string& code);
+  void MarkHaltInputs(const std::string& code); void MarkSchlVertInputs(const std::string& code);
+  void MarkDrSchlInputs(const std::string& code);
+  // clang-format on
+  // The four result unit boxes of the cup-diameter page follow the one changed.
   void DurchResultUnitChange(QComboBox* changed);
-
-  // ---- Suction force page ------------------------------------------------------------
-  void retranslateKraft();
-  void Ed_KraftInputFlChange();
-  void CalcKraft();
-  void MarkKraftInputs(const std::string& code);
+  // The diameter-or-area choices of the suction-force and number-of-cups pages.
   void CB_KraftInputFlChange();
+  void CB_AnzInputSizeDFlChange();
   // The unit captions of the area window follow CB_KraftInputSize.
   void ShowAreaWindowUnits();
-
-  // ---- Suction capacity page -----------------------------------------------------------
-  void retranslateSV();
-  void Ed_SVInputEvakChange();
-  void CalcSV();
-  void MarkSVInputs(const std::string& code);
-
-  // ---- Vacuum hose diameter page ---------------------------------------------------------
-  void retranslateSchl();
-  void Ed_SchlInputLngChange();
-  void CalcSchl();
-  void MarkSchlInputs(const std::string& code);
-
-  // ---- Number of suction cups page ---------------------------------------------------------
-  void retranslateAnz();
-  void Ed_AnzInputMasseChange();
-  void CalcAnz();
-  void MarkAnzInputs(const std::string& code);
-  void CB_AnzInputSizeDFlChange();
-
-  // ---- Holding force page --------------------------------------------------------------------
-  void retranslateHalt();
-  void Ed_HaltInputMasseChange();
-  void CalcHalt();
-  void MarkHaltInputs(const std::string& code);
-
-  // ---- Hose distribution page ------------------------------------------------------------------
-  void retranslateSchlVert();
-  void Ed_SchlVertInputDurchChange();
-  void CalcSchlVert();
-  void MarkSchlVertInputs(const std::string& code);
+  // The hose distribution's direction: circles and captions, and a new calculation.
   void RB_SchlVertHauptNebenClick();
   void RB_SchlVertNebenHauptClick();
-  // Circles and captions of the checked direction.
   void ShowSchlVertDirection();
-
-  // ---- Compressed-air hose page ----------------------------------------------------------------
-  void retranslateDrSchl();
-  void Ed_DrSchlInputVermChange();
-  void Ed_DrSchlInputDruckErzChange();
-  void Ed_DrSchlInputDruckKompChange();
-  void Ed_DrSchlInputLngChange();
-  void CalcDrSchl();
-  void MarkDrSchlInputs(const std::string& code);
 
   // ---- Settings file ------------------------------------------------------------------
   // Start-up reads the file and applies it part by part (form1/SettingsRead.cpp);
@@ -366,13 +308,6 @@ class TForm1 : public QWidget {
   void ApplyKraftResWidth(int w);
   void ApplySVResWidth(int w);
   void ApplySchlResWidth(int w);
-  // The grips of the evacuation-time, suction-force, suction-capacity and
-  // vacuum-hose results (the other pages bring their own).
-  TLabel* Img_EvakResize = nullptr;
-  TLabel* Img_KraftResize1 = nullptr;
-  TLabel* Img_KraftResize2 = nullptr;
-  TLabel* Img_SVResize = nullptr;
-  TLabel* Img_SchlResize = nullptr;
   // Adds the missing grips and ties every grip of the nine drag groups to the
   // drag handlers; called once all pages are built.
   void connectResizableFields();
@@ -405,26 +340,20 @@ class TForm1 : public QWidget {
   QList<TLabel*> FrictionInfoPictures() const;
 
   // ---- Keyboard (form1/Keyboard.cpp) ------------------------------------------------------
-  // Makes the header, the footer and the pictures of the pages reachable by
-  // Tab and clickable by Space and Enter, and creates the window's keys;
-  // called once the window is built.
+  // Header, footer and page pictures reachable by Tab and clickable by Space
+  // and Enter, and the window's keys; called once the window is built.
   void connectKeyboard();
-  // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp: a click on the other
-  // tool's label, while the tool labels are shown.
+  // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp: a click on the other tool.
   void SwitchToolByKey();
-  // Gives the focus to the first control of the page shown: the window opens
-  // with it, and a switch of the tool by key moves it there.
+  // The focus to the first control of the page shown.
   void FocusPage();
-  // Esc: closes the info page, else cancels the options page, else hides the
-  // friction window.
+  // Esc: closes the info page, else cancels options, else hides the friction window.
   void EscapeKey();
   // The hints that name the keys, in FSprache.
   void retranslateKeyHints();
 
   // A control of this window by its object name, or nullptr when there is
-  // none of that type: looked up in an index of the named controls, made
-  // when the window is built (a search of the ~600 widgets for each name
-  // was a tenth of the start-up).
+  // none of that type, through an index made when the window is built.
   template <typename T>
   T* Control(const QString& name) const
   {

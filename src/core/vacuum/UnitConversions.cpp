@@ -126,240 +126,71 @@ constexpr std::array<UnitPair, 12> kLengthPairs{{
 
 }  // namespace
 
-double ConvKgToG(double x)
-{
-  return Scale(x, 1000, Rounding::r4);
-}
-double ConvKgToLbs(double x)
-{
-  return Scale(x, 2.204622);
-}
-double ConvGToKg(double x)
-{
-  return Scale(x, 0.001, Rounding::r4);
-}
-double ConvGToLbs(double x)
-{
-  return Scale(x, 0.0022046);
-}
-double ConvLbsToKg(double x)
-{
-  return Scale(x, 0.453592);
-}
-double ConvLbsToG(double x)
-{
-  return Scale(x, 453.59237);
-}
+// The factor table of the unit boxes, one conversion per line.
+// clang-format off
+double ConvKgToG(double x) { return Scale(x, 1000, Rounding::r4); }
+double ConvKgToLbs(double x) { return Scale(x, 2.204622); }
+double ConvGToKg(double x) { return Scale(x, 0.001, Rounding::r4); }
+double ConvGToLbs(double x) { return Scale(x, 0.0022046); }
+double ConvLbsToKg(double x) { return Scale(x, 0.453592); }
+double ConvLbsToG(double x) { return Scale(x, 453.59237); }
 
-double ConvBarToMbar(double x)
-{
-  return ScalePressure(x, kBarLimit, 1000);
-}
-double ConvBarToInHg(double x)
-{
-  return ScalePressure(x, kBarLimit, 29.5299875071203);
-}
-double ConvBarToInH2O(double x)
-{
-  return ScalePressure(x, kBarLimit, 401.463092093);
-}
-double ConvMbarToBar(double x)
-{
-  return x > kMbarLimit ? x / 1000 : x;
-}
-double ConvMbarToInHg(double x)
-{
-  return ScalePressure(x, kMbarLimit, 0.0295299875);
-}
-double ConvMbarToInH2O(double x)
-{
-  return ScalePressure(x, kMbarLimit, 0.40146309);
-}
-double ConvInHgToBar(double x)
-{
-  return ScalePressure(x, kInHgLimit, 0.03386388158);
-}
-double ConvInHgToMbar(double x)
-{
-  return ScalePressure(x, kInHgLimit, 33.86388158);
-}
-double ConvInHgToInH2O(double x)
-{
-  return ScalePressure(x, kInHgLimit, 13.595098609);
-}
-double ConvInH2OToBar(double x)
-{
-  return ScalePressure(x, kInH2OLimit, 0.002490889);
-}
-double ConvInH2OToMbar(double x)
-{
-  return ScalePressure(x, kInH2OLimit, 2.490889);
-}
-double ConvInH2OToInHg(double x)
-{
-  return ScalePressure(x, kInH2OLimit, 0.07355921);
-}
+double ConvBarToMbar(double x) { return ScalePressure(x, kBarLimit, 1000); }
+double ConvBarToInHg(double x) { return ScalePressure(x, kBarLimit, 29.5299875071203); }
+double ConvBarToInH2O(double x) { return ScalePressure(x, kBarLimit, 401.463092093); }
+double ConvMbarToBar(double x) { return x > kMbarLimit ? x / 1000 : x; }
+double ConvMbarToInHg(double x) { return ScalePressure(x, kMbarLimit, 0.0295299875); }
+double ConvMbarToInH2O(double x) { return ScalePressure(x, kMbarLimit, 0.40146309); }
+double ConvInHgToBar(double x) { return ScalePressure(x, kInHgLimit, 0.03386388158); }
+double ConvInHgToMbar(double x) { return ScalePressure(x, kInHgLimit, 33.86388158); }
+double ConvInHgToInH2O(double x) { return ScalePressure(x, kInHgLimit, 13.595098609); }
+double ConvInH2OToBar(double x) { return ScalePressure(x, kInH2OLimit, 0.002490889); }
+double ConvInH2OToMbar(double x) { return ScalePressure(x, kInH2OLimit, 2.490889); }
+double ConvInH2OToInHg(double x) { return ScalePressure(x, kInH2OLimit, 0.07355921); }
 
-double ConvMS2ToFtS2(double x)
-{
-  return Scale(x, 3.2808);
-}
-double ConvFtS2ToMS2(double x)
-{
-  return Scale(x, 0.3048);
-}
+double ConvMS2ToFtS2(double x) { return Scale(x, 3.2808); }
+double ConvFtS2ToMS2(double x) { return Scale(x, 0.3048); }
 
-double ConvLminToM3h(double x)
-{
-  return Scale(x, 0.059999999999999, Rounding::r4);
-}
-double ConvLminToCFM(double x)
-{
-  return Scale(x, 0.035);
-}
-double ConvM3hToLmin(double x)
-{
-  return Scale(x, 16.666666666666669, Rounding::r4);
-}
-double ConvM3hToCFM(double x)
-{
-  return Scale(x, 0.583362);
-}
-double ConvM3hToCFMPrecise(double x)
-{
-  return Scale(x, 0.58336250145);
-}
-double ConvCFMToM3h(double x)
-{
-  return Scale(x, 1.7142);
-}
-double ConvCFMToLmin(double x)
-{
-  return Scale(x, 28.57);
-}
-double ConvLminToM3s(double x)
-{
-  return Scale(x, 0.00001666666664);
-}
-double ConvM3hToM3s(double x)
-{
-  return Scale(x, 0.00027777777777);
-}
-double ConvCFMToM3s(double x)
-{
-  return Scale(x, 0.0004716);
-}
+double ConvLminToM3h(double x) { return Scale(x, 0.059999999999999, Rounding::r4); }
+double ConvLminToCFM(double x) { return Scale(x, 0.035); }
+double ConvM3hToLmin(double x) { return Scale(x, 16.666666666666669, Rounding::r4); }
+double ConvM3hToCFM(double x) { return Scale(x, 0.583362); }
+double ConvM3hToCFMPrecise(double x) { return Scale(x, 0.58336250145); }
+double ConvCFMToM3h(double x) { return Scale(x, 1.7142); }
+double ConvCFMToLmin(double x) { return Scale(x, 28.57); }
+double ConvLminToM3s(double x) { return Scale(x, 0.00001666666664); }
+double ConvM3hToM3s(double x) { return Scale(x, 0.00027777777777); }
+double ConvCFMToM3s(double x) { return Scale(x, 0.0004716); }
 
-double ConvCm3ToL(double x)
-{
-  return Scale(x, 0.001, Rounding::r4);
-}
-double ConvCm3ToM3(double x)
-{
-  return Scale(x, 0.000001, Rounding::r4);
-}
-double ConvCm3ToGal(double x)
-{
-  return Scale(x, 0.0002641);
-}
-double ConvLToCm3(double x)
-{
-  return Scale(x, 1000, Rounding::r4);
-}
-double ConvLToM3(double x)
-{
-  return Scale(x, 0.001, Rounding::r4);
-}
-double ConvLToGal(double x)
-{
-  return Scale(x, 0.264172052);
-}
-double ConvM3ToCm3(double x)
-{
-  return Scale(x, 1000000, Rounding::r4);
-}
-double ConvM3ToL(double x)
-{
-  return Scale(x, 1000, Rounding::r4);
-}
-double ConvM3ToGal(double x)
-{
-  return Scale(x, 264.1721);
-}
-double ConvGalToCm3(double x)
-{
-  return Scale(x, 3785.411784);
-}
-double ConvGalToL(double x)
-{
-  return Scale(x, 3.785411784);
-}
-double ConvGalToM3(double x)
-{
-  return Scale(x, 0.0037854);
-}
+double ConvCm3ToL(double x) { return Scale(x, 0.001, Rounding::r4); }
+double ConvCm3ToM3(double x) { return Scale(x, 0.000001, Rounding::r4); }
+double ConvCm3ToGal(double x) { return Scale(x, 0.0002641); }
+double ConvLToCm3(double x) { return Scale(x, 1000, Rounding::r4); }
+double ConvLToM3(double x) { return Scale(x, 0.001, Rounding::r4); }
+double ConvLToGal(double x) { return Scale(x, 0.264172052); }
+double ConvM3ToCm3(double x) { return Scale(x, 1000000, Rounding::r4); }
+double ConvM3ToL(double x) { return Scale(x, 1000, Rounding::r4); }
+double ConvM3ToGal(double x) { return Scale(x, 264.1721); }
+double ConvGalToCm3(double x) { return Scale(x, 3785.411784); }
+double ConvGalToL(double x) { return Scale(x, 3.785411784); }
+double ConvGalToM3(double x) { return Scale(x, 0.0037854); }
 
-double ConvMToMm(double x)
-{
-  return Scale(x, 1000);
-}
-double ConvMToFt(double x)
-{
-  return Scale(x, 3.2808);
-}
-double ConvMToIn(double x)
-{
-  return Scale(x, 39.37007874);
-}
-double ConvMmToM(double x)
-{
-  return Scale(x, 0.001);
-}
-double ConvMmToFt(double x)
-{
-  return Scale(x, 0.00328);
-}
-double ConvMmToIn(double x)
-{
-  return Scale(x, 0.0393701);
-}
-double ConvFtToM(double x)
-{
-  return Scale(x, 0.3048);
-}
-double ConvFtToMm(double x)
-{
-  return Scale(x, 304.8);
-}
-double ConvFtToIn(double x)
-{
-  return Scale(x, 12);
-}
-double ConvInToM(double x)
-{
-  return Scale(x, 0.0254);
-}
-double ConvInToMm(double x)
-{
-  return Scale(x, 25.4);
-}
-double ConvInToFt(double x)
-{
-  return Scale(x, 0.083333333);
-}
+double ConvMToMm(double x) { return Scale(x, 1000); }
+double ConvMToFt(double x) { return Scale(x, 3.2808); }
+double ConvMToIn(double x) { return Scale(x, 39.37007874); }
+double ConvMmToM(double x) { return Scale(x, 0.001); }
+double ConvMmToFt(double x) { return Scale(x, 0.00328); }
+double ConvMmToIn(double x) { return Scale(x, 0.0393701); }
+double ConvFtToM(double x) { return Scale(x, 0.3048); }
+double ConvFtToMm(double x) { return Scale(x, 304.8); }
+double ConvFtToIn(double x) { return Scale(x, 12); }
+double ConvInToM(double x) { return Scale(x, 0.0254); }
+double ConvInToMm(double x) { return Scale(x, 25.4); }
+double ConvInToFt(double x) { return Scale(x, 0.083333333); }
 
-double ConvMm2ToIn2(double x)
-{
-  return Scale(x, 0.00155);
-}
-double ConvIn2ToMm2(double x)
-{
-  return Scale(x, 645.16129);
-}
-double ConvMm2ToCm2(double x)
-{
-  return Scale(x, 0.01, Rounding::r4);
-}
+double ConvMm2ToIn2(double x) { return Scale(x, 0.00155); }
+double ConvIn2ToMm2(double x) { return Scale(x, 645.16129); }
+double ConvMm2ToCm2(double x) { return Scale(x, 0.01, Rounding::r4); }
 
 double AreaFromDiameter(double x)
 {
@@ -373,10 +204,8 @@ double DiameterFromArea(double x)
   return Finish(2 * std::sqrt(x / std::numbers::pi), Rounding::r4);
 }
 
-double ConvNToLbf(double x)
-{
-  return Scale(x, 0.2248089431);
-}
+double ConvNToLbf(double x) { return Scale(x, 0.2248089431); }
+// clang-format on
 
 std::string ConvertMassText(std::string_view oldUnit, std::string_view newUnit, std::string_view value,
                             std::int32_t decimals)

@@ -37,14 +37,8 @@ QString RowText(std::string_view germanKey, int language)
   return calctext::Text(Str(germanKey).c_str(), language);
 }
 
-PageLayout StandardLayout(int inputLines)
-{
-  const QRect input = pagerows::InputBoxRect(inputLines);
-  return {input, pagerows::kInputGrid, pagerows::ResultBoxRect(input.height()), pagerows::kResultGrid};
-}
-
-CalcPage::CalcPage(calc::PageId id, TForm1& owner, QWidget* parent, const PageLayout& pageLayout, RecalcRule rule)
-    : QWidget(parent), form(owner), layout(pageLayout), m_id(id), m_rule(rule)
+CalcPage::CalcPage(calc::PageId id, TForm1& owner, QWidget* parent)
+    : QWidget(parent), form(owner), layout(LayoutOf(id)), m_id(id)
 {
   setObjectName(QString::fromLatin1(Description().tab.data(), qsizetype(Description().tab.size())));
 }
@@ -165,8 +159,8 @@ void CalcPage::Retranslate()
 
 void CalcPage::InputChanged()
 {
-  if (m_rule != RecalcRule::Always && form.FINIReadActive) return;
-  if (m_rule == RecalcRule::UnlessReadingSettingsOrSwitchingSize && form.FUnitChangeAuto) return;
+  if (layout.recalc != RecalcRule::Always && form.FINIReadActive) return;
+  if (layout.recalc == RecalcRule::UnlessReadingSettingsOrSwitchingSize && form.FUnitChangeAuto) return;
   Recalculate();
 }
 

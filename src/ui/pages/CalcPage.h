@@ -23,20 +23,6 @@ namespace pages {
 
 namespace calc = fenwold::calc;
 
-// Where a page's two group boxes stand and the column grid inside each.
-struct PageLayout {
-  QRect inputBox;
-  pagerows::Grid inputGrid;
-  QRect resultBox;
-  pagerows::Grid resultGrid;
-  // The grid line of each result row (headings may stand between them).
-  std::array<int, calc::kMaxResults> resultLine{0, 1, 2, 3};
-};
-
-// The layout most pages share: input box on the left, as many grid lines as
-// it says, the result box as high on the right.
-PageLayout StandardLayout(int inputLines);
-
 // When a change of an input field runs the calculation.
 enum class RecalcRule {
   UnlessReadingSettings,                 // the settings are applied first, the page calculates once they are
@@ -44,12 +30,26 @@ enum class RecalcRule {
   Always,                                // results ready when the start-up ends
 };
 
+// Where a page's two group boxes stand, the column grid inside each, and when
+// it calculates.
+struct PageLayout {
+  QRect inputBox;
+  pagerows::Grid inputGrid;
+  QRect resultBox;
+  pagerows::Grid resultGrid;
+  // The grid line of each result row (headings may stand between them).
+  std::array<int, calc::kMaxResults> resultLine{0, 1, 2, 3};
+  RecalcRule recalc = RecalcRule::UnlessReadingSettings;
+};
+
+// The layout of a page (pages/PageLayouts.cpp).
+const PageLayout& LayoutOf(calc::PageId id);
+
 class CalcPage : public QWidget {
   Q_OBJECT
 
  public:
-  CalcPage(calc::PageId id, TForm1& form, QWidget* parent, const PageLayout& layout,
-           RecalcRule rule = RecalcRule::UnlessReadingSettings);
+  CalcPage(calc::PageId id, TForm1& form, QWidget* parent);
 
   // Creates the controls; called once, right after construction.
   void Build();
@@ -106,7 +106,7 @@ class CalcPage : public QWidget {
 
   int Language() const;
   TForm1& form;
-  const PageLayout layout;
+  const PageLayout& layout;
 
  private:
   void KeepReadingOrder();
@@ -114,7 +114,6 @@ class CalcPage : public QWidget {
   void ShowMarks(const std::array<bool, calc::kMaxInputs>& valid);
 
   calc::PageId m_id;
-  RecalcRule m_rule;
   QGroupBox* m_inputBox = nullptr;
   QGroupBox* m_resultBox = nullptr;
   std::array<pagerows::Row, calc::kMaxInputs> m_inputs{};

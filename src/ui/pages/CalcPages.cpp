@@ -20,7 +20,7 @@ CalcPage* MakeCalcPage(calc::PageId id, TForm1& form, QWidget* parent)
   switch (id) {
     case calc::PageId::Evak:
     case calc::PageId::SV:
-      page = new CalcPage(id, form, parent, StandardLayout(3));
+      page = new CalcPage(id, form, parent);
       break;
     case calc::PageId::Durch:
       page = new DurchPage(form, parent);
@@ -57,38 +57,11 @@ TLabel* FrictionInfo(const pagerows::Row& frictionRow, const char* imageName, in
   return pagerows::InfoImage(unit->parentWidget(), imageName, {unit->x() + unitWidth + 4, unit->y() + 2, 18, 18});
 }
 
-QComboBox* SizeChoice(QGroupBox* box, const pagerows::Grid& grid, const pagerows::Row& sizeRow, int line,
-                      const char* name)
-{
-  const int width = pagerows::kSizeChoiceWidth;
-  const QRect choiceRect{grid.fieldX - width - 4, grid.y(line), width, grid.height};
-  QRect label = sizeRow.label->geometry();
-  label.setWidth(choiceRect.x() - 4 - label.x());
-  sizeRow.label->setGeometry(label);
-  QComboBox* choice = pagerows::UnitBox(box, name, {}, choiceRect);
-  choice->addItem(QString::fromUtf8(fenwold::kDiameterChoice.data(), qsizetype(fenwold::kDiameterChoice.size())));
-  choice->addItem(calctext::Text("Fläche", 1));
-  choice->setCurrentIndex(0);
-  return choice;
-}
-
-void RetranslateSizeChoice(QComboBox* choice, int language)
-{
-  choice->setItemText(1, calctext::Text("Fläche", language));
-}
-
-TLabel* ResultHeading(QGroupBox* box, const char* name, const QRect& geometry, bool bold)
-{
-  TLabel* heading = pagerows::Label(box, name, geometry, Qt::AlignLeft | Qt::AlignVCenter);
-  if (bold) ui::SetFont(heading, ui::CalibriFont(15, true));
-  return heading;
-}
-
 // ---- Vacuum hose diameter ---------------------------------------------------------
 // Beside the diameter, the hidden vacuum-generator kind that goes with the
 // flow velocity.
 
-SchlPage::SchlPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Schl, form, parent, StandardLayout(3)) {}
+SchlPage::SchlPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Schl, form, parent) {}
 
 void SchlPage::BuildAfterInputRows()
 {
@@ -116,19 +89,8 @@ void SchlPage::ShowOutcome(const calc::PageOutcome& outcome)
 }
 
 // ---- Compressed-air hose ------------------------------------------------------------
-// The captions are long: both boxes take the page's full width, the result
-// box below the inputs, on the same columns.
 
-namespace {
-constexpr pagerows::Grid kDrSchlGrid{
-    .labelX = 8, .labelW = 330, .fieldX = 346, .fieldW = 80, .unitX = 443, .unitW = 76};
-}  // namespace
-
-DrSchlPage::DrSchlPage(TForm1& form, QWidget* parent)
-    : CalcPage(calc::PageId::DrSchl, form, parent,
-               {{4, pagerows::kBoxTop, 586, 142}, kDrSchlGrid, {4, pagerows::kBoxTop + 148, 586, 62}, kDrSchlGrid})
-{
-}
+DrSchlPage::DrSchlPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::DrSchl, form, parent) {}
 
 void DrSchlPage::BuildAfterResultRows()
 {

@@ -13,18 +13,9 @@ class TShape;
 
 namespace pages {
 
-// Parts several pages share.
 // The friction row's "µ" narrowed to `unitWidth`, the info picture that
 // opens the friction window beside it.
 TLabel* FrictionInfo(const pagerows::Row& frictionRow, const char* imageName, int unitWidth);
-// The diameter-or-area choice between the size label of grid line `line` and
-// its field ("Ø" first, the word for area second).
-QComboBox* SizeChoice(QGroupBox* box, const pagerows::Grid& grid, const pagerows::Row& sizeRow, int line,
-                      const char* name);
-// The choice's second entry in a language; the chosen entry stays.
-void RetranslateSizeChoice(QComboBox* choice, int language);
-// A heading above the results.
-TLabel* ResultHeading(QGroupBox* box, const char* name, const QRect& geometry, bool bold);
 
 class DurchPage : public CalcPage {
  public:
@@ -41,21 +32,52 @@ class DurchPage : public CalcPage {
   std::array<TLabel*, 2> m_headings{};
 };
 
-class KraftPage : public CalcPage {
+// A page whose cup size is given as a diameter or an area, with a heading
+// above its results (suction force, number of cups).
+class CupSizePage : public CalcPage {
  public:
-  KraftPage(TForm1& form, QWidget* parent);
+  struct Parts {
+    const char* choice;         // the diameter-or-area choice
+    const char* frictionImage;  // the friction row's info picture
+    int frictionUnitWidth;
+    const char* heading;  // the heading above the results
+    QRect headingRect;
+    bool boldHeading;
+    const char* headingKey;
+  };
+  CupSizePage(calc::PageId id, TForm1& form, QWidget* parent, const Parts& parts);
   QComboBox* SizeChoiceBox() const { return m_choice; }
 
  protected:
   void BuildAfterInputRows() override;
   void BuildBeforeResultRows() override;
+  void RetranslateExtras() override;
+
+ private:
+  const Parts m_parts;
+  QComboBox* m_choice = nullptr;
+  TLabel* m_heading = nullptr;
+};
+
+class KraftPage : public CupSizePage {
+ public:
+  KraftPage(TForm1& form, QWidget* parent);
+
+ protected:
+  void BuildAfterInputRows() override;
   void BuildAfterResultRows() override;
   void RetranslateExtras() override;
 
  private:
-  QComboBox* m_choice = nullptr;
-  TLabel* m_heading = nullptr;
   QPushButton* m_areaButton = nullptr;
+};
+
+class AnzPage : public CupSizePage {
+ public:
+  AnzPage(TForm1& form, QWidget* parent);
+
+ protected:
+  void BuildAfterResultRows() override;
 };
 
 class SchlPage : public CalcPage {
@@ -69,22 +91,6 @@ class SchlPage : public CalcPage {
 
  private:
   QComboBox* m_generator = nullptr;
-};
-
-class AnzPage : public CalcPage {
- public:
-  AnzPage(TForm1& form, QWidget* parent);
-  QComboBox* SizeChoiceBox() const { return m_choice; }
-
- protected:
-  void BuildAfterInputRows() override;
-  void BuildBeforeResultRows() override;
-  void BuildAfterResultRows() override;
-  void RetranslateExtras() override;
-
- private:
-  QComboBox* m_choice = nullptr;
-  TLabel* m_heading = nullptr;
 };
 
 class HaltPage : public CalcPage {

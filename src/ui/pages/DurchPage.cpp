@@ -14,19 +14,6 @@ namespace {
 
 using enum calc::DurchOut;
 
-// Results in rows of label, field and unit under two headings (lines 0 and
-// 3). The unit stays clear of the field at its widest (89).
-constexpr pagerows::Grid kDurchResultGrid{
-    .labelX = 2, .labelW = 68, .fieldX = 71, .fieldW = 88, .unitX = 163, .unitW = 55, .top = 24, .pitch = 27};
-
-PageLayout DurchLayout()
-{
-  PageLayout layout = StandardLayout(6);
-  layout.resultGrid = kDurchResultGrid;
-  layout.resultLine = {1, 2, 4, 5};
-  return layout;
-}
-
 const struct {
   const char* name;
   const char* key;
@@ -36,7 +23,7 @@ const struct {
 
 }  // namespace
 
-DurchPage::DurchPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Durch, form, parent, DurchLayout()) {}
+DurchPage::DurchPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Durch, form, parent) {}
 
 void DurchPage::BuildAfterInputRows()
 {

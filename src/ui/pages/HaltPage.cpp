@@ -11,24 +11,9 @@
 namespace pages {
 namespace {
 
-// One block per load case: its caption on top, below it the sketch and the
-// "Haltekraft:" row with its force unit. The three cases need the width: a
-// narrower input box on this page.
-constexpr int kCaseTop = 20;
-constexpr int kCasePitch = 70;
-const PageLayout kHaltLayout{
-    {4, pagerows::kBoxTop, 282, 236},
-    {.labelX = 6, .labelW = 144, .fieldX = 154, .fieldW = 56, .unitX = 214, .unitW = 62},
-    {290, pagerows::kBoxTop, 300, 236},
-    {.labelX = 58,
-     .labelW = 108,
-     .fieldX = 168,
-     .fieldW = 56,
-     .unitX = 241,
-     .unitW = 54,
-     .top = kCaseTop + 33,
-     .pitch = kCasePitch},
-};
+// One block per load case: its caption, below it the sketch and the
+// "Haltekraft:" row.
+constexpr int kCaptionAbove = 33;
 
 const struct {
   const char* caption;
@@ -45,10 +30,7 @@ const struct {
 
 // Runs even while the settings are applied: this page's results are ready
 // when start-up ends.
-HaltPage::HaltPage(TForm1& form, QWidget* parent)
-    : CalcPage(calc::PageId::Halt, form, parent, kHaltLayout, RecalcRule::Always)
-{
-}
+HaltPage::HaltPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Halt, form, parent) {}
 
 void HaltPage::BuildAfterInputRows()
 {
@@ -58,7 +40,7 @@ void HaltPage::BuildAfterInputRows()
 void HaltPage::BuildBeforeResultRows()
 {
   for (int k = 0; k < 3; ++k) {
-    const int top = kCaseTop + k * kCasePitch;
+    const int top = layout.resultGrid.y(k) - kCaptionAbove;
     m_caseCaptions[k] =
         pagerows::Label(ResultBox(), kLoadCases[k].caption, {10, top, 284, 22}, Qt::AlignLeft | Qt::AlignVCenter);
     pagepictures::LoadCaseImage(ResultBox(), kLoadCases[k].image, k + 1, {10, top + 22, 44, 44});

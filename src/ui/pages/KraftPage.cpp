@@ -17,24 +17,6 @@ namespace {
 
 using enum calc::KraftIn;
 
-// Under the heading "Die Saugkraft beträgt:", each force with its label above it.
-constexpr pagerows::Grid kKraftResultGrid{.labelX = 4,
-                                          .labelW = 212,
-                                          .fieldX = 8,
-                                          .fieldW = 78,
-                                          .unitX = 90,
-                                          .unitW = 56,
-                                          .top = 44,
-                                          .pitch = 48,
-                                          .stacked = true};
-
-PageLayout KraftLayout()
-{
-  PageLayout layout = StandardLayout(4);
-  layout.resultGrid = kKraftResultGrid;
-  return layout;
-}
-
 const QColor kShapeColor(0, 80, 160);
 
 // A flat filled ellipse: the oval beside the area button.
@@ -56,15 +38,21 @@ class EllipseShape : public TShape {
 }  // namespace
 
 KraftPage::KraftPage(TForm1& form, QWidget* parent)
-    : CalcPage(calc::PageId::Kraft, form, parent, KraftLayout(), RecalcRule::UnlessReadingSettingsOrSwitchingSize)
+    : CupSizePage(calc::PageId::Kraft, form, parent,
+                  {"CB_KraftInputFl",
+                   "Img_ReibInfoKraft",
+                   20,
+                   "Lab_KraftRes",
+                   {4, 20, 212, 22},
+                   true,
+                   "Die Saugkraft beträgt:"})
 {
 }
 
 void KraftPage::BuildAfterInputRows()
 {
+  CupSizePage::BuildAfterInputRows();
   const pagerows::Grid& grid = layout.inputGrid;
-  m_choice = SizeChoice(InputBox(), grid, Input(Size), 0, "CB_KraftInputFl");
-  FrictionInfo(Input(Friction), "Img_ReibInfoKraft", 20);
 
   // The area window's button, with its rectangle and oval beside it.
   const int buttonY = grid.y(3);
@@ -81,12 +69,6 @@ void KraftPage::BuildAfterInputRows()
   // The area window names the unit of the size box whoever changes it: the
   // user, a unit-system switch, the settings or the diameter-or-area switch.
   connect(sizeBox, &QComboBox::currentTextChanged, this, [this] { form.ShowAreaWindowUnits(); });
-  connect(m_choice, &QComboBox::activated, this, [this] { form.CB_KraftInputFlChange(); });
-}
-
-void KraftPage::BuildBeforeResultRows()
-{
-  m_heading = ResultHeading(ResultBox(), "Lab_KraftRes", {4, 20, 212, 22}, true);
 }
 
 void KraftPage::BuildAfterResultRows()
@@ -97,16 +79,15 @@ void KraftPage::BuildAfterResultRows()
     int line;
   } pictures[] = {{"Img_KraftResHorz", "force_horizontal", 0}, {"Img_KraftResVert", "force_vertical", 1}};
   for (const auto& entry : pictures) {
-    TLabel* picture = pagerows::Label(ResultBox(), entry.name, kKraftResultGrid.unit(entry.line).translated(62, 0));
+    TLabel* picture = pagerows::Label(ResultBox(), entry.name, layout.resultGrid.unit(entry.line).translated(62, 0));
     ui::SetPicture(picture, QString::fromLatin1(entry.picture));
   }
 }
 
 void KraftPage::RetranslateExtras()
 {
-  m_heading->setText(calctext::Text("Die Saugkraft beträgt:", Language()));
+  CupSizePage::RetranslateExtras();
   m_areaButton->setText(calctext::Text("berechnen", Language()));
-  RetranslateSizeChoice(m_choice, Language());
 }
 
 }  // namespace pages

@@ -13,23 +13,6 @@
 namespace pages {
 namespace {
 
-// The two direction buttons come first, the rows below them; the result
-// sits below the circles.
-const PageLayout kSchlVertLayout{
-    {4, pagerows::kBoxTop, 362, 170},
-    {.top = 80},
-    pagerows::ResultBoxRect(170),
-    {.labelX = 10,
-     .labelW = 204,
-     .fieldX = 10,
-     .fieldW = 70,
-     .unitX = 97,
-     .unitW = 62,
-     .top = 114,
-     .pitch = 50,
-     .stacked = true},
-};
-
 // The circles: one large main hose, six small branch hoses in a row, centred
 // in the result box.
 constexpr int kMainDiameter = 44;
@@ -59,10 +42,7 @@ QRadioButton* DirectionButton(QWidget* parent, const char* name, const QRect& ge
 
 }  // namespace
 
-SchlVertPage::SchlVertPage(TForm1& form, QWidget* parent)
-    : CalcPage(calc::PageId::SchlVert, form, parent, kSchlVertLayout)
-{
-}
+SchlVertPage::SchlVertPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::SchlVert, form, parent) {}
 
 void SchlVertPage::BuildBeforeInputRows()
 {
