@@ -11,6 +11,10 @@ for option in "$@"; do
     --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
     # Building, checking and installing the Debian package (scripts/package-test.sh).
     --with-package) packages+=(dpkg-dev lintian) ;;
+    # clang with libFuzzer and the address and undefined-behaviour sanitizer
+    # runtimes (libclang_rt.*), for scripts/fuzz.sh. Both names follow
+    # Debian's default clang version (14 on Debian 12).
+    --with-fuzz) packages+=(clang libclang-rt-dev) ;;
     # GNU units, the yardstick of the conversion benchmark.
     --with-bench) packages+=(units) ;;
   esac
