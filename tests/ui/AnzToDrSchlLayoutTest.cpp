@@ -42,7 +42,7 @@ TEST_F(AnzToDrSchlLayout, PagesAreTidyInEveryLanguage)
   }
 }
 
-TEST_F(AnzToDrSchlLayout, FieldsAndUnitBoxesStartWithTheirDefaults)
+TEST_F(AnzToDrSchlLayout, FieldsAndSizeChoiceStartWithTheirDefaults)
 {
   start();
   // Input fields with their default texts; result fields start with "0".
@@ -84,39 +84,16 @@ TEST_F(AnzToDrSchlLayout, FieldsAndUnitBoxesStartWithTheirDefaults)
     EXPECT_EQ(ui::FieldColor(field), f.result ? ui::kReadOnlyColor : ui::kValidColor) << f.name;
   }
 
-  const struct {
-    const char* name;
-    QStringList units;
-  } boxes[] = {
-      {"CB_AnzInputMasse", {"kg", "g", "lbs"}},
-      {"CB_AnzInputSizeDFl", {"Ø", "Fläche"}},
-      {"CB_AnzInputSize", {"mm", "in"}},
-      {"CB_AnzInputDruck", {"bar", "mbar", "inHg", "inH2O"}},
-      {"CB_AnzInputBesch", {"m/s²", "ft/s²"}},
-      {"CB_HaltInputMasse", {"kg", "g", "lbs"}},
-      {"CB_HaltInputBesch", {"m/s²", "ft/s²"}},
-      {"CB_HaltRes1", {"N", "lbf"}},
-      {"CB_HaltRes2", {"N", "lbf"}},
-      {"CB_HaltRes3", {"N", "lbf"}},
-      {"CB_SchlVertInputDurch", {"mm", "in"}},
-      {"CB_SchlVertResDurch", {"mm", "in"}},
-      {"CB_DrSchlInputVerm", {"l/min", "m³/h", "CFM"}},
-      {"CB_DrSchlInputBar1", {"bar", "mbar", "inHg", "inH2O"}},
-      {"CB_DrSchlInputBar2", {"bar", "mbar", "inHg", "inH2O"}},
-      {"CB_DrSchlInputLng", {"m", "ft"}},
-      {"CB_DrSchlResDurchm", {"mm", "in"}},
-  };
+  // The diameter-or-area choice in German; the unit boxes are checked with
+  // the page descriptions.
   Form1->FSprache = 1;
   Form1->retranslateAnz();
-  for (const auto& b : boxes) {
-    auto* box = find<QComboBox>(b.name);
-    ASSERT_NE(box, nullptr);
-    QStringList units;
-    for (int i = 0; i < box->count(); ++i) units << box->itemText(i);
-    EXPECT_EQ(units, b.units) << b.name;
-    EXPECT_EQ(box->currentIndex(), 0) << b.name;
-    EXPECT_FALSE(box->isEditable()) << b.name;
-  }
+  QComboBox* choice = Form1->CB_AnzInputSizeDFl;
+  QStringList entries;
+  for (int i = 0; i < choice->count(); ++i) entries << choice->itemText(i);
+  EXPECT_EQ(entries, QStringList({"Ø", "Fläche"}));
+  EXPECT_EQ(choice->currentIndex(), 0);
+  EXPECT_FALSE(choice->isEditable());
 }
 
 }  // namespace
