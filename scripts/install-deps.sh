@@ -12,9 +12,10 @@ for option in "$@"; do
     # Building, checking and installing the Debian package (scripts/package-test.sh).
     --with-package) packages+=(dpkg-dev lintian) ;;
     # clang with libFuzzer and the address and undefined-behaviour sanitizer
-    # runtimes (libclang_rt.*), for scripts/fuzz.sh. Both names follow
-    # Debian's default clang version (14 on Debian 12).
-    --with-fuzz) packages+=(clang libclang-rt-dev) ;;
+    # runtimes (libclang_rt.*), for scripts/fuzz.sh, and llvm-symbolizer for
+    # function names and lines in their reports. The names follow Debian's
+    # default clang version (14 on Debian 12).
+    --with-fuzz) packages+=(clang libclang-rt-dev llvm) ;;
     # GNU units, the yardstick of the conversion benchmark.
     --with-bench) packages+=(units) ;;
   esac
