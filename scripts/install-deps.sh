@@ -11,6 +11,11 @@ for option in "$@"; do
     --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
     # Building, checking and installing the Debian package (scripts/package-test.sh).
     --with-package) packages+=(dpkg-dev lintian) ;;
+    # clang with libFuzzer and the address and undefined-behaviour sanitizer
+    # runtimes (libclang_rt.*), for scripts/fuzz.sh, and llvm-symbolizer for
+    # function names and lines in their reports. The names follow Debian's
+    # default clang version (14 on Debian 12).
+    --with-fuzz) packages+=(clang libclang-rt-dev llvm) ;;
     # GNU units, the yardstick of the conversion benchmark.
     --with-bench) packages+=(units) ;;
   esac

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "SeparatorFixture.h"
 #include "numbers/NumberRules.h"
+#include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitConversions.h"
 
 using namespace fenwold;
@@ -87,6 +90,34 @@ TEST(VacuumConversions, EachFunctionHasItsFactorAndRounding)
 {
   for (const ConversionCase& c : kFactorCases)
     EXPECT_EQ(c.convert(c.input), c.expected) << c.name << "(" << c.input << ")";
+}
+
+// The entries of a unit box of each quantity. The settings file keeps a
+// box's choice by its position, so the order is part of the file format.
+TEST(VacuumConversions, UnitBoxEntriesOfEachQuantity)
+{
+  using calc::Quantity;
+  const struct {
+    Quantity quantity;
+    std::vector<std::string_view> units;
+  } cases[] = {
+      {Quantity::None, {}},
+      {Quantity::Mass, {"kg", "g", "lbs"}},
+      {Quantity::Pressure, {"bar", "mbar", "inHg", "inH2O"}},
+      {Quantity::Accel, {"m/s²", "ft/s²"}},
+      {Quantity::Flow, {"l/min", "m³/h", "CFM"}},
+      {Quantity::Volume, {"cm³", "l", "m³", "gal"}},
+      {Quantity::Area, {"mm²", "in²"}},
+      {Quantity::SmallLength, {"mm", "in"}},
+      {Quantity::VacuumHoseLength, {"m", "mm", "ft", "in"}},
+      {Quantity::AirHoseLength, {"m", "ft"}},
+      {Quantity::Force, {"N", "lbf"}},
+      {Quantity::CupSize, {"mm", "in"}},
+  };
+  for (const auto& c : cases) {
+    const auto units = calc::UnitsOf(c.quantity);
+    EXPECT_EQ(std::vector<std::string_view>(units.begin(), units.end()), c.units) << static_cast<int>(c.quantity);
+  }
 }
 
 // At or below the threshold a value passes unchanged; just above it converts.

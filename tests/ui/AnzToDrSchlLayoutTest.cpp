@@ -4,53 +4,24 @@
 // cut off. With FENWOLD_SHOTS naming a folder, the pages are also saved there
 // as pictures.
 #include <QComboBox>
-#include <QDir>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 
 #include "Controls.h"
 #include "FormFixture.h"
+#include "LayoutCheck.h"
 
 namespace {
 
 using AnzToDrSchlLayout = FormTest;
-
-// The room a control needs to show its whole text.
-int NeededWidth(const QWidget* control)
-{
-  if (auto* label = qobject_cast<const QLabel*>(control))
-    return label->pixmap().isNull() ? QFontMetrics(label->font()).horizontalAdvance(label->text()) : 0;
-  if (auto* button = qobject_cast<const QRadioButton*>(control)) return button->sizeHint().width();
-  if (auto* box = qobject_cast<const QComboBox*>(control)) return box->sizeHint().width();
-  return 0;
-}
-
-// A page of the page control has the control's size once it has been shown.
-void ExpectTidy(const QWidget* container, const QRect& area, const std::string& where)
-{
-  QList<const QWidget*> children;
-  for (const QObject* object : container->children())
-    if (auto* widget = qobject_cast<const QWidget*>(object); widget && !widget->isHidden()) children << widget;
-  for (qsizetype i = 0; i < children.size(); ++i) {
-    const QWidget* a = children[i];
-    const std::string name = a->objectName().toStdString() + " " + where;
-    EXPECT_TRUE(area.contains(a->geometry())) << name << " leaves its box";
-    EXPECT_LE(NeededWidth(a), a->width()) << name << " is cut off";
-    for (qsizetype j = i + 1; j < children.size(); ++j)
-      EXPECT_FALSE(a->geometry().intersects(children[j]->geometry()))
-          << name << " overlaps " << children[j]->objectName().toStdString();
-    if (qobject_cast<const QGroupBox*>(a)) ExpectTidy(a, a->rect(), where);
-  }
-}
 
 TEST_F(AnzToDrSchlLayout, PagesAreTidyInEveryLanguage)
 {
   start();
   QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
   for (int language = 1; language <= 6; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
     Form1->FSprache = language;
     for (bool branchToMain : {false, true}) {
       (branchToMain ? Form1->RB_SchlVertNebenHaupt : Form1->RB_SchlVertHauptNeben)->setChecked(true);
@@ -62,15 +33,16 @@ TEST_F(AnzToDrSchlLayout, PagesAreTidyInEveryLanguage)
       Form1->retranslateDrSchl();
       for (QWidget* page :
            {Form1->TS_AnzahlSauger, Form1->TS_Haltekraft, Form1->TS_SchlauchVert, Form1->TS_Druckschlauch}) {
-        ExpectTidy(page, Form1->PageControl2->rect(), "in language " + std::to_string(language));
+        SCOPED_TRACE(page->objectName().toStdString());
         Form1->PageControl2->setCurrentWidget(page);
+        ExpectTidy(page, {.listBoxesAtHintWidth = true});
         SaveShot(Form1, QStringLiteral("%1_%2_%3").arg(page->objectName()).arg(language).arg(branchToMain ? 2 : 1));
       }
     }
   }
 }
 
-TEST_F(AnzToDrSchlLayout, FieldsAndUnitBoxesStartWithTheirDefaults)
+TEST_F(AnzToDrSchlLayout, FieldsAndSizeChoiceStartWithTheirDefaults)
 {
   start();
   // Input fields with their default texts; result fields start with "0".
@@ -112,39 +84,16 @@ TEST_F(AnzToDrSchlLayout, FieldsAndUnitBoxesStartWithTheirDefaults)
     EXPECT_EQ(ui::FieldColor(field), f.result ? ui::kReadOnlyColor : ui::kValidColor) << f.name;
   }
 
-  const struct {
-    const char* name;
-    QStringList units;
-  } boxes[] = {
-      {"CB_AnzInputMasse", {"kg", "g", "lbs"}},
-      {"CB_AnzInputSizeDFl", {"Ø", "Fläche"}},
-      {"CB_AnzInputSize", {"mm", "in"}},
-      {"CB_AnzInputDruck", {"bar", "mbar", "inHg", "inH2O"}},
-      {"CB_AnzInputBesch", {"m/s²", "ft/s²"}},
-      {"CB_HaltInputMasse", {"kg", "g", "lbs"}},
-      {"CB_HaltInputBesch", {"m/s²", "ft/s²"}},
-      {"CB_HaltRes1", {"N", "lbf"}},
-      {"CB_HaltRes2", {"N", "lbf"}},
-      {"CB_HaltRes3", {"N", "lbf"}},
-      {"CB_SchlVertInputDurch", {"mm", "in"}},
-      {"CB_SchlVertResDurch", {"mm", "in"}},
-      {"CB_DrSchlInputVerm", {"l/min", "m³/h", "CFM"}},
-      {"CB_DrSchlInputBar1", {"bar", "mbar", "inHg", "inH2O"}},
-      {"CB_DrSchlInputBar2", {"bar", "mbar", "inHg", "inH2O"}},
-      {"CB_DrSchlInputLng", {"m", "ft"}},
-      {"CB_DrSchlResDurchm", {"mm", "in"}},
-  };
+  // The diameter-or-area choice in German; the unit boxes are checked with
+  // the page descriptions.
   Form1->FSprache = 1;
   Form1->retranslateAnz();
-  for (const auto& b : boxes) {
-    auto* box = find<QComboBox>(b.name);
-    ASSERT_NE(box, nullptr);
-    QStringList units;
-    for (int i = 0; i < box->count(); ++i) units << box->itemText(i);
-    EXPECT_EQ(units, b.units) << b.name;
-    EXPECT_EQ(box->currentIndex(), 0) << b.name;
-    EXPECT_FALSE(box->isEditable()) << b.name;
-  }
+  QComboBox* choice = Form1->CB_AnzInputSizeDFl;
+  QStringList entries;
+  for (int i = 0; i < choice->count(); ++i) entries << choice->itemText(i);
+  EXPECT_EQ(entries, QStringList({"Ø", "Fläche"}));
+  EXPECT_EQ(choice->currentIndex(), 0);
+  EXPECT_FALSE(choice->isEditable());
 }
 
 }  // namespace

@@ -1,16 +1,26 @@
-// The texts of both side windows fit their labels, and the labels their
-// boxes, in every language.
+// Both side windows in every language: every text fits its control, every
+// control its box, and no two controls overlap but for the letters on the
+// drawings.
 #include <QLabel>
 
 #include "FlaechenBerUnit.h"
 #include "FormFixture.h"
+#include "LayoutCheck.h"
 #include "ReibwertUnit.h"
 
 namespace {
 
 using AreaLayout = FormTest;
 
-TEST_F(AreaLayout, SideWindowTextsFitInEveryLanguage)
+// The letters L and B name the sides on the drawings of the two shapes.
+bool LetterOnDrawing(const QWidget* a, const QWidget* b)
+{
+  auto isDrawing = [](const QWidget* w) { return w->objectName().startsWith(QLatin1String("Image")); };
+  auto isLetter = [](const QWidget* w) { return w->objectName().startsWith(QLatin1String("Lab_")); };
+  return (isDrawing(a) && isLetter(b)) || (isLetter(a) && isDrawing(b));
+}
+
+TEST_F(AreaLayout, SideWindowsAreTidyInEveryLanguage)
 {
   start();
   Form2->show();
@@ -20,15 +30,9 @@ TEST_F(AreaLayout, SideWindowTextsFitInEveryLanguage)
   for (int language = 1; language <= 6; ++language) {
     Form2->retranslate(language);
     Form3->retranslate(language);
-    for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)}) {
-      for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty()) continue;
-        EXPECT_LE(label->sizeHint().width(), label->width())
-            << label->objectName().toStdString() << " in language " << language << ": " << label->text().toStdString();
-        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
-            << label->objectName().toStdString() << " leaves its box";
-      }
-    }
+    SCOPED_TRACE("language " + std::to_string(language));
+    ExpectTidy(Form2, {.byDesign = LetterOnDrawing});
+    ExpectTidy(Form3);
     SaveShot(Form2, QStringLiteral("area_%1").arg(language));
     SaveShot(Form3, QStringLiteral("friction_%1").arg(language));
   }

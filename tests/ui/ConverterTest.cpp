@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "FormFixture.h"
+#include "LayoutCheck.h"
 #include "converter/UnitCatalogue.h"
 #include "converter/UnitSelection.h"
 
@@ -392,32 +393,13 @@ TEST_F(Converter, PageFitsItsAreaInEveryLanguage)
   startConverter();
   choose(Form1->CB_Einheiten, QStringLiteral("Volumen"));
   choose(Form1->CB_Start, QStringLiteral("Normliter [Nl]"));
-  const QRect page = Form1->TS_Einheit->rect();
-  ASSERT_GE(page.height(), 240);
+  ASSERT_GE(Form1->TS_Einheit->height(), 240);
+  // Norm litres show the reference-pressure panel, so its controls are checked too.
+  ASSERT_FALSE(Form1->Pan_EinhDruck->isHidden());
   for (int language = 1; language <= 6; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
     setLanguage(language);
-    for (QWidget* child : Form1->TS_Einheit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (child->isHidden()) continue;
-      EXPECT_TRUE(page.contains(child->geometry())) << child->objectName().toStdString();
-    }
-    // No two controls overlap, but for the grips, which sit on the last
-    // pixel column of their value fields.
-    const auto siblings = Form1->TS_Einheit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* a : siblings) {
-      for (QWidget* b : siblings) {
-        if (a >= b || a->isHidden() || b->isHidden()) continue;
-        const QRect overlap = a->geometry() & b->geometry();
-        const bool gripOnField = a->objectName().startsWith(QStringLiteral("Img_Resize")) ||
-                                 b->objectName().startsWith(QStringLiteral("Img_Resize"));
-        if (gripOnField && overlap.width() <= 1) continue;
-        EXPECT_TRUE(overlap.isEmpty()) << a->objectName().toStdString() << " / " << b->objectName().toStdString();
-      }
-    }
-    for (TLabel* label : Form1->TS_Einheit->findChildren<TLabel*>()) {
-      if (label->isHidden() || label->pixmap().isNull() == false) continue;
-      EXPECT_LE(label->sizeHint().width(), label->width())
-          << label->objectName().toStdString() << " in language " << language;
-    }
+    ExpectTidy(Form1->TS_Einheit);
   }
   // Every category and unit name can be read whole in the closed boxes.
   const QFontMetrics metrics(Form1->CB_Start->font());

@@ -51,6 +51,7 @@ TEST_F(PageDescriptions, RowsMatchTheWindowsControls)
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(entries(box), units(row.quantity));
       EXPECT_EQ(box->currentIndex(), 0);
+      EXPECT_FALSE(box->isEditable());
     }
     for (const auto& row : page.results) {
       SCOPED_TRACE(std::string(row.field));
@@ -61,6 +62,8 @@ TEST_F(PageDescriptions, RowsMatchTheWindowsControls)
       const QComboBox* box = named<QComboBox>(row.unitBox);
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(entries(box), units(row.quantity));
+      EXPECT_EQ(box->currentIndex(), 0);
+      EXPECT_FALSE(box->isEditable());
     }
   }
 }
