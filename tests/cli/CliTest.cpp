@@ -207,6 +207,70 @@ TEST(Failures, ExitCodeAndMessage)
   }
 }
 
+// The same mistakes told in the language of the run: the exit code and the
+// whole line, names and suggestions included.
+struct LocalFailure {
+  std::vector<std::string> args;
+  int code;
+  std::string err;
+};
+
+const LocalFailure kLocalFailures[] = {
+    {{"evacuation", "--language", "de"},
+     2,
+     "fenwold-calc: unbekannter Befehl 'evacuation' (meinten Sie 'evacuation-time'?)\n"},
+    {{"evacuation-time", "flw=100", "--language", "fr"},
+     2,
+     "fenwold-calc: entrée inconnue 'flw' pour evacuation-time (vouliez-vous dire 'flow' ?)\n"},
+    {{"evacuation-time", "--decimal", "2", "--language=es"},
+     2,
+     "fenwold-calc: opción desconocida '--decimal' (¿quiso decir '--decimals'?)\n"},
+    {{"evacuation-time", "--language", "it", "--decimals", "12"},
+     2,
+     "fenwold-calc: --decimals richiede un numero intero da 0 a 9, non '12'\n"},
+    {{"evacuation-time", "--language", "nl", "--decimals"}, 2, "fenwold-calc: --decimals verwacht een waarde\n"},
+    {{"evacuation-time", "--language", "en", "--direction", "up"},
+     2,
+     "fenwold-calc: --direction takes one of main-to-branches, branches-to-main, not 'up'\n"},
+    {{"evacuation-time", "flow=100l/mn", "--language", "de"},
+     2,
+     "fenwold-calc: unbekannte Einheit 'l/mn' für flow; Einheiten: l/min, m³/h, CFM (meinten Sie 'l/min'?)\n"},
+    {{"convert", "1", "ft lbf", "kp m", "--language", "nl"},
+     2,
+     "fenwold-calc: de eenheden komen in meerdere categorieën voor (Torque, Energy); kies er een met --category\n"},
+    {{"convert", "1", "km", "m", "x", "--language", "it"}, 2, "fenwold-calc: argomento inatteso 'x'\n"},
+    {{"convert", "1", "mile", "kg", "--language", "es"},
+     2,
+     "fenwold-calc: 'mile' y 'kg' no son unidades de la misma categoría\n"},
+    {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "fr"}, 1, "flow : Valeurs > 0\n"},
+    {{"cup-count", "mass=0", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1", "--language",
+      "nl"},
+     1,
+     "mass: ongeldige waarde\n"},
+    {{"evacuation-time", "flow=100", "volume=10l", "--language", "de"},
+     1,
+     "vacuum: kein Wert (es wird nicht gerechnet)\n"},
+};
+
+TEST(Failures, ToldInTheLanguageOfTheRun)
+{
+  for (const LocalFailure& failure : kLocalFailures) {
+    const Outcome run = Call(failure.args);
+    SCOPED_TRACE(failure.args[0] + " " + failure.args[1]);
+    EXPECT_EQ(run.code, failure.code);
+    EXPECT_EQ(run.err, failure.err);
+  }
+}
+
+TEST(Help, FollowsTheLanguage)
+{
+  const Outcome usage = Call({"--help", "--language", "de"});
+  EXPECT_NE(usage.out.find("Aufruf:\n  fenwold-calc describe"), std::string::npos) << usage.out;
+  EXPECT_NE(usage.out.find("Nachkommastellen der Ergebnisse"), std::string::npos);
+  const Outcome help = Call({"help", "holding-force", "es"});
+  EXPECT_NE(help.out.find("  entradas:\n    mass [kg, g, lbs]  Valores > 0"), std::string::npos) << help.out;
+}
+
 TEST(Help, ListsTheCalculationsInputsAndUnits)
 {
   const Outcome usage = Call({"--help"});
@@ -261,7 +325,7 @@ const BatchCase kBatches[] = {
      "100,10000cm³,\"-0,6\",\"6,9983\",true\r\n"
      "0,10l,-0.6,---,false\r\n"
      "100,10xx,-0.6,,false\r\n"
-     "100,10l,,false\r\n",
+     "100,10l,,,false\r\n",
      {"line 6: unknown unit 'xx'", "line 7: expected 3 fields, found 2"}},
     {"a result unit for the run, broken quoting reported",
      {"batch", "holding-force", "-", "case2=lbf"},
@@ -285,6 +349,15 @@ const BatchCase kBatches[] = {
      "10,Nl,l,4,5,true\r\n"
      "1,mile,kg,,,false\r\n",
      {"line 4: 'mile' and 'kg' are not units of one category"}},
+    {"row errors in the language of the run",
+     {"batch", "evacuation-time", "-", "--language", "fr"},
+     "flow,volume,vacuum\n"
+     "100,10l\n"
+     "100,10l,\"-0.6\n",
+     "flow,volume,vacuum,time[s],valid\r\n"
+     "100,10l,,,false\r\n"
+     "100,10l,\"-0.6\n\",,false\r\n",
+     {"ligne 2 : 3 champs attendus, 2 trouvés\n", "ligne 3 : un champ entre guillemets n'est pas fermé\n"}},
 };
 
 TEST(Batch, AppendsResultsAndValidityRowByRow)
@@ -295,6 +368,89 @@ TEST(Batch, AppendsResultsAndValidityRowByRow)
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, batch.out);
     for (const std::string& line : batch.reported) EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+  }
+}
+
+// A result named in the header: its unit (in brackets) holds for the whole
+// batch, and the column is filled where it stands; the results the header
+// does not name are appended, as is "valid" unless the header names it.
+struct HeaderCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string csv;
+  std::string out;  // empty: a usage error whose message holds `reported`
+  std::string reported = {};
+};
+
+const HeaderCase kHeaderCases[] = {
+    {"a result unit in the header, the other results appended",
+     {"batch", "holding-force", "-"},
+     "mass,acceleration,friction,safety,case2[lbf]\n10kg,1,0.5,2,\n",
+     "mass,acceleration,friction,safety,case2[lbf],case1[N],case3[N],valid\r\n"
+     "10kg,1,0.5,2,53.1,216.2,432.4,true\r\n"},
+    {"the same unit on the command line and in the header",
+     {"batch", "holding-force", "-", "case2=lbf"},
+     "case2[lbf],mass,acceleration,friction,safety\n,10kg,1,0.5,2\n",
+     "case2[lbf],mass,acceleration,friction,safety,case1[N],case3[N],valid\r\n"
+     "53.1,10kg,1,0.5,2,216.2,432.4,true\r\n"},
+    {"an ASCII spelling, written back as the window shows the unit",
+     {"batch", "suction-capacity", "-"},
+     "time,volume,vacuum,capacity[m3/h]\n2,10l,-0.6,\n",
+     "time,volume,vacuum,capacity[m³/h],valid\r\n2,10l,-0.6,20.995,true\r\n"},
+    {"one cup-diameter result in inches puts all four in inches",
+     {"batch", "cup-diameter", "-"},
+     "mass,safety,cups,friction,vacuum,acceleration,horizontal-diameter[in]\n10kg,2,1,0.5,-0.6,1,\n",
+     "mass,safety,cups,friction,vacuum,acceleration,horizontal-diameter[in],horizontal-area[in²],"
+     "vertical-diameter[in],vertical-area[in²],valid\r\n"
+     "10kg,2,1,0.5,-0.6,1,2.7871,6.1008,3.9415,12.2015,true\r\n"},
+    {"the output read again gives itself: results and validity recomputed in place",
+     {"batch", "evacuation-time", "-"},
+     "flow[l/min],volume,vacuum[bar],time,valid\n100,10l,-0.6,5,false\n",
+     "flow[l/min],volume,vacuum[bar],time[s],valid\r\n100,10l,-0.6,6.9983,true\r\n"},
+    {"conversions with their text and valid columns in the header",
+     {"batch", "convert", "-", "--decimals", "2"},
+     "valid,text,value,from,to\n,,1,mile,km\n",
+     "valid,text,value,from,to\r\ntrue,1.61,1,mile,km\r\n"},
+    {"a unit the result does not offer",
+     {"batch", "evacuation-time", "-"},
+     "flow,volume,vacuum,time[min]\n",
+     "",
+     "unknown unit 'min' for time; units: s"},
+    {"a result without units given one",
+     {"batch", "cup-count", "-"},
+     "mass,safety,size,friction,vacuum,acceleration,horizontal[N]\n",
+     "",
+     "horizontal takes no unit, got 'N'"},
+    {"the header and the command line disagree",
+     {"batch", "holding-force", "-", "case2=N"},
+     "mass,acceleration,friction,safety,case2[lbf]\n",
+     "",
+     "the unit of 'case2' is chosen twice: 'N' and 'lbf'"},
+    {"cup-diameter results in two unit systems",
+     {"batch", "cup-diameter", "-"},
+     "mass,safety,cups,friction,vacuum,acceleration,horizontal-diameter[in],vertical-area[mm2]\n",
+     "",
+     "one unit system"},
+    {"a result column given twice",
+     {"batch", "holding-force", "-"},
+     "mass,acceleration,friction,safety,case1,case1[N]\n",
+     "",
+     "column 'case1' given twice"},
+    {"a misspelt result column",
+     {"batch", "holding-force", "-"},
+     "mass,acceleration,friction,safety,cas1\n",
+     "",
+     "did you mean 'case1'?"},
+};
+
+TEST(Batch, ResultColumnsInTheHeader)
+{
+  for (const HeaderCase& batch : kHeaderCases) {
+    SCOPED_TRACE(batch.what);
+    const Outcome run = Call(batch.args, batch.csv);
+    EXPECT_EQ(run.code, batch.out.empty() ? 2 : 0) << run.err;
+    EXPECT_EQ(run.out, batch.out);
+    EXPECT_NE(run.err.find(batch.reported), std::string::npos) << run.err;
   }
 }
 
