@@ -154,12 +154,24 @@ CsvWriter::~CsvWriter()
   Flush();
 }
 
+namespace {
+
+// One pass over the bytes (find_first_of would search the four per byte).
+bool NeedsQuotes(const std::string& field)
+{
+  for (const char c : field)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
+}  // namespace
+
 void CsvWriter::Write(const std::vector<std::string>& fields)
 {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) buffer_ += ',';
     const std::string& f = fields[i];
-    if (f.find_first_of(",\"\r\n") == std::string::npos) {
+    if (!NeedsQuotes(f)) {
       buffer_ += f;
       continue;
     }
