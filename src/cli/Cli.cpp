@@ -92,9 +92,11 @@ void Parse(CLI::App& app, std::vector<std::string> args)
   // for an option, so a path such as "/data/rows.csv" would be no file.
   app.allow_windows_style_options(false);
   app.allow_extras();
-  // An option at the end without its value ("--decimals").
-  if (!args.empty() && std::find(kValueOptions.begin(), kValueOptions.end(), args.back()) != kValueOptions.end())
-    throw UsageError(Msg::OptionNeedsValue, {args.back()});
+  // An option without its value: at the end, or before another option.
+  for (std::size_t i = 0; i < args.size(); ++i)
+    if (std::find(kValueOptions.begin(), kValueOptions.end(), args[i]) != kValueOptions.end() &&
+        (i + 1 == args.size() || IsOption(args[i + 1])))
+      throw UsageError(Msg::OptionNeedsValue, {args[i]});
   std::reverse(args.begin(), args.end());
   app.parse(args);
   for (const std::string& extra : app.remaining()) {
