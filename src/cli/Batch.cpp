@@ -80,7 +80,10 @@ int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& ou
   bool allValid = true;
   std::vector<std::string> fields;
   outputs.values.resize(outputs.column.size());
-  for (CsvReader::Status status; (status = reader.Next(fields)) != CsvReader::Status::End;) {
+  for (CsvReader::Status status;;) {
+    // Rows that came through a pipe are answered before waiting for more.
+    if (reader.WouldWait()) writer.Flush();
+    if ((status = reader.Next(fields)) == CsvReader::Status::End) break;
     if (status == CsvReader::Status::Record && fields.size() == 1 && fields[0].empty()) continue;
     std::string problem;
     if (status == CsvReader::Status::Bad) {

@@ -25,6 +25,11 @@ bool CsvReader::Fill()
   return got > 0;
 }
 
+bool CsvReader::WouldWait() const
+{
+  return pos_ == end_ && !atEnd_ && in_.rdbuf()->in_avail() == 0;
+}
+
 int CsvReader::Get()
 {
   if (pos_ == end_ && !Fill()) return EOF;
@@ -190,6 +195,7 @@ void CsvWriter::Flush()
 {
   if (buffer_.empty()) return;
   out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  out_.flush();
   buffer_.clear();
 }
 

@@ -26,6 +26,9 @@ class CsvReader {
   // on after it. line() is the line on which the record started (1-based).
   Status Next(std::vector<std::string>& fields);
   Msg error() const { return error_; }
+  // True when the next record is not there yet: reading it would wait for
+  // the writer of the input (a pipe fed row by row).
+  bool WouldWait() const;
   std::size_t line() const { return recordLine_; }
 
  private:
@@ -50,7 +53,7 @@ class CsvReader {
 
 // Writes records, quoting the fields that need it, each ended by CRLF. The
 // text gathers in a buffer of its own and goes out in large pieces; Flush()
-// (or the end of the writer) sends the rest.
+// (or the end of the writer) sends the rest on to the reader of the output.
 class CsvWriter {
  public:
   explicit CsvWriter(std::ostream& out);

@@ -467,6 +467,48 @@ TEST(Batch, OverlongRecordIsReportedAndTheBatchGoesOn)
   EXPECT_LT(run.out.size(), std::size_t{3} << 20);
 }
 
+// Standard input fed line by line through a pipe by another program, which
+// writes the next line only once it has read the answer to the one before.
+class PipeFedLineByLine : public std::streambuf {
+ public:
+  PipeFedLineByLine(std::vector<std::string> lines, const std::ostringstream& answers)
+      : lines_(std::move(lines)), answers_(answers)
+  {
+  }
+  // What had been answered each time a data line after the first was asked for.
+  std::vector<std::string> answeredBefore;
+
+ protected:
+  int_type underflow() override
+  {
+    if (next_ == lines_.size()) return traits_type::eof();
+    if (next_ >= 2) answeredBefore.push_back(answers_.str());
+    current_ = lines_[next_++];
+    setg(current_.data(), current_.data(), current_.data() + current_.size());
+    return traits_type::to_int_type(current_[0]);
+  }
+  std::streamsize showmanyc() override { return next_ == lines_.size() ? -1 : 0; }
+
+ private:
+  std::vector<std::string> lines_;
+  const std::ostringstream& answers_;
+  std::size_t next_ = 0;
+  std::string current_;
+};
+
+TEST(Batch, AnswersEachRowBeforeWaitingForTheNext)
+{
+  std::ostringstream out;
+  std::ostringstream err;
+  PipeFedLineByLine pipe({"value,from,to\n", "1,mile,km\n", "2,mile,km\n"}, out);
+  std::istream in(&pipe);
+  EXPECT_EQ(fenwold::cli::RunCli({"batch", "convert", "-", "--decimals", "2"}, in, out, err), 0);
+  fenwold::SetSystemDecimalSeparator(",");
+  ASSERT_EQ(pipe.answeredBefore.size(), 1u);
+  EXPECT_EQ(pipe.answeredBefore[0], "value,from,to,text,valid\r\n1,mile,km,1.61,true\r\n");
+  EXPECT_EQ(out.str(), "value,from,to,text,valid\r\n1,mile,km,1.61,true\r\n2,mile,km,3.22,true\r\n");
+}
+
 TEST(Batch, HeaderMistakesAreUsageErrors)
 {
   EXPECT_EQ(Call({"batch", "evacuation-time", "-"}, "flow,volme,vacuum\n").code, 2);
