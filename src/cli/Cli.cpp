@@ -92,11 +92,19 @@ void Parse(CLI::App& app, std::vector<std::string> args)
   // for an option, so a path such as "/data/rows.csv" would be no file.
   app.allow_windows_style_options(false);
   app.allow_extras();
-  // An option without its value: at the end, or before another option.
-  for (std::size_t i = 0; i < args.size(); ++i)
-    if (std::find(kValueOptions.begin(), kValueOptions.end(), args[i]) != kValueOptions.end() &&
-        (i + 1 == args.size() || IsOption(args[i + 1])))
-      throw UsageError(Msg::OptionNeedsValue, {args[i]});
+  // What CLI11 would refuse in English: an option without its value (at the
+  // end, or before another option) or given twice, a flag given a value.
+  std::vector<std::string> given;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string name = args[i].substr(0, args[i].find('='));
+    const bool withValue = name.size() < args[i].size();
+    if ((name == "--json" || name == "--decimal-comma") && withValue)
+      throw UsageError(Msg::FlagTakesNoValue, {name, args[i].substr(name.size() + 1)});
+    if (std::find(kValueOptions.begin(), kValueOptions.end(), name) == kValueOptions.end()) continue;
+    if (std::find(given.begin(), given.end(), name) != given.end()) throw UsageError(Msg::OptionTwice, {name});
+    given.push_back(name);
+    if (!withValue && (i + 1 == args.size() || IsOption(args[i + 1]))) throw UsageError(Msg::OptionNeedsValue, {name});
+  }
   std::reverse(args.begin(), args.end());
   app.parse(args);
   for (const std::string& extra : app.remaining()) {

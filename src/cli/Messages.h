@@ -20,6 +20,8 @@ enum class Msg {
   UnknownOption,
   UnexpectedArgument,
   OptionNeedsValue,
+  OptionTwice,
+  FlagTakesNoValue,
   BadDecimals,
   BadChoice,
   ExpectedAssignment,
