@@ -68,7 +68,10 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
   failed_ = false;
   kept_ = 0;
   recordLine_ = nextLine_;
-  if (Peek() == EOF) return Status::End;
+  if (Peek() == EOF) {
+    fields.clear();
+    return Status::End;
+  }
 
   std::size_t count = 0;  // fields of this record so far
   std::string* field = nullptr;
