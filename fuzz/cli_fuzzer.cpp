@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream csv(text);
   fenwold::cli::CsvReader reader(csv);
   std::vector<std::string> fields;
-  std::string error;
-  while (reader.Next(fields, error) != fenwold::cli::CsvReader::Status::End) {
+  while (reader.Next(fields) != fenwold::cli::CsvReader::Status::End) {
   }
   return 0;
 }

@@ -24,10 +24,18 @@ awk -v n="$rows" -v t="$cpu" -v m="$rss" \
 awk -v n="$pairs" 'BEGIN { print "value,from,to"; for (i = 0; i < n; i++) printf "%d.5,mile,km\n", i % 1000 }' \
   >"$work/convert.csv"
 awk -v n="$pairs" 'BEGIN { for (i = 0; i < n; i++) printf "%d.5 mile\nkm\n", i % 1000 }' >"$work/units.txt"
-/usr/bin/time -f "%U %S" -o "$work/calc.time" "$calc" batch convert "$work/convert.csv" >/dev/null
+# fenwold-calc's run is short beside the clock's 10 ms steps: it runs five
+# times and the mean counts. The first results of both are shown side by side.
+runs=5
+: >"$work/calc.time"
+for _ in $(seq "$runs"); do
+  /usr/bin/time -f "%U %S" -a -o "$work/calc.time" "$calc" batch convert "$work/convert.csv" >/dev/null
+done
 /usr/bin/time -f "%U %S" -o "$work/units.time" units -t <"$work/units.txt" >/dev/null
-read -r cu cs <"$work/calc.time"
+head -4 "$work/convert.csv" | "$calc" batch convert - | tail -n +2 | cut -d, -f4 >"$work/calc.head"
+head -6 "$work/units.txt" | units -t | head -3 >"$work/units.head"
+echo "first results: fenwold-calc $(paste -sd' ' "$work/calc.head" | tr -d '\r'), GNU units $(paste -sd' ' "$work/units.head")"
 read -r uu us <"$work/units.time"
-awk -v n="$pairs" -v c="$cu" -v cs="$cs" -v u="$uu" -v us="$us" 'BEGIN {
-  fc = (c + cs) / n * 1e6; fu = (u + us) / n * 1e6
-  printf "convert, %d pairs: fenwold-calc %.3f µs, GNU units %.3f µs per conversion (CPU), %.0f x faster\n", n, fc, fu, fu / fc }'
+awk -v n="$pairs" -v r="$runs" -v u="$uu" -v us="$us" '{ c += $1 + $2 } END {
+  fc = c / r / n * 1e6; fu = (u + us) / n * 1e6
+  printf "convert, %d pairs: fenwold-calc %.3f µs (mean of %d runs), GNU units %.3f µs per conversion (CPU), %.1f x faster\n", n, fc, r, fu, fu / fc }' "$work/calc.time"

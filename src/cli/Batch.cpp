@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <tuple>
 
 #include "Csv.h"
@@ -12,6 +11,8 @@
 namespace fenwold::cli {
 
 namespace {
+
+constexpr std::string_view kValidColumn = "valid";
 
 struct Column {
   std::string name;
@@ -26,52 +27,88 @@ Column SplitHeader(const std::string& cell)
   return {Trim(text.substr(0, open)), text.substr(open + 1, text.size() - open - 2)};
 }
 
-constexpr std::size_t kMaxCached = 1024;
-
-bool IsBlankRecord(const std::vector<std::string>& fields)
+bool IsBlank(std::string_view text)
 {
-  return fields.size() == 1 && fields[0].empty();
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
+
+constexpr std::size_t kMaxCached = 1024;
+constexpr std::size_t kAppended = std::string::npos;
 
 // Reads the header; a missing or broken one is a UsageError.
 std::vector<std::string> ReadHeader(CsvReader& reader)
 {
   std::vector<std::string> header;
-  std::string error;
-  if (reader.Next(header, error) != CsvReader::Status::Record) throw UsageError("the CSV has no header line");
+  if (reader.Next(header) != CsvReader::Status::Record) throw UsageError(Msg::NoHeader, {});
   return header;
 }
 
-// Runs every data row through `run`, which appends the row's result cells and
-// says whether the row is valid, or throws a UsageError for a bad row. A bad
+// Where the values a run adds to a row go: per value (the results, then
+// "valid") the header's column that names it, or kAppended for a column
+// added after the last one.
+struct Outputs {
+  std::vector<std::size_t> column;
+  std::vector<std::string> values;  // the values of the current row
+
+  // The output header: the columns that name an output get its title, the
+  // others are appended.
+  void Head(std::vector<std::string>& header, const std::vector<std::string>& titles) const
+  {
+    for (std::size_t k = 0; k < column.size(); ++k)
+      if (column[k] == kAppended)
+        header.push_back(titles[k]);
+      else
+        header[column[k]] = titles[k];
+  }
+  void Place(std::vector<std::string>& fields)
+  {
+    for (std::size_t k = 0; k < column.size(); ++k)
+      if (column[k] == kAppended)
+        fields.push_back(std::move(values[k]));
+      else
+        fields[column[k]] = std::move(values[k]);
+  }
+};
+
+// Runs every data row through `run`, which fills outputs.values for the row
+// and says whether it is valid, or throws a UsageError for a bad row. A bad
 // row is reported with its line number and written back with empty results.
 template <typename Run>
-int EachRow(CsvReader& reader, std::size_t width, std::size_t extra, std::ostream& out, std::ostream& err, Run run)
+int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& outputs, int language, std::ostream& err,
+            Run run)
 {
   bool allValid = true;
   std::vector<std::string> fields;
-  std::string error;
-  for (CsvReader::Status status; (status = reader.Next(fields, error)) != CsvReader::Status::End;) {
-    if (status == CsvReader::Status::Record && IsBlankRecord(fields)) continue;
-    const std::size_t read = fields.size();
-    std::string problem = error;
-    if (problem.empty() && read != width)
-      problem = "expected " + std::to_string(width) + " fields, found " + std::to_string(read);
-    if (problem.empty()) {
+  outputs.values.resize(outputs.column.size());
+  for (CsvReader::Status status;;) {
+    // Rows that came through a pipe are answered before waiting for more.
+    if (reader.WouldWait()) writer.Flush();
+    if ((status = reader.Next(fields)) == CsvReader::Status::End) break;
+    if (status == CsvReader::Status::Record && fields.size() == 1 && fields[0].empty()) continue;
+    std::string problem;
+    if (status == CsvReader::Status::Bad) {
+      problem = Text(reader.error(), language, {std::to_string(CsvReader::kMaxRecordBytes)});
+    } else if (fields.size() != width) {
+      problem = Text(Msg::FieldCount, language, {std::to_string(width), std::to_string(fields.size())});
+    } else {
       try {
         allValid = run(fields) && allValid;
-        WriteCsvRecord(out, fields);
+        outputs.Place(fields);
+        writer.Write(fields);
         continue;
       } catch (const UsageError& e) {
-        problem = e.what();
+        problem = e.In(language);
       }
     }
     allValid = false;
-    err << "line " << reader.line() << ": " << problem << '\n';
-    fields.resize(read);
-    fields.insert(fields.end(), extra - 1, "");
-    fields.emplace_back("false");
-    WriteCsvRecord(out, fields);
+    err << Text(Msg::AtLine, language, {std::to_string(reader.line()), problem}) << '\n';
+    // A short row is filled up so that the added columns stand where the
+    // header names them.
+    if (fields.size() < width) fields.resize(width);
+    for (std::string& value : outputs.values) value.clear();
+    outputs.values.back() = "false";
+    outputs.Place(fields);
+    writer.Write(fields);
   }
   return allValid ? kExitValid : kExitInvalid;
 }
@@ -84,53 +121,68 @@ int BatchCalculation(const calc::PageDescription& page, const std::vector<std::s
   SetSystemDecimalSeparator(options.decimalComma ? "," : ".");
   CalcRequest base(page);
   for (const std::string& choice : resultUnits) base.Assign(choice);
-  base.Finish();
-  base.texts().direction = options.direction;
 
+  // Each column names an input, a result (whose unit in brackets holds for
+  // the whole batch, as RESULT=UNIT does) or "valid".
   CsvReader reader(in);
   std::vector<std::string> header = ReadHeader(reader);
-  std::vector<std::size_t> inputOf;  // input row of each column
+  std::vector<std::size_t> inputOf;  // input row of each column, or kAppended
   std::vector<std::string> unitOf;
+  Outputs outputs;
+  outputs.column.assign(page.results.size() + 1, kAppended);
   std::vector<bool> seen(page.inputs.size());
   std::vector<std::string> names;
   for (const calc::InputRow& row : page.inputs) names.emplace_back(row.name);
-  for (const std::string& cell : header) {
-    const Column column = SplitHeader(cell);
-    std::size_t row = 0;
-    while (row < page.inputs.size() && page.inputs[row].name != column.name) ++row;
-    if (row == page.inputs.size())
-      throw UsageError("unknown column '" + column.name + "' for " + std::string(page.name) +
-                       DidYouMean(column.name, names));
-    if (seen[row]) throw UsageError("column '" + column.name + "' given twice");
-    seen[row] = true;
+  for (const calc::ResultRow& row : page.results) names.emplace_back(row.name);
+  names.emplace_back(kValidColumn);
+  for (std::size_t col = 0; col < header.size(); ++col) {
+    const Column column = SplitHeader(header[col]);
+    const auto named = std::find(names.begin(), names.end(), column.name);
+    if (named == names.end())
+      throw UsageError(Msg::UnknownColumnFor, {column.name, std::string(page.name)}, Closest(column.name, names));
+    const std::size_t index = static_cast<std::size_t>(named - names.begin());
+    if (index < page.inputs.size() ? seen[index] : outputs.column[index - page.inputs.size()] != kAppended)
+      throw UsageError(Msg::ColumnTwice, {column.name});
+    inputOf.push_back(index < page.inputs.size() ? index : kAppended);
+    unitOf.emplace_back();
+    if (index >= page.inputs.size()) {
+      const std::size_t output = index - page.inputs.size();
+      outputs.column[output] = col;
+      if (output < page.results.size() && !column.unit.empty()) base.SetResultUnit(output, column.unit);
+      continue;
+    }
+    seen[index] = true;
     if (!column.unit.empty()) {
       CalcRequest probe(page);
-      probe.SetInput(row, "0", column.unit);  // throws for a unit the input does not offer
-      unitOf.push_back(probe.texts().inputUnit[row].empty() ? column.unit : probe.texts().inputUnit[row]);
-    } else {
-      unitOf.emplace_back();
+      probe.SetInput(index, "0", column.unit);  // throws for a unit the input does not offer
+      unitOf.back() = probe.texts().inputUnit[index].empty() ? column.unit : probe.texts().inputUnit[index];
     }
-    inputOf.push_back(row);
   }
   for (std::size_t row = 0; row < page.inputs.size(); ++row)
-    if (!seen[row]) throw UsageError("the CSV has no column '" + std::string(page.inputs[row].name) + "'");
+    if (!seen[row]) throw UsageError(Msg::MissingColumn, {std::string(page.inputs[row].name)});
+  base.Finish();
+  base.texts().direction = options.direction;
 
+  std::vector<std::string> titles;
   for (std::size_t i = 0; i < page.results.size(); ++i) {
     const std::string unit = ResultUnit(page, base.texts(), i);
-    header.push_back(std::string(page.results[i].name) + (unit.empty() ? "" : "[" + unit + "]"));
+    titles.push_back(std::string(page.results[i].name) + (unit.empty() ? "" : "[" + unit + "]"));
   }
-  header.emplace_back("valid");
-  WriteCsvRecord(out, header);
+  titles.emplace_back(kValidColumn);
+  const std::size_t width = header.size();
+  outputs.Head(header, titles);
+  CsvWriter writer(out);
+  writer.Write(header);
 
-  const std::size_t width = inputOf.size();
-  return EachRow(reader, width, page.results.size() + 1, out, err, [&](std::vector<std::string>& fields) {
+  return EachRow(reader, writer, width, outputs, options.language, err, [&](std::vector<std::string>& fields) {
     CalcRequest request = base;
-    for (std::size_t col = 0; col < width; ++col) request.SetInput(inputOf[col], fields[col], unitOf[col]);
+    for (std::size_t col = 0; col < width; ++col)
+      if (inputOf[col] != kAppended) request.SetInput(inputOf[col], fields[col], unitOf[col]);
     const calc::PageOutcome outcome = calc::RunPage(page.id, request.texts(), options.decimals);
     for (std::size_t i = 0; i < page.results.size(); ++i)
-      fields.push_back(outcome.stopped ? std::string() : outcome.results[i].text);
+      outputs.values[i] = outcome.stopped ? std::string() : outcome.results[i].text;
     const bool valid = AllValid(page, outcome);
-    fields.emplace_back(valid ? "true" : "false");
+    outputs.values.back() = valid ? "true" : "false";
     return valid;
   });
 }
@@ -139,36 +191,44 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
 {
   CsvReader reader(in);
   std::vector<std::string> header = ReadHeader(reader);
-  const std::vector<std::string> known{"value", "from", "to", "pressure", "category"};
-  std::map<std::string, std::size_t> columnOf;
+  // The inputs, then the two columns a run fills: given in the header, they
+  // are filled where they stand.
+  const std::vector<std::string> known{
+      "value", "from", "to", "pressure", "category", "text", std::string(kValidColumn)};
+  constexpr std::size_t kInputColumns = 5;
+  std::vector<std::size_t> columnOf(known.size(), kAppended);
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string name = Trim(header[i]);
-    if (std::find(known.begin(), known.end(), name) == known.end())
-      throw UsageError("unknown column '" + name + "'" + DidYouMean(name, known));
-    if (!columnOf.emplace(name, i).second) throw UsageError("column '" + name + "' given twice");
+    const auto it = std::find(known.begin(), known.end(), name);
+    if (it == known.end()) throw UsageError(Msg::UnknownColumn, {name}, Closest(name, known));
+    std::size_t& column = columnOf[static_cast<std::size_t>(it - known.begin())];
+    if (column != kAppended) throw UsageError(Msg::ColumnTwice, {name});
+    column = i;
   }
-  for (const char* required : {"value", "from", "to"})
-    if (!columnOf.contains(required)) throw UsageError(std::string("the CSV has no column '") + required + "'");
-  header.emplace_back("text");
-  header.emplace_back("valid");
-  WriteCsvRecord(out, header);
+  for (std::size_t k = 0; k < 3; ++k)
+    if (columnOf[k] == kAppended) throw UsageError(Msg::MissingColumn, {known[k]});
+  const std::size_t valueColumn = columnOf[0], fromColumn = columnOf[1], toColumn = columnOf[2];
+  const std::size_t pressureColumn = columnOf[3], categoryColumn = columnOf[4];
 
-  auto column = [&columnOf](const char* name) {
-    const auto it = columnOf.find(name);
-    return it == columnOf.end() ? std::string::npos : it->second;
-  };
-  const std::size_t valueColumn = column("value"), fromColumn = column("from"), toColumn = column("to");
-  const std::size_t pressureColumn = column("pressure"), categoryColumn = column("category");
+  Outputs outputs;
+  outputs.column.assign(columnOf.begin() + kInputColumns, columnOf.end());
+  const std::size_t width = header.size();
+  outputs.Head(header, {known.begin() + kInputColumns, known.end()});
+  CsvWriter writer(out);
+  writer.Write(header);
 
   SetSystemDecimalSeparator(options.decimalComma ? "," : ".");
   const std::string defaultPressure = PressureFieldText(options.pressure);
-  // Rows mostly repeat a few unit pairs and pressures: each is resolved once.
+  // Rows mostly repeat a few unit pairs and pressures: each is resolved once,
+  // and a row like the one before it needs no lookup at all.
   std::map<std::tuple<std::string, std::string, int>, AktCBEintraegeDType> selections;
   auto last = selections.end();
   std::map<std::string, std::string> pressures;
-  return EachRow(reader, header.size() - 2, 2, out, err, [&](std::vector<std::string>& fields) {
+  std::string lastCategoryText;
+  int lastCategory = 0;
+  return EachRow(reader, writer, width, outputs, options.language, err, [&](std::vector<std::string>& fields) {
     const std::string* pressure = &defaultPressure;
-    if (pressureColumn != std::string::npos && !Trim(fields[pressureColumn]).empty()) {
+    if (pressureColumn != kAppended && !IsBlank(fields[pressureColumn])) {
       auto it = pressures.find(fields[pressureColumn]);
       if (it == pressures.end()) {
         if (pressures.size() >= kMaxCached) pressures.clear();
@@ -177,9 +237,13 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
       pressure = &it->second;
     }
     int category = options.category;
-    if (categoryColumn != std::string::npos && !Trim(fields[categoryColumn]).empty()) {
-      category = CategoryByName(fields[categoryColumn]);
-      if (category == 0) throw UsageError("unknown category '" + fields[categoryColumn] + "'");
+    if (categoryColumn != kAppended && !IsBlank(fields[categoryColumn])) {
+      if (fields[categoryColumn] != lastCategoryText || lastCategory == 0) {
+        lastCategory = CategoryByName(fields[categoryColumn]);
+        lastCategoryText = fields[categoryColumn];
+      }
+      if (lastCategory == 0) throw UsageError(Msg::UnknownCategory, {fields[categoryColumn]});
+      category = lastCategory;
     }
     const bool sameAsLast = last != selections.end() && std::get<0>(last->first) == fields[fromColumn] &&
                             std::get<1>(last->first) == fields[toColumn] && std::get<2>(last->first) == category;
@@ -193,8 +257,8 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
       }
     }
     ConvertResult result = ConvertWith(fields[valueColumn], last->second, *pressure, options.decimals);
-    fields.push_back(std::move(result.text));
-    fields.emplace_back(result.valid ? "true" : "false");
+    outputs.values[0] = std::move(result.text);
+    outputs.values[1] = result.valid ? "true" : "false";
     return result.valid;
   });
 }

@@ -30,6 +30,14 @@ std::vector<std::string> AsStrings(const std::vector<std::string_view>& items)
   return {items.begin(), items.end()};
 }
 
+// A unit the row does not offer: it has none, or others.
+UsageError UnknownUnit(std::string_view name, std::string_view typed, const std::vector<std::string_view>& units)
+{
+  if (units.empty()) return UsageError(Msg::TakesNoUnit, {std::string(name), std::string(typed)});
+  return UsageError(Msg::UnknownUnitFor, {std::string(typed), std::string(name), Join(units)},
+                    Closest(typed, AsStrings(units)));
+}
+
 bool IsMetricLengthOrArea(std::string_view unit)
 {
   return unit == "mm" || unit == "mm²";
@@ -41,7 +49,7 @@ const calc::PageDescription& PageByName(std::string_view name)
 {
   for (const calc::PageDescription& page : calc::kPages)
     if (page.name == name) return page;
-  throw UsageError("unknown calculation '" + std::string(name) + "'" + DidYouMean(name, PageNames()));
+  throw UsageError(Msg::UnknownCalculation, {std::string(name)}, Closest(name, PageNames()));
 }
 
 std::vector<std::string> PageNames()
@@ -99,9 +107,7 @@ ValueAndUnit SplitValue(const calc::InputRow& row, std::string_view text)
     const std::string_view rest = end == std::string_view::npos ? text : text.substr(end + 1);
     if (!Trim(rest).empty() && end != std::string_view::npos && text.find_first_of("0123456789") < end + 1) {
       const std::string typed = Trim(rest);
-      if (units.empty()) throw UsageError(std::string(row.name) + " takes no unit, got '" + typed + "'");
-      throw UsageError("unknown unit '" + typed + "' for " + std::string(row.name) + "; units: " + Join(units) +
-                       DidYouMean(typed, AsStrings(units)));
+      throw UnknownUnit(row.name, typed, units);
     }
     unit = units.empty() ? std::string_view{} : units.front();
   }
@@ -119,9 +125,7 @@ void CalcRequest::SetInput(std::size_t row, std::string_view value, std::string_
   } else {
     const std::vector<std::string_view> units = AcceptedUnits(input);
     const std::string_view matched = MatchUnit(unit, units);
-    if (matched.empty())
-      throw UsageError("unknown unit '" + std::string(unit) + "' for " + std::string(input.name) + "; units: " +
-                       (units.empty() ? std::string("none") : Join(units)) + DidYouMean(unit, AsStrings(units)));
+    if (matched.empty()) throw UnknownUnit(input.name, unit, units);
     parsed = {std::string(value), std::string(matched)};
   }
   texts_.inputText[row] = parsed.number;
@@ -134,22 +138,22 @@ void CalcRequest::SetResultUnit(std::size_t row, std::string_view unit)
   const calc::ResultRow& result = page_->results[row];
   const std::vector<std::string_view> units = AcceptedUnits(result);
   const std::string_view matched = MatchUnit(unit, units);
-  if (matched.empty())
-    throw UsageError("unknown unit '" + std::string(unit) + "' for " + std::string(result.name) + "; units: " +
-                     (units.empty() ? std::string("none") : Join(units)) + DidYouMean(unit, AsStrings(units)));
-  chosenResultUnit_[row] = matched;
+  if (matched.empty()) throw UnknownUnit(result.name, unit, units);
+  std::string& chosen = chosenResultUnit_[row];
+  if (!chosen.empty() && chosen != matched)
+    throw UsageError(Msg::ResultUnitTwice, {std::string(result.name), chosen, std::string(matched)});
+  chosen = matched;
 }
 
 void CalcRequest::Assign(std::string_view assignment)
 {
   const std::size_t eq = assignment.find('=');
-  if (eq == std::string_view::npos || eq == 0)
-    throw UsageError("expected NAME=VALUE, got '" + std::string(assignment) + "'");
+  if (eq == std::string_view::npos || eq == 0) throw UsageError(Msg::ExpectedAssignment, {std::string(assignment)});
   const std::string_view name = assignment.substr(0, eq);
   const std::string_view value = assignment.substr(eq + 1);
   for (std::size_t i = 0; i < page_->inputs.size(); ++i) {
     if (page_->inputs[i].name != name) continue;
-    if (given_[i]) throw UsageError("input '" + std::string(name) + "' given twice");
+    if (given_[i]) throw UsageError(Msg::InputGivenTwice, {std::string(name)});
     SetInput(i, value);
     return;
   }
@@ -158,8 +162,7 @@ void CalcRequest::Assign(std::string_view assignment)
   std::vector<std::string> names;
   for (const calc::InputRow& row : page_->inputs) names.emplace_back(row.name);
   for (const calc::ResultRow& row : page_->results) names.emplace_back(row.name);
-  throw UsageError("unknown input '" + std::string(name) + "' for " + std::string(page_->name) +
-                   DidYouMean(name, names));
+  throw UsageError(Msg::UnknownInput, {std::string(name), std::string(page_->name)}, Closest(name, names));
 }
 
 void CalcRequest::Finish()
@@ -175,7 +178,7 @@ void CalcRequest::Finish()
   for (const std::string& unit : chosenResultUnit_) {
     if (unit.empty()) continue;
     const bool m = IsMetricLengthOrArea(unit);
-    if (metric && *metric != m) throw UsageError("the results of cup-diameter share one unit system (mm or in)");
+    if (metric && *metric != m) throw UsageError(Msg::ResultsShareUnitSystem, {});
     metric = m;
   }
   if (!metric) return;
@@ -222,10 +225,12 @@ int RunAndReport(const CalcRequest& request, const CalcOptions& options, std::os
   for (std::size_t i = 0; i < page.inputs.size(); ++i) {
     const std::string name(page.inputs[i].name);
     if (outcome.stopped) {
-      if (Trim(texts.inputText[i]).empty()) err << name << ": no value (the calculation does not run)\n";
+      if (Trim(texts.inputText[i]).empty()) err << Text(Msg::NoValue, options.language, {name}) << '\n';
     } else if (!outcome.valid[i]) {
       const std::string hint = InputHint(page.inputs[i], options.language);
-      err << name << ": " << (hint.empty() ? "invalid value" : hint) << '\n';
+      err << (hint.empty() ? Text(Msg::InvalidValue, options.language, {name})
+                           : Text(Msg::InputHint, options.language, {name, hint}))
+          << '\n';
     }
   }
 

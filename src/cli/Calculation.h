@@ -7,19 +7,14 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Messages.h"
 #include "vacuum/PageDescriptions.h"
 
 namespace fenwold::cli {
-
-// A mistake in how the program was called: exit code 2.
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 inline constexpr int kExitValid = 0;
 inline constexpr int kExitInvalid = 1;
@@ -63,7 +58,8 @@ class CalcRequest {
 
   const calc::PageDescription& page() const { return *page_; }
 
-  // NAME=VALUE[UNIT] for an input, NAME=UNIT for a result's unit.
+  // NAME=VALUE[UNIT] for an input, NAME=UNIT for a result's unit. A result's
+  // unit chosen twice must be the same unit.
   void Assign(std::string_view assignment);
   // The input at that row gets the value (and unit, when not empty: then the
   // value is the number alone).

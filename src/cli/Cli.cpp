@@ -19,32 +19,25 @@ namespace {
 
 constexpr const char* kLanguageCodes[] = {"de", "en", "es", "it", "fr", "nl"};
 
-constexpr const char* kUsage =
-    "Usage:\n"
+// The command forms, alike in every language; Msg::UsageText explains them.
+constexpr const char* kSynopsis =
     "  fenwold-calc describe [--json] [--language L]\n"
     "  fenwold-calc CALC [options] NAME=VALUE[UNIT]... [RESULT=UNIT]...\n"
     "  fenwold-calc convert VALUE FROM TO [--pressure BAR] [--category C] [--decimals N] [--decimal-comma] [--json]\n"
     "  fenwold-calc batch CALC FILE [options] [RESULT=UNIT]...\n"
     "  fenwold-calc batch convert FILE [--pressure BAR] [--category C] [--decimals N] [--decimal-comma]\n"
-    "  fenwold-calc help [CALC]\n"
-    "\n"
-    "CALC is one of: evacuation-time, cup-diameter, suction-force, suction-capacity,\n"
-    "  hose-diameter, cup-count, holding-force, hose-distribution, compressed-air-hose.\n"
-    "\n"
-    "Options:\n"
-    "  --decimals N        decimals of results, 0 to 9 (default 4)\n"
-    "  --decimal-comma     write \",\" as the decimal separator (both are read)\n"
-    "  --language L        de, en, es, it, fr or nl (default: from the locale)\n"
-    "  --direction D       hose-distribution: main-to-branches (default) or branches-to-main\n"
-    "  --json              write JSON\n"
-    "\n"
-    "A unit follows its number directly (flow=100l/min, vacuum=-0.6bar); ASCII\n"
-    "spellings such as m3/h, cm3 or mm2 are read too; no unit means the first unit\n"
-    "the window lists. FILE may be - for standard input.\n"
-    "Exit codes: 0 all results valid, 1 an input invalid, 2 a usage error.\n";
+    "  fenwold-calc help [CALC [L]]\n"
+    "\n";
+
+std::string Usage(int language)
+{
+  return Text(Msg::UsageHeading, language) + "\n" + kSynopsis + Text(Msg::UsageText, language);
+}
 
 const std::vector<std::string> kOptionNames{"--decimals", "--decimal-comma", "--language", "--direction",
                                             "--json",     "--pressure",      "--category", "--help"};
+// The options that take a value.
+const std::vector<std::string> kValueOptions{"--decimals", "--language", "--direction", "--pressure", "--category"};
 
 std::vector<std::string> CommandNames()
 {
@@ -54,7 +47,7 @@ std::vector<std::string> CommandNames()
 }
 
 struct Common {
-  std::int32_t decimals = 4;
+  std::string decimals = "4";
   bool decimalComma = false;
   std::string language;
   bool json = false;
@@ -62,37 +55,78 @@ struct Common {
 
 void AddCommon(CLI::App& app, Common& common, bool withJson = true)
 {
-  app.add_option("--decimals", common.decimals, "decimals of results")->check(CLI::Range(0, 9));
+  app.add_option("--decimals", common.decimals, "decimals of results");
   app.add_flag("--decimal-comma", common.decimalComma, "write \",\" as decimal separator");
-  app.add_option("--language", common.language, "de, en, es, it, fr, nl")
-      ->check(CLI::IsMember({"de", "en", "es", "it", "fr", "nl"}));
+  app.add_option("--language", common.language, "de, en, es, it, fr, nl");
   if (withJson) app.add_flag("--json", common.json, "write JSON");
+}
+
+// The options CLI11 took as text, checked here so that a mistake is told in
+// the language of the run.
+std::int32_t Decimals(const Common& common)
+{
+  const std::string& text = common.decimals;
+  if (text.size() != 1 || text[0] < '0' || text[0] > '9') throw UsageError(Msg::BadDecimals, {text});
+  return text[0] - '0';
 }
 
 int Language(const Common& common)
 {
-  return common.language.empty() ? LanguageFromEnvironment() : LanguageByCode(common.language);
+  if (common.language.empty()) return LanguageFromEnvironment();
+  const int language = LanguageByCode(common.language);
+  if (language == 0) throw UsageError(Msg::BadChoice, {"--language", "de, en, es, it, fr, nl", common.language});
+  return language;
 }
 
-// Runs CLI11 over the arguments after the command word.
+bool IsOption(const std::string& arg)
+{
+  return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1])) && arg[1] != '.' &&
+         arg[1] != ',';
+}
+
+// Runs CLI11 over the arguments after the command word. What it leaves over
+// (an unknown option, an argument too many) is a UsageError.
 void Parse(CLI::App& app, std::vector<std::string> args)
 {
   // The same reading on every system: on Windows CLI11 would take "/name"
   // for an option, so a path such as "/data/rows.csv" would be no file.
   app.allow_windows_style_options(false);
+  app.allow_extras();
+  // What CLI11 would refuse in English: an option without its value (at the
+  // end, or before another option) or given twice, a flag given a value.
+  std::vector<std::string> given;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string name = args[i].substr(0, args[i].find('='));
+    const bool withValue = name.size() < args[i].size();
+    if ((name == "--json" || name == "--decimal-comma") && withValue)
+      throw UsageError(Msg::FlagTakesNoValue, {name, args[i].substr(name.size() + 1)});
+    if (std::find(kValueOptions.begin(), kValueOptions.end(), name) == kValueOptions.end()) continue;
+    if (std::find(given.begin(), given.end(), name) != given.end()) throw UsageError(Msg::OptionTwice, {name});
+    given.push_back(name);
+    if (!withValue && (i + 1 == args.size() || IsOption(args[i + 1]))) throw UsageError(Msg::OptionNeedsValue, {name});
+  }
   std::reverse(args.begin(), args.end());
   app.parse(args);
+  for (const std::string& extra : app.remaining()) {
+    if (!IsOption(extra)) throw UsageError(Msg::UnexpectedArgument, {extra});
+    const std::string name = extra.substr(0, extra.find('='));
+    throw UsageError(Msg::UnknownOption, {name}, Closest(name, kOptionNames));
+  }
 }
 
-std::string OptionHint(const std::vector<std::string>& args)
+// The language of the run, known before the arguments are read so that a
+// mistake in them is told in it: --language's value when it names one.
+int LanguageOfArguments(const std::vector<std::string>& args)
 {
-  for (const std::string& arg : args) {
-    if (arg.size() < 2 || arg.rfind("--", 0) != 0) continue;
-    const std::string name = arg.substr(0, arg.find('='));
-    if (std::find(kOptionNames.begin(), kOptionNames.end(), name) == kOptionNames.end())
-      return DidYouMean(name, kOptionNames);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string code;
+    if (args[i] == "--language" && i + 1 < args.size())
+      code = args[i + 1];
+    else if (args[i].starts_with("--language="))
+      code = args[i].substr(11);
+    if (LanguageByCode(code) != 0) return LanguageByCode(code);
   }
-  return {};
+  return LanguageFromEnvironment();
 }
 
 // Standard input for "-", else the named file. A folder, or a read that
@@ -103,24 +137,25 @@ int WithInput(const std::string& file, std::istream& in, Body body)
   try {
     if (file == "-") return body(in);
     std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) throw UsageError("cannot read '" + file + "': a folder");
+    if (std::filesystem::is_directory(file, ec)) throw UsageError(Msg::CannotReadFolder, {file});
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw UsageError("cannot read '" + file + "'");
+    if (!stream) throw UsageError(Msg::CannotRead, {file});
     return body(stream);
   } catch (const std::ios_base::failure&) {
-    throw UsageError("cannot read '" + file + "'");
+    throw UsageError(Msg::CannotRead, {file});
   }
 }
 
 SchlVertDirection DirectionFrom(const std::string& text)
 {
-  return text == "branches-to-main" ? SchlVertDirection::BranchToMain : SchlVertDirection::MainToBranch;
+  if (text == "main-to-branches") return SchlVertDirection::MainToBranch;
+  if (text == "branches-to-main") return SchlVertDirection::BranchToMain;
+  throw UsageError(Msg::BadChoice, {"--direction", "main-to-branches, branches-to-main", text});
 }
 
 void AddDirection(CLI::App& app, std::string& direction)
 {
-  app.add_option("--direction", direction, "hose-distribution direction")
-      ->check(CLI::IsMember({"main-to-branches", "branches-to-main"}));
+  app.add_option("--direction", direction, "hose-distribution direction");
 }
 
 void AddConvertOptions(CLI::App& app, std::string& pressure, std::string& category)
@@ -136,7 +171,7 @@ int CategoryOption(const std::string& name)
   if (category != 0) return category;
   std::vector<std::string> names;
   for (int c : kRealCategories) names.push_back(CategoryName(c, 2));
-  throw UsageError("unknown category '" + name + "'" + DidYouMean(name, names));
+  throw UsageError(Msg::UnknownCategory, {name}, Closest(name, names));
 }
 
 int RunDescribe(const std::vector<std::string>& args, std::ostream& out)
@@ -164,7 +199,7 @@ int RunCalculation(const calc::PageDescription& page, const std::vector<std::str
   CalcRequest request(page);
   for (const std::string& assignment : assignments) request.Assign(assignment);
   request.Finish();
-  const CalcOptions options{common.decimals, common.decimalComma, Language(common), DirectionFrom(direction),
+  const CalcOptions options{Decimals(common), common.decimalComma, Language(common), DirectionFrom(direction),
                             common.json};
   return RunAndReport(request, options, out, err);
 }
@@ -178,12 +213,13 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out)
   std::vector<std::string> positional;
   AddCommon(app, common);
   AddConvertOptions(app, pressure, category);
-  app.add_option("value-from-to", positional, "VALUE FROM TO")->expected(3);
+  app.add_option("value-from-to", positional, "VALUE FROM TO");
   Parse(app, args);
-  if (positional.size() != 3) throw UsageError("convert needs VALUE FROM TO");
+  if (positional.size() > 3) throw UsageError(Msg::UnexpectedArgument, {positional[3]});
+  if (positional.size() < 3) throw UsageError(Msg::ConvertNeeds, {});
 
-  const ConvertOptions options{common.decimals, common.decimalComma,      Language(common),
-                               pressure,        CategoryOption(category), common.json};
+  const ConvertOptions options{Decimals(common), common.decimalComma,      Language(common),
+                               pressure,         CategoryOption(category), common.json};
   const UnitPair units = ResolveUnits(positional[1], positional[2], options.category);
   const ConvertResult result = Convert(positional[0], units, options);
   const std::string symbol = UnitDisplaySymbol(units.to, options.language);
@@ -216,35 +252,34 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
   AddConvertOptions(app, pressure, category);
   app.add_option("what-file", positional, "CALC FILE [RESULT=UNIT]...");
   Parse(app, args);
-  if (positional.size() < 2) throw UsageError("batch needs CALC (or convert) and FILE");
+  if (positional.size() < 2) throw UsageError(Msg::BatchNeeds, {});
 
   const std::string& file = positional[1];
   if (positional[0] == "convert") {
-    if (positional.size() > 2) throw UsageError("batch convert takes only FILE");
-    const ConvertOptions options{common.decimals, common.decimalComma,      Language(common),
-                                 pressure,        CategoryOption(category), false};
+    if (positional.size() > 2) throw UsageError(Msg::BatchConvertOnlyFile, {});
+    const ConvertOptions options{Decimals(common), common.decimalComma,      Language(common),
+                                 pressure,         CategoryOption(category), false};
     return WithInput(file, in, [&](std::istream& stream) { return BatchConversion(options, stream, out, err); });
   }
   const calc::PageDescription& page = PageByName(positional[0]);
   const std::vector<std::string> resultUnits(positional.begin() + 2, positional.end());
-  const CalcOptions options{common.decimals, common.decimalComma, Language(common), DirectionFrom(direction), false};
+  const CalcOptions options{Decimals(common), common.decimalComma, Language(common), DirectionFrom(direction), false};
   return WithInput(
       file, in, [&](std::istream& stream) { return BatchCalculation(page, resultUnits, options, stream, out, err); });
 }
 
-int RunHelp(const std::vector<std::string>& args, std::ostream& out)
+// "help [CALC [L]]": the language is L, else the run's.
+int RunHelp(const std::vector<std::string>& args, int language, std::ostream& out)
 {
-  if (args.empty()) {
-    out << kUsage;
-    return kExitValid;
-  }
-  if (args[0] == "convert" || args[0] == "batch" || args[0] == "describe") {
-    out << kUsage;
+  if (args.size() > 1 && LanguageByCode(args[1]) != 0) language = LanguageByCode(args[1]);
+  if (args.empty() || args[0] == "convert" || args[0] == "batch" || args[0] == "describe") {
+    out << Usage(language);
     return kExitValid;
   }
   const calc::PageDescription& page = PageByName(args[0]);
-  out << "Usage: fenwold-calc " << page.name << " [options] NAME=VALUE[UNIT]... [RESULT=UNIT]...\n\n";
-  DescribeCalculation(out, page, args.size() > 1 ? std::max(1, LanguageByCode(args[1])) : LanguageFromEnvironment());
+  out << Text(Msg::UsageHeading, language) << " fenwold-calc " << page.name
+      << " [options] NAME=VALUE[UNIT]... [RESULT=UNIT]...\n\n";
+  DescribeCalculation(out, page, language);
   return kExitValid;
 }
 
@@ -270,31 +305,34 @@ int LanguageFromEnvironment()
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
+  const int language = LanguageOfArguments(args);
   if (args.empty()) {
-    err << kUsage;
+    err << Usage(language);
     return kExitUsage;
   }
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   try {
-    if (command == "--help" || command == "-h") return RunHelp({}, out);
-    if (command == "help") return RunHelp(rest, out);
+    if (command == "--help" || command == "-h") return RunHelp({}, language, out);
+    if (command == "help") return RunHelp(rest, language, out);
     if (command == "describe") return RunDescribe(rest, out);
     if (command == "convert") return RunConvert(rest, out);
     if (command == "batch") return RunBatch(rest, in, out, err);
     for (const calc::PageDescription& page : calc::kPages)
       if (page.name == command) return RunCalculation(page, rest, out, err);
-    throw UsageError("unknown command '" + command + "'" + DidYouMean(command, CommandNames()));
+    throw UsageError(Msg::UnknownCommand, {command}, Closest(command, CommandNames()));
   } catch (const CLI::CallForHelp&) {
     return RunHelp(command == "help" || command == "describe" || command == "convert" || command == "batch"
                        ? std::vector<std::string>{}
                        : std::vector<std::string>{command},
-                   out);
+                   language, out);
   } catch (const CLI::ParseError& e) {
-    err << "fenwold-calc: " << e.what() << OptionHint(rest) << '\n';
+    // Left to CLI11's own English wording: what the checks above do not
+    // foresee.
+    err << "fenwold-calc: " << e.what() << '\n';
     return kExitUsage;
   } catch (const UsageError& e) {
-    err << "fenwold-calc: " << e.what() << '\n';
+    err << "fenwold-calc: " << e.In(language) << '\n';
     return kExitUsage;
   }
 }

@@ -91,7 +91,7 @@ UnitPair ResolveUnits(std::string_view from, std::string_view to, int category)
   const auto b = Candidates(to, category);
   for (const auto& [typed, found] : {std::pair{from, &a}, std::pair{to, &b}})
     if (std::all_of(found->begin(), found->end(), [](const auto& level) { return level.empty(); }))
-      throw UsageError("unknown unit '" + std::string(typed) + "'" + DidYouMean(typed, AllUnitSpellings(category)));
+      throw UsageError(Msg::UnknownUnit, {std::string(typed)}, Closest(typed, AllUnitSpellings(category)));
 
   // The strictest readings of the two names that meet in a category.
   std::vector<UnitRef> fromUnits;
@@ -104,20 +104,17 @@ UnitPair ResolveUnits(std::string_view from, std::string_view to, int category)
       fromUnits = a[ra];
       toUnits = b[sum - ra];
     }
-  if (shared.empty())
-    throw UsageError("'" + std::string(from) + "' and '" + std::string(to) + "' are not units of one category");
+  if (shared.empty()) throw UsageError(Msg::NotOneCategory, {std::string(from), std::string(to)});
   if (shared.size() > 1) {
     std::string names;
     for (int c : shared) names += (names.empty() ? "" : ", ") + CategoryName(c, kEnglish);
-    throw UsageError("the units are found in several categories (" + names + "); choose one with --category");
+    throw UsageError(Msg::AmbiguousCategory, {names});
   }
   auto only = [&](const std::vector<UnitRef>& found, std::string_view typed) {
     std::vector<UnitRef> inCategory;
     for (const UnitRef& u : found)
       if (u.category == shared.front()) inCategory.push_back(u);
-    if (inCategory.size() > 1)
-      throw UsageError("'" + std::string(typed) + "' names several units: " + NameList(inCategory) +
-                       "; give the whole name");
+    if (inCategory.size() > 1) throw UsageError(Msg::AmbiguousUnit, {std::string(typed), NameList(inCategory)});
     return inCategory.front();
   };
   return {only(fromUnits, from), only(toUnits, to)};
@@ -133,7 +130,7 @@ AktCBEintraegeDType Selection(const UnitPair& units)
 
 std::string PressureFieldText(std::string_view pressure)
 {
-  if (!IsValidFloatText(pressure)) throw UsageError("the pressure '" + std::string(pressure) + "' is no number");
+  if (!IsValidFloatText(pressure)) throw UsageError(Msg::PressureNoNumber, {std::string(pressure)});
   return NumberToText(ClampReferencePressure(TextToFloat(pressure)));
 }
 

@@ -1,111 +1,205 @@
 #include "Csv.h"
 
+#include <algorithm>
+
 namespace fenwold::cli {
+
+CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(kChunk) {}
+
+// Takes what the stream has ready (at least one byte, waiting for it when
+// there is none), so that rows fed one by one through a pipe are answered
+// one by one.
+bool CsvReader::Fill()
+{
+  if (atEnd_) return false;
+  std::streambuf& source = *in_.rdbuf();
+  if (source.sgetc() == EOF) {
+    atEnd_ = true;
+    return false;
+  }
+  const std::streamsize ready = std::max<std::streamsize>(1, source.in_avail());
+  const std::streamsize got =
+      source.sgetn(buffer_.data(), std::min<std::streamsize>(ready, static_cast<std::streamsize>(buffer_.size())));
+  pos_ = buffer_.data();
+  end_ = pos_ + std::max<std::streamsize>(0, got);
+  return got > 0;
+}
+
+bool CsvReader::WouldWait() const
+{
+  return pos_ == end_ && !atEnd_ && in_.rdbuf()->in_avail() == 0;
+}
 
 int CsvReader::Get()
 {
-  // Straight from the buffer: no stream sentry per character.
-  const int c = in_.rdbuf()->sbumpc();
+  if (pos_ == end_ && !Fill()) return EOF;
+  const char c = *pos_++;
   if (c == '\n') ++nextLine_;
-  return c;
+  return static_cast<unsigned char>(c);
 }
 
 int CsvReader::Peek()
 {
-  return in_.rdbuf()->sgetc();
+  if (pos_ == end_ && !Fill()) return EOF;
+  return static_cast<unsigned char>(*pos_);
 }
 
-CsvReader::Status CsvReader::Next(std::vector<std::string>& fields, std::string& error)
+void CsvReader::Fail(Msg error, bool overrides)
 {
-  fields.clear();
-  error.clear();
-  recordLine_ = nextLine_;
-  int c = Get();
-  if (c == EOF) return Status::End;
+  if (failed_ && !overrides) return;
+  failed_ = true;
+  error_ = error;
+}
 
-  std::string field;
-  bool quoted = false;     // inside a quoted field
-  bool wasQuoted = false;  // the current field began with a quote
-  // A record holds at most kMaxRecordBytes (a field counts one more); the
-  // rest of a longer one is read past, so memory stays bounded.
-  std::size_t kept = 0;
-  const auto fits = [&kept, &error](std::size_t bytes) {
-    if (kept + bytes > kMaxRecordBytes) {
-      if (error.empty()) error = "a record longer than " + std::to_string(kMaxRecordBytes) + " bytes";
-      return false;
+// A record holds at most kMaxRecordBytes (a field counts one more); the rest
+// of a longer one is read past, so memory stays bounded.
+bool CsvReader::Fits(std::size_t bytes)
+{
+  if (kept_ + bytes > kMaxRecordBytes) {
+    Fail(Msg::RecordTooLong, false);
+    return false;
+  }
+  kept_ += bytes;
+  return true;
+}
+
+CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
+{
+  failed_ = false;
+  kept_ = 0;
+  recordLine_ = nextLine_;
+  if (Peek() == EOF) {
+    fields.clear();
+    return Status::End;
+  }
+
+  std::size_t count = 0;  // fields of this record so far
+  std::string* field = nullptr;
+  const auto startField = [&] {
+    if (count == fields.size()) fields.emplace_back();
+    field = &fields[count++];
+    field->clear();
+  };
+  const auto take = [&](const char* from, std::size_t size) {
+    const std::size_t room = kMaxRecordBytes > kept_ ? kMaxRecordBytes - kept_ : 0;
+    if (size > room) {
+      Fail(Msg::RecordTooLong, false);
+      size = room;
     }
-    kept += bytes;
-    return true;
+    kept_ += size;
+    field->append(from, size);
   };
-  const auto take = [&](int ch) {
-    if (fits(1)) field += static_cast<char>(ch);
-  };
+  // Ends the field; false when the record has grown too long for it.
   const auto endField = [&] {
-    if (fits(1)) fields.push_back(std::move(field));
-    field.clear();
+    if (!Fits(1)) --count;
   };
-  for (;; c = Get()) {
-    if (quoted) {
-      if (c == EOF) {
-        error = "a quoted field is not closed";
-        endField();
-        return Status::Bad;
-      }
-      if (c == '"') {
-        if (Peek() == '"') {
-          Get();
-          take('"');
-        } else {
-          quoted = false;
+
+  bool recordEnds = false;
+  while (!recordEnds) {
+    startField();
+    bool wasQuoted = false;
+    if (Peek() == '"') {
+      Get();
+      wasQuoted = true;
+      for (;;) {
+        const int c = Get();
+        if (c == EOF) {
+          Fail(Msg::QuoteNotClosed, true);
+          endField();
+          fields.resize(count);
+          return Status::Bad;
         }
-      } else {
-        take(c);
+        if (c == '"') {
+          if (Peek() != '"') break;
+          Get();
+        }
+        const char ch = static_cast<char>(c);
+        take(&ch, 1);
       }
-      continue;
     }
-    if (c == ',') {
-      endField();
-      wasQuoted = false;
-      continue;
-    }
-    if (c == '\r' && Peek() == '\n') continue;
-    if (c == '\n' || c == EOF) {
-      endField();
-      break;
-    }
-    if (c == '"') {
-      if (field.empty() && !wasQuoted) {
-        quoted = wasQuoted = true;
+    // The unquoted part (or what follows a closing quote), in runs of plain
+    // bytes up to the next comma, quote or line end.
+    for (;;) {
+      if (pos_ == end_ && !Fill()) {
+        recordEnds = true;
+        break;
+      }
+      const char* stop = pos_;
+      while (stop != end_ && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"') ++stop;
+      if (stop != pos_) {
+        if (wasQuoted) Fail(Msg::TextAfterQuote, false);
+        take(pos_, static_cast<std::size_t>(stop - pos_));
+        pos_ = stop;
         continue;
       }
-      error = "a quote inside an unquoted field";
-    } else if (wasQuoted && error.empty()) {
-      error = "text after the closing quote of a field";
+      const int c = Get();
+      if (c == ',') break;
+      if (c == '\n') {
+        recordEnds = true;
+        break;
+      }
+      if (c == '\r' && Peek() == '\n') continue;
+      if (c == '"')
+        Fail(Msg::QuoteInside, true);
+      else if (wasQuoted)
+        Fail(Msg::TextAfterQuote, false);
+      const char ch = static_cast<char>(c);
+      take(&ch, 1);
     }
-    take(c);
+    endField();
   }
-  return error.empty() ? Status::Record : Status::Bad;
+  fields.resize(count);
+  return failed_ ? Status::Bad : Status::Record;
 }
 
-void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields)
+CsvWriter::CsvWriter(std::ostream& out) : out_(out)
 {
-  std::string line;
+  buffer_.reserve(kFlushAt + 1024);
+}
+
+CsvWriter::~CsvWriter()
+{
+  Flush();
+}
+
+namespace {
+
+// One pass over the bytes (find_first_of would search the four per byte).
+bool NeedsQuotes(const std::string& field)
+{
+  for (const char c : field)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
+}  // namespace
+
+void CsvWriter::Write(const std::vector<std::string>& fields)
+{
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) line += ',';
+    if (i > 0) buffer_ += ',';
     const std::string& f = fields[i];
-    if (f.find_first_of(",\"\r\n") == std::string::npos) {
-      line += f;
+    if (!NeedsQuotes(f)) {
+      buffer_ += f;
       continue;
     }
-    line += '"';
+    buffer_ += '"';
     for (char c : f) {
-      if (c == '"') line += '"';
-      line += c;
+      if (c == '"') buffer_ += '"';
+      buffer_ += c;
     }
-    line += '"';
+    buffer_ += '"';
   }
-  line += "\r\n";
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  buffer_ += "\r\n";
+  if (buffer_.size() >= kFlushAt) Flush();
+}
+
+void CsvWriter::Flush()
+{
+  if (buffer_.empty()) return;
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  out_.flush();
+  buffer_.clear();
 }
 
 }  // namespace fenwold::cli

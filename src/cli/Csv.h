@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Messages.h"
+
 namespace fenwold::cli {
 
 class CsvReader {
@@ -15,25 +17,57 @@ class CsvReader {
   // The most bytes one record may hold; the rest of a longer one is skipped.
   static constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 
-  explicit CsvReader(std::istream& in) : in_(in) {}
+  explicit CsvReader(std::istream& in);
 
   enum class Status { Record, Bad, End };
 
-  // Reads the next record into fields. Bad: the record broke the quoting
-  // rules (error says how); reading goes on after it. line() is the line
-  // on which the record started (1-based).
-  Status Next(std::vector<std::string>& fields, std::string& error);
+  // Reads the next record into fields, reusing their storage. Bad: the record
+  // broke the quoting rules or was too long (error() says how); reading goes
+  // on after it. line() is the line on which the record started (1-based).
+  Status Next(std::vector<std::string>& fields);
+  Msg error() const { return error_; }
+  // True when the next record is not there yet: reading it would wait for
+  // the writer of the input (a pipe fed row by row).
+  bool WouldWait() const;
   std::size_t line() const { return recordLine_; }
 
  private:
+  static constexpr std::size_t kChunk = std::size_t{1} << 16;
+  bool Fill();
   int Get();
   int Peek();
+  void Fail(Msg error, bool overrides);
+  bool Fits(std::size_t bytes);
+
   std::istream& in_;
+  std::vector<char> buffer_;
+  const char* pos_ = nullptr;
+  const char* end_ = nullptr;
+  bool atEnd_ = false;
   std::size_t nextLine_ = 1;
   std::size_t recordLine_ = 0;
+  std::size_t kept_ = 0;
+  bool failed_ = false;
+  Msg error_ = Msg::Count;
 };
 
-// Writes one record, quoting the fields that need it, ended by CRLF.
-void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields);
+// Writes records, quoting the fields that need it, each ended by CRLF. The
+// text gathers in a buffer of its own and goes out in large pieces; Flush()
+// (or the end of the writer) sends the rest on to the reader of the output.
+class CsvWriter {
+ public:
+  explicit CsvWriter(std::ostream& out);
+  ~CsvWriter();
+  CsvWriter(const CsvWriter&) = delete;
+  CsvWriter& operator=(const CsvWriter&) = delete;
+
+  void Write(const std::vector<std::string>& fields);
+  void Flush();
+
+ private:
+  static constexpr std::size_t kFlushAt = std::size_t{1} << 16;
+  std::ostream& out_;
+  std::string buffer_;
+};
 
 }  // namespace fenwold::cli

@@ -32,11 +32,11 @@ Json RowJson(const Row& row, int language)
   return item;
 }
 
-std::string UnitsText(const std::vector<std::string_view>& units)
+std::string UnitsText(const std::vector<std::string_view>& units, int language)
 {
   std::string text;
   for (std::string_view unit : units) text += (text.empty() ? "" : ", ") + std::string(unit);
-  return text.empty() ? "no unit" : text;
+  return text.empty() ? Text(Msg::NoUnit, language) : text;
 }
 
 }  // namespace
@@ -44,22 +44,22 @@ std::string UnitsText(const std::vector<std::string_view>& units)
 void DescribeCalculation(std::ostream& out, const calc::PageDescription& page, int language)
 {
   out << page.name << ": " << CalcTypeName(static_cast<int>(page.id), language) << '\n';
-  out << "  inputs:\n";
+  out << "  " << Text(Msg::Inputs, language) << '\n';
   for (const calc::InputRow& row : page.inputs) {
-    out << "    " << row.name << " [" << UnitsText(AcceptedUnits(row)) << "]";
+    out << "    " << row.name << " [" << UnitsText(AcceptedUnits(row), language) << "]";
     if (!row.hintKey.empty()) out << "  " << LangText(row.hintKey, language);
     out << '\n';
   }
-  out << "  results:\n";
+  out << "  " << Text(Msg::Results, language) << '\n';
   for (const calc::ResultRow& row : page.results)
-    out << "    " << row.name << " [" << UnitsText(AcceptedUnits(row)) << "]\n";
+    out << "    " << row.name << " [" << UnitsText(AcceptedUnits(row), language) << "]\n";
 }
 
 void Describe(std::ostream& out, int language, bool json)
 {
   if (!json) {
     for (const calc::PageDescription& page : calc::kPages) DescribeCalculation(out, page, language);
-    out << "categories:\n";
+    out << Text(Msg::Categories, language) << '\n';
     for (int c : kRealCategories) {
       out << "  " << CategoryName(c, language) << ":";
       for (int u = 1; u <= UnitCount(c); ++u) out << (u == 1 ? " " : "; ") << UnitName(c, u, language);

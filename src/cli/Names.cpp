@@ -69,10 +69,4 @@ std::string Closest(std::string_view word, std::span<const std::string> candidat
   return best;
 }
 
-std::string DidYouMean(std::string_view word, std::span<const std::string> candidates)
-{
-  const std::string best = Closest(word, candidates);
-  return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
-}
-
 }  // namespace fenwold::cli

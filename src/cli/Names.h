@@ -19,7 +19,4 @@ std::string AsciiSpelling(std::string_view unit);
 // empty when none is reasonably close.
 std::string Closest(std::string_view word, std::span<const std::string> candidates);
 
-// " (did you mean 'x'?)" for the closest candidate, or "".
-std::string DidYouMean(std::string_view word, std::span<const std::string> candidates);
-
 }  // namespace fenwold::cli

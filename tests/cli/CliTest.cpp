@@ -207,6 +207,79 @@ TEST(Failures, ExitCodeAndMessage)
   }
 }
 
+// The same mistakes told in the language of the run: the exit code and the
+// whole line, names and suggestions included.
+struct LocalFailure {
+  std::vector<std::string> args;
+  int code;
+  std::string err;
+};
+
+const LocalFailure kLocalFailures[] = {
+    {{"evacuation", "--language", "de"},
+     2,
+     "fenwold-calc: unbekannter Befehl 'evacuation' (meinten Sie 'evacuation-time'?)\n"},
+    {{"evacuation-time", "flw=100", "--language", "fr"},
+     2,
+     "fenwold-calc: entrée inconnue 'flw' pour evacuation-time (vouliez-vous dire 'flow' ?)\n"},
+    {{"evacuation-time", "--decimal", "2", "--language=es"},
+     2,
+     "fenwold-calc: opción desconocida '--decimal' (¿quiso decir '--decimals'?)\n"},
+    {{"evacuation-time", "--language", "it", "--decimals", "12"},
+     2,
+     "fenwold-calc: --decimals richiede un numero intero da 0 a 9, non '12'\n"},
+    {{"evacuation-time", "--language", "nl", "--decimals"}, 2, "fenwold-calc: --decimals verwacht een waarde\n"},
+    {{"evacuation-time", "--decimals", "--json", "--language", "de"},
+     2,
+     "fenwold-calc: --decimals erwartet einen Wert\n"},
+    {{"convert", "1", "km", "m", "--decimals=2", "--decimals", "3", "--language", "es"},
+     2,
+     "fenwold-calc: --decimals se ha indicado dos veces\n"},
+    {{"convert", "1", "km", "m", "--json=yes", "--language", "fr"},
+     2,
+     "fenwold-calc: --json n'accepte pas de valeur, et non 'yes'\n"},
+    {{"evacuation-time", "--language", "en", "--direction", "up"},
+     2,
+     "fenwold-calc: --direction takes one of main-to-branches, branches-to-main, not 'up'\n"},
+    {{"evacuation-time", "flow=100l/mn", "--language", "de"},
+     2,
+     "fenwold-calc: unbekannte Einheit 'l/mn' für flow; Einheiten: l/min, m³/h, CFM (meinten Sie 'l/min'?)\n"},
+    {{"convert", "1", "ft lbf", "kp m", "--language", "nl"},
+     2,
+     "fenwold-calc: de eenheden komen in meerdere categorieën voor (Torque, Energy); kies er een met --category\n"},
+    {{"convert", "1", "km", "m", "x", "--language", "it"}, 2, "fenwold-calc: argomento inatteso 'x'\n"},
+    {{"convert", "1", "mile", "kg", "--language", "es"},
+     2,
+     "fenwold-calc: 'mile' y 'kg' no son unidades de la misma categoría\n"},
+    {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "fr"}, 1, "flow : Valeurs > 0\n"},
+    {{"cup-count", "mass=0", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1", "--language",
+      "nl"},
+     1,
+     "mass: ongeldige waarde\n"},
+    {{"evacuation-time", "flow=100", "volume=10l", "--language", "de"},
+     1,
+     "vacuum: kein Wert (es wird nicht gerechnet)\n"},
+};
+
+TEST(Failures, ToldInTheLanguageOfTheRun)
+{
+  for (const LocalFailure& failure : kLocalFailures) {
+    const Outcome run = Call(failure.args);
+    SCOPED_TRACE(failure.args[0] + " " + failure.args[1]);
+    EXPECT_EQ(run.code, failure.code);
+    EXPECT_EQ(run.err, failure.err);
+  }
+}
+
+TEST(Help, FollowsTheLanguage)
+{
+  const Outcome usage = Call({"--help", "--language", "de"});
+  EXPECT_NE(usage.out.find("Aufruf:\n  fenwold-calc describe"), std::string::npos) << usage.out;
+  EXPECT_NE(usage.out.find("Nachkommastellen der Ergebnisse"), std::string::npos);
+  const Outcome help = Call({"help", "holding-force", "es"});
+  EXPECT_NE(help.out.find("  entradas:\n    mass [kg, g, lbs]  Valores > 0"), std::string::npos) << help.out;
+}
+
 TEST(Help, ListsTheCalculationsInputsAndUnits)
 {
   const Outcome usage = Call({"--help"});
@@ -261,7 +334,7 @@ const BatchCase kBatches[] = {
      "100,10000cm³,\"-0,6\",\"6,9983\",true\r\n"
      "0,10l,-0.6,---,false\r\n"
      "100,10xx,-0.6,,false\r\n"
-     "100,10l,,false\r\n",
+     "100,10l,,,false\r\n",
      {"line 6: unknown unit 'xx'", "line 7: expected 3 fields, found 2"}},
     {"a result unit for the run, broken quoting reported",
      {"batch", "holding-force", "-", "case2=lbf"},
@@ -285,6 +358,15 @@ const BatchCase kBatches[] = {
      "10,Nl,l,4,5,true\r\n"
      "1,mile,kg,,,false\r\n",
      {"line 4: 'mile' and 'kg' are not units of one category"}},
+    {"row errors in the language of the run",
+     {"batch", "evacuation-time", "-", "--language", "fr"},
+     "flow,volume,vacuum\n"
+     "100,10l\n"
+     "100,10l,\"-0.6\n",
+     "flow,volume,vacuum,time[s],valid\r\n"
+     "100,10l,,,false\r\n"
+     "100,10l,\"-0.6\n\",,false\r\n",
+     {"ligne 2 : 3 champs attendus, 2 trouvés\n", "ligne 3 : un champ entre guillemets n'est pas fermé\n"}},
 };
 
 TEST(Batch, AppendsResultsAndValidityRowByRow)
@@ -298,6 +380,89 @@ TEST(Batch, AppendsResultsAndValidityRowByRow)
   }
 }
 
+// A result named in the header: its unit (in brackets) holds for the whole
+// batch, and the column is filled where it stands; the results the header
+// does not name are appended, as is "valid" unless the header names it.
+struct HeaderCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string csv;
+  std::string out;  // empty: a usage error whose message holds `reported`
+  std::string reported = {};
+};
+
+const HeaderCase kHeaderCases[] = {
+    {"a result unit in the header, the other results appended",
+     {"batch", "holding-force", "-"},
+     "mass,acceleration,friction,safety,case2[lbf]\n10kg,1,0.5,2,\n",
+     "mass,acceleration,friction,safety,case2[lbf],case1[N],case3[N],valid\r\n"
+     "10kg,1,0.5,2,53.1,216.2,432.4,true\r\n"},
+    {"the same unit on the command line and in the header",
+     {"batch", "holding-force", "-", "case2=lbf"},
+     "case2[lbf],mass,acceleration,friction,safety\n,10kg,1,0.5,2\n",
+     "case2[lbf],mass,acceleration,friction,safety,case1[N],case3[N],valid\r\n"
+     "53.1,10kg,1,0.5,2,216.2,432.4,true\r\n"},
+    {"an ASCII spelling, written back as the window shows the unit",
+     {"batch", "suction-capacity", "-"},
+     "time,volume,vacuum,capacity[m3/h]\n2,10l,-0.6,\n",
+     "time,volume,vacuum,capacity[m³/h],valid\r\n2,10l,-0.6,20.995,true\r\n"},
+    {"one cup-diameter result in inches puts all four in inches",
+     {"batch", "cup-diameter", "-"},
+     "mass,safety,cups,friction,vacuum,acceleration,horizontal-diameter[in]\n10kg,2,1,0.5,-0.6,1,\n",
+     "mass,safety,cups,friction,vacuum,acceleration,horizontal-diameter[in],horizontal-area[in²],"
+     "vertical-diameter[in],vertical-area[in²],valid\r\n"
+     "10kg,2,1,0.5,-0.6,1,2.7871,6.1008,3.9415,12.2015,true\r\n"},
+    {"the output read again gives itself: results and validity recomputed in place",
+     {"batch", "evacuation-time", "-"},
+     "flow[l/min],volume,vacuum[bar],time,valid\n100,10l,-0.6,5,false\n",
+     "flow[l/min],volume,vacuum[bar],time[s],valid\r\n100,10l,-0.6,6.9983,true\r\n"},
+    {"conversions with their text and valid columns in the header",
+     {"batch", "convert", "-", "--decimals", "2"},
+     "valid,text,value,from,to\n,,1,mile,km\n",
+     "valid,text,value,from,to\r\ntrue,1.61,1,mile,km\r\n"},
+    {"a unit the result does not offer",
+     {"batch", "evacuation-time", "-"},
+     "flow,volume,vacuum,time[min]\n",
+     "",
+     "unknown unit 'min' for time; units: s"},
+    {"a result without units given one",
+     {"batch", "cup-count", "-"},
+     "mass,safety,size,friction,vacuum,acceleration,horizontal[N]\n",
+     "",
+     "horizontal takes no unit, got 'N'"},
+    {"the header and the command line disagree",
+     {"batch", "holding-force", "-", "case2=N"},
+     "mass,acceleration,friction,safety,case2[lbf]\n",
+     "",
+     "the unit of 'case2' is chosen twice: 'N' and 'lbf'"},
+    {"cup-diameter results in two unit systems",
+     {"batch", "cup-diameter", "-"},
+     "mass,safety,cups,friction,vacuum,acceleration,horizontal-diameter[in],vertical-area[mm2]\n",
+     "",
+     "one unit system"},
+    {"a result column given twice",
+     {"batch", "holding-force", "-"},
+     "mass,acceleration,friction,safety,case1,case1[N]\n",
+     "",
+     "column 'case1' given twice"},
+    {"a misspelt result column",
+     {"batch", "holding-force", "-"},
+     "mass,acceleration,friction,safety,cas1\n",
+     "",
+     "did you mean 'case1'?"},
+};
+
+TEST(Batch, ResultColumnsInTheHeader)
+{
+  for (const HeaderCase& batch : kHeaderCases) {
+    SCOPED_TRACE(batch.what);
+    const Outcome run = Call(batch.args, batch.csv);
+    EXPECT_EQ(run.code, batch.out.empty() ? 2 : 0) << run.err;
+    EXPECT_EQ(run.out, batch.out);
+    EXPECT_NE(run.err.find(batch.reported), std::string::npos) << run.err;
+  }
+}
+
 TEST(Batch, OverlongRecordIsReportedAndTheBatchGoesOn)
 {
   const std::string csv = "value,from,to\n1" + std::string(2 << 20, '0') + ",mile,km\n1,mile,km\n";
@@ -306,6 +471,48 @@ TEST(Batch, OverlongRecordIsReportedAndTheBatchGoesOn)
   EXPECT_NE(run.err.find("line 2: a record longer than"), std::string::npos) << run.err;
   EXPECT_TRUE(run.out.ends_with("\r\n1,mile,km,1.61,true\r\n"));
   EXPECT_LT(run.out.size(), std::size_t{3} << 20);
+}
+
+// Standard input fed line by line through a pipe by another program, which
+// writes the next line only once it has read the answer to the one before.
+class PipeFedLineByLine : public std::streambuf {
+ public:
+  PipeFedLineByLine(std::vector<std::string> lines, const std::ostringstream& answers)
+      : lines_(std::move(lines)), answers_(answers)
+  {
+  }
+  // What had been answered each time a data line after the first was asked for.
+  std::vector<std::string> answeredBefore;
+
+ protected:
+  int_type underflow() override
+  {
+    if (next_ == lines_.size()) return traits_type::eof();
+    if (next_ >= 2) answeredBefore.push_back(answers_.str());
+    current_ = lines_[next_++];
+    setg(current_.data(), current_.data(), current_.data() + current_.size());
+    return traits_type::to_int_type(current_[0]);
+  }
+  std::streamsize showmanyc() override { return next_ == lines_.size() ? -1 : 0; }
+
+ private:
+  std::vector<std::string> lines_;
+  const std::ostringstream& answers_;
+  std::size_t next_ = 0;
+  std::string current_;
+};
+
+TEST(Batch, AnswersEachRowBeforeWaitingForTheNext)
+{
+  std::ostringstream out;
+  std::ostringstream err;
+  PipeFedLineByLine pipe({"value,from,to\n", "1,mile,km\n", "2,mile,km\n"}, out);
+  std::istream in(&pipe);
+  EXPECT_EQ(fenwold::cli::RunCli({"batch", "convert", "-", "--decimals", "2"}, in, out, err), 0);
+  fenwold::SetSystemDecimalSeparator(",");
+  ASSERT_EQ(pipe.answeredBefore.size(), 1u);
+  EXPECT_EQ(pipe.answeredBefore[0], "value,from,to,text,valid\r\n1,mile,km,1.61,true\r\n");
+  EXPECT_EQ(out.str(), "value,from,to,text,valid\r\n1,mile,km,1.61,true\r\n2,mile,km,3.22,true\r\n");
 }
 
 TEST(Batch, HeaderMistakesAreUsageErrors)
