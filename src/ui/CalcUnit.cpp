@@ -29,6 +29,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   buildOptionsPage();
   buildConverterPage();
   buildCalculatorPage();
+  addResultGrips();
   for (QObject* child : findChildren<QObject*>())
     if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
   connectHeader();

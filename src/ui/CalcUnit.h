@@ -232,7 +232,7 @@ class TForm1 : public QWidget {
   void ApplyVakErzeuger(const QString& generatorText);
   // Puts "BERECHNUNGSART:" on Lab_BerArt.
   void ShowVacuumHeading();
-  // Start-up: the first entry of each of the 38 unit boxes (those that exist);
+  // Start-up: the first entry of each of the 38 unit boxes;
   // their texts become the remembered units.
   void SelectFirstCalculatorUnits();
   void SelectVakErzeugerIndex(int index);
@@ -308,8 +308,9 @@ class TForm1 : public QWidget {
   void ApplyKraftResWidth(int w);
   void ApplySVResWidth(int w);
   void ApplySchlResWidth(int w);
-  // Adds the missing grips and ties every grip of the nine drag groups to the
-  // drag handlers; called once all pages are built.
+  // The grips of the pages that do not bring their own, once all pages are built.
+  void addResultGrips();
+  // Ties every grip of the nine drag groups to the drag handlers.
   void connectResizableFields();
   // Press and move on a grip of drag group `group` (an index into the group
   // table of form1/ResizableFields.cpp); cursorX in screen pixels.
@@ -336,7 +337,7 @@ class TForm1 : public QWidget {
   // ---- Friction window -----------------------------------------------------------------
   // Shows the friction window beside the clicked info picture, or hides it.
   void Img_ReibInfoAnzClick(QWidget* sender);
-  // The four info pictures that show it (those whose pages exist).
+  // The four info pictures that show it.
   QList<TLabel*> FrictionInfoPictures() const;
 
   // ---- Keyboard (form1/Keyboard.cpp) ------------------------------------------------------
@@ -352,13 +353,20 @@ class TForm1 : public QWidget {
   // The hints that name the keys, in FSprache.
   void retranslateKeyHints();
 
-  // A control of this window by its object name, or nullptr when there is
-  // none of that type, through an index made when the window is built.
+  // A control of this window by its object name, through an index made once
+  // every control exists; a name or type that does not resolve is a
+  // programming error, which stops a debug build.
   template <typename T>
   T* Control(const QString& name) const
   {
-    const auto found = m_controls.constFind(name);
-    return found != m_controls.cend() && *found ? qobject_cast<T*>(found->data()) : findChild<T*>(name);
+    T* control = qobject_cast<T*>(m_controls.value(name).data());
+    Q_ASSERT_X(control, "TForm1::Control", qPrintable(name));
+    return control;
+  }
+  // The named control, whatever its type, or nullptr.
+  QObject* NamedControl(const QString& name) const
+  {
+    return m_controls.value(name).data();
   }
 
  protected:

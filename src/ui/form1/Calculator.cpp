@@ -190,7 +190,7 @@ void TForm1::SetImperialVacuumDefaults()
     for (const auto& [boxName, fieldName] : pairs) {
       QComboBox* box = UnitBox(boxName);
       auto* field = Control<QLineEdit>(QString::fromLatin1(fieldName));
-      if (box && field && box->currentText() == QLatin1String(pass.unit)) field->setText(QLatin1String(pass.text));
+      if (box->currentText() == QLatin1String(pass.unit)) field->setText(QLatin1String(pass.text));
     }
   }
 }

@@ -46,8 +46,7 @@ void TForm1::UnitBoxChange(QComboBox* box)
 void TForm1::SelectFirstCalculatorUnits()
 {
   // Selecting from code raises no change: nothing is converted.
-  for (std::string_view name : fenwold::kCalcListBoxNames)
-    if (QComboBox* box = UnitBox(name)) box->setCurrentIndex(0);
+  for (std::string_view name : fenwold::kCalcListBoxNames) UnitBox(name)->setCurrentIndex(0);
   StoreUnitBoxes(FBackUnitsNeu);
 }
 

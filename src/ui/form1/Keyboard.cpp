@@ -45,7 +45,6 @@ void TForm1::connectKeyboard()
   for (const auto& entry : kPagePictures) {
     auto* before = Control<QWidget>(QLatin1String(entry.after));
     auto* picture = Control<TLabel>(QLatin1String(entry.picture));
-    if (!before || !picture) continue;
     picture->setKeyboardClickable();
     setTabOrder(before, picture);
   }

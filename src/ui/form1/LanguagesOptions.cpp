@@ -61,20 +61,23 @@ void TForm1::RB_DEMouseDown(const QObject* control)
 
 void TForm1::Img_DEMouseDown(const QObject* control)
 {
-  if (auto* button = Control<QRadioButton>(QStringLiteral("RB_") + CodeOf(control))) button->setChecked(true);
+  if (auto* button = qobject_cast<QRadioButton*>(NamedControl(QStringLiteral("RB_") + CodeOf(control))))
+    button->setChecked(true);
   SelectOptionLanguage(LanguageOf(control));
 }
 
 void TForm1::Img_DEMouseEnter(const QObject* control)
 {
-  auto* highlighted = Control<TLabel>(QStringLiteral("Img_") + CodeOf(control) + QStringLiteral("Full"));
+  // A control without a language code names no flag: nothing happens.
+  auto* highlighted =
+      qobject_cast<TLabel*>(NamedControl(QStringLiteral("Img_") + CodeOf(control) + QStringLiteral("Full")));
   if (highlighted && highlighted->isHidden()) highlighted->show();
 }
 
 void TForm1::Img_DEMouseLeave(const QObject* control)
 {
   const QString code = CodeOf(control);
-  auto* highlighted = Control<TLabel>(QStringLiteral("Img_") + code + QStringLiteral("Full"));
-  const auto* button = Control<QRadioButton>(QStringLiteral("RB_") + code);
+  auto* highlighted = qobject_cast<TLabel*>(NamedControl(QStringLiteral("Img_") + code + QStringLiteral("Full")));
+  const auto* button = qobject_cast<QRadioButton*>(NamedControl(QStringLiteral("RB_") + code));
   if (highlighted && !(button && button->isChecked())) highlighted->hide();
 }

@@ -134,7 +134,7 @@ constexpr int kGripAfterField = 0;
 
 }  // namespace
 
-void TForm1::connectResizableFields()
+void TForm1::addResultGrips()
 {
   // The grips of the first five pages, each just right of its field; the
   // control to the right moves over to make room for it.
@@ -150,24 +150,25 @@ void TForm1::connectResizableFields()
   for (TLabel* picture : {Img_KraftResHorz, Img_KraftResVert})
     picture->move(CB_KraftRes1->geometry().right() + 6, picture->y());
   CB_SchlResultDurch->move(Ed_SchlResult->x() + Ed_SchlResult->width() + kAfterGrip, CB_SchlResultDurch->y());
+}
 
+void TForm1::connectResizableFields()
+{
   const std::vector<DragGroup>& groups = DragGroups();
   for (int g = 0; g < int(groups.size()); ++g) {
     auto* filter = new DragGripFilter(this, g, false);
     for (const char* name : groups[g].grips) {
       auto* grip = Control<QWidget>(QLatin1String(name));
-      if (!grip) continue;
       grip->setCursor(Qt::SizeHorCursor);
       grip->installEventFilter(filter);
     }
     if (!groups[g].freeArea) continue;
-    if (auto* page = Control<QWidget>(QLatin1String(groups[g].freeArea))) {
-      page->setCursor(Qt::SizeHorCursor);
-      // The controls on the page keep the usual pointer.
-      for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->testAttribute(Qt::WA_SetCursor)) child->setCursor(Qt::ArrowCursor);
-      page->installEventFilter(new DragGripFilter(this, g, true));
-    }
+    auto* page = Control<QWidget>(QLatin1String(groups[g].freeArea));
+    page->setCursor(Qt::SizeHorCursor);
+    // The controls on the page keep the usual pointer.
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->testAttribute(Qt::WA_SetCursor)) child->setCursor(Qt::ArrowCursor);
+    page->installEventFilter(new DragGripFilter(this, g, true));
   }
 }
 
@@ -176,12 +177,10 @@ void TForm1::ResizeMouseDown(int group, int cursorX)
   const DragGroup& drag = DragGroups().at(std::size_t(group));
   FResizeGroup = group;
   FEdResize.CursorXPos = cursorX;
-  const auto* first = Control<QWidget>(QLatin1String(drag.fields.front()));
-  FEdResize.EdSize = first ? first->width() : 0;
+  FEdResize.EdSize = Control<QWidget>(QLatin1String(drag.fields.front()))->width();
   FResizeStartLefts.clear();
   for (const auto& column : drag.columns) {
-    const auto* control = Control<QWidget>(QLatin1String(column.front()));
-    FResizeStartLefts.push_back(control ? control->x() : 0);
+    FResizeStartLefts.push_back(Control<QWidget>(QLatin1String(column.front()))->x());
   }
   if (group == 0) {
     FEdResize.PanXPos = FResizeStartLefts[0];
@@ -199,11 +198,15 @@ void TForm1::ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardMo
   const int d = cursorX - FEdResize.CursorXPos;
   const int w = FEdResize.EdSize + d;
   if (w < drag.minWidth || w > drag.maxWidth) return;
-  for (const char* name : drag.fields)
-    if (auto* field = Control<QWidget>(QLatin1String(name))) field->resize(w, field->height());
+  for (const char* name : drag.fields) {
+    auto* field = Control<QWidget>(QLatin1String(name));
+    field->resize(w, field->height());
+  }
   for (std::size_t c = 0; c < drag.columns.size(); ++c)
-    for (const char* name : drag.columns[c])
-      if (auto* control = Control<QWidget>(QLatin1String(name))) control->move(FResizeStartLefts[c] + d, control->y());
+    for (const char* name : drag.columns[c]) {
+      auto* control = Control<QWidget>(QLatin1String(name));
+      control->move(FResizeStartLefts[c] + d, control->y());
+    }
 }
 
 namespace {

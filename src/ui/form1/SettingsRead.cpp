@@ -133,7 +133,6 @@ void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line
   // Selecting from code raises no change: nothing is converted or computed.
   for (std::size_t i = 0; i < fenwold::kCalcListBoxNames.size(); ++i) {
     QComboBox* box = UnitBox(fenwold::kCalcListBoxNames[i]);
-    if (!box) continue;
     const int index = line->boxIndex[i];
     box->setCurrentIndex(index < box->count() ? index : -1);
   }

@@ -19,15 +19,13 @@ fenwold::SettingsRecord TForm1::SettingsToWrite() const
 
   fenwold::SettingsWidthsLine widths{};
   for (std::size_t i = 0; i < widths.size(); ++i) {
-    const auto* field = Control<QLineEdit>(QLatin1String(settings_ui::kWidthFields[i]));
-    widths[i] = field ? field->width() : 0;
+    widths[i] = Control<QLineEdit>(QLatin1String(settings_ui::kWidthFields[i]))->width();
   }
   record.widths = widths;
 
   fenwold::SettingsUnitsLine units;
   for (std::size_t i = 0; i < units.boxIndex.size(); ++i) {
-    const QComboBox* box = UnitBox(fenwold::kCalcListBoxNames[i]);
-    units.boxIndex[i] = box ? box->currentIndex() : -1;
+    units.boxIndex[i] = UnitBox(fenwold::kCalcListBoxNames[i])->currentIndex();
   }
   // The value the start-up read: nothing during the run changes it.
   units.vakErzeuger = FINIVakErzeuger;

@@ -77,8 +77,7 @@ void TForm1::Timer_WertForm2Timer()
 QList<TLabel*> TForm1::FrictionInfoPictures() const
 {
   QList<TLabel*> pictures;
-  for (const char* name : kFrictionInfoImages)
-    if (auto* picture = Control<TLabel>(QLatin1String(name))) pictures << picture;
+  for (const char* name : kFrictionInfoImages) pictures << Control<TLabel>(QLatin1String(name));
   return pictures;
 }
 

@@ -26,9 +26,9 @@ QComboBox* TForm1::UnitBox(std::string_view name) const
 fenwold::ControlTextReader TForm1::ControlTexts() const
 {
   return [this](std::string_view name) -> std::string {
-    const QString objectName = qs(name);
-    if (const auto* box = Control<QComboBox>(objectName)) return box->currentText().toStdString();
-    if (const auto* field = Control<QLineEdit>(objectName)) return field->text().toStdString();
+    const QObject* control = NamedControl(qs(name));
+    if (const auto* box = qobject_cast<const QComboBox*>(control)) return box->currentText().toStdString();
+    if (const auto* field = qobject_cast<const QLineEdit*>(control)) return field->text().toStdString();
     return {};
   };
 }
@@ -100,7 +100,7 @@ void TForm1::ApplyDefaultUnitSystem()
   for (const fenwold::DefaultUnitBox& row : fenwold::DefaultUnitBoxes()) {
     const auto index = fenwold::DefaultUnitIndex(row.unitBox, system);
     QComboBox* box = UnitBox(row.unitBox);
-    if (index && box && *index < box->count()) box->setCurrentIndex(*index);
+    if (index && *index < box->count()) box->setCurrentIndex(*index);
   }
   StoreUnitBoxes(FBackUnitsNeu);
 }
@@ -108,8 +108,7 @@ void TForm1::ApplyDefaultUnitSystem()
 void TForm1::StoreUnitBoxes(BackupCalcUnitsType& record) const
 {
   for (std::string_view name : fenwold::CalcUnitBoxNames()) {
-    const QComboBox* box = UnitBox(name);
-    record[qs(name)] = box ? box->currentText() : QString();
+    record[qs(name)] = UnitBox(name)->currentText();
   }
 }
 
@@ -125,14 +124,11 @@ void TForm1::SwitchUnitSystem(fenwold::CalcUnitSystem target)
   if (current == target || target == fenwold::CalcUnitSystem::Mixed) return;
   const auto reader = ControlTexts();
   for (const fenwold::UnitSwitchEdit& edit : fenwold::PlanUnitSystemSwitch(target, current, reader, reader)) {
-    if (!edit.field.empty()) {
-      if (auto* field = Control<QLineEdit>(qs(edit.field))) field->setText(QString::fromStdString(edit.newFieldText));
-    }
+    if (!edit.field.empty()) Control<QLineEdit>(qs(edit.field))->setText(QString::fromStdString(edit.newFieldText));
     const QString boxName = QString::fromStdString(edit.unitBox);
-    if (QComboBox* box = Control<QComboBox>(boxName)) {
-      const int index = box->findText(QString::fromStdString(edit.newUnit), Qt::MatchExactly);
-      if (index >= 0) box->setCurrentIndex(index);
-    }
+    QComboBox* box = Control<QComboBox>(boxName);
+    const int index = box->findText(QString::fromStdString(edit.newUnit), Qt::MatchExactly);
+    if (index >= 0) box->setCurrentIndex(index);
     FBackUnitsNeu[boxName] = QString::fromStdString(edit.newUnit);
   }
   FUnitSystemCode = target == fenwold::CalcUnitSystem::Metric ? 0 : 1;
