@@ -11,8 +11,9 @@ for option in "$@"; do
     --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
     # Building, checking and installing the Debian package (scripts/package-test.sh).
     --with-package) packages+=(dpkg-dev lintian) ;;
-    # GNU units, the yardstick of the conversion benchmark.
-    --with-bench) packages+=(units) ;;
+    # GNU units, the yardstick of the conversion benchmark; Xvfb, xev, xmessage
+    # and Python for the whole-process start-up benchmark.
+    --with-bench) packages+=(units xvfb x11-utils python3) ;;
   esac
 done
 missing=()
