@@ -11,6 +11,13 @@ so it writes no settings file. Each run has a fresh empty HOME and XDG
 folders. The programs take turns (A B, B A, A B, ...) after one unmeasured
 warm-up run each.
 
+Resolution: the clock counts nanoseconds; the start reading includes the
+spawn (fork and exec, 0.8 ms in the median here), and the map event reaches
+this script through the X server, xev and a pipe, 0.36 ms in the median and
+under 1 ms in nine cases of ten from the map request on the 2-core test
+machine under load. The CPU time is the run time of the process's live
+threads (/proc/PID/task/*/schedstat) when it is stopped.
+
 Usage: start_to_map.py [--runs N] [--verbose] NAME=EXECUTABLE[,ARG...] ...
 """
 
@@ -218,12 +225,6 @@ def main():
         name, _, command = spec.partition("=")
         programs.append((name, command.split(",")))
 
-    # The observer runs a little ahead of the programs, so that it reads the
-    # event as soon as it comes (ignored without the right to do so).
-    try:
-        os.nice(-5)
-    except OSError:
-        pass
     xvfb, display = start_display()
     xev = None
     try:
