@@ -14,7 +14,7 @@ for argument in "$@"; do
     *) runs=$argument ;;
   esac
 done
-[ "$runs" -ge 11 ] || { echo "bench-process.sh: at least 11 runs" >&2; exit 2; }
+[[ "$runs" =~ ^[0-9]+$ ]] && [ "$runs" -ge 11 ] || { echo "bench-process.sh: RUNS is a number of at least 11" >&2; exit 2; }
 
 scripts/install-deps.sh --with-bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFENWOLD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
@@ -40,6 +40,7 @@ if [ -n "$(ls -A "$work/home")" ] || compgen -G "$work/bin/*.ini" >/dev/null; th
 fi
 
 echo "$(date -u '+%F %H:%M UTC'), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(nproc) cores," \
-  "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev | cut -d+ -f1)"
+  "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev | cut -d+ -f1), load average $(cut -d' ' -f1-3 /proc/loadavg)"
 /usr/bin/python3 bench/process/start_to_map.py --runs "$runs" "${verbose[@]}" \
   "floor=$work/bin/fenwold_floor,${controls// /,}" "calculator=$work/bin/FenwoldCalculator"
+echo "load average afterwards $(cut -d' ' -f1-3 /proc/loadavg)"

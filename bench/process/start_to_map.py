@@ -179,35 +179,33 @@ def run_once(command, display, reader):
         # no attempt to launch one.
         "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(runtime, "no-bus"),
     }
+    start = time.monotonic_ns()
+    program = subprocess.Popen(
+        command,
+        env=env,
+        cwd=home,
+        stdin=subprocess.DEVNULL,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
     try:
-        start = time.monotonic_ns()
-        program = subprocess.Popen(
-            command,
-            env=env,
-            cwd=home,
-            stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        )
         override = True  # menus and tips are no top-level windows
         while override:
             window, override, mapped = reader.wait_for(b"MapNotify", time.monotonic() + TIMEOUT_S)
             if window is None:
-                program.kill()
-                program.wait()
                 raise RuntimeError(f"{command[0]} mapped no window within {TIMEOUT_S} s")
         os.kill(program.pid, signal.SIGSTOP)
         peak = peak_rss_kb(program.pid)
         cpu = cpu_ns(program.pid)
+    finally:
         program.kill()
         program.wait()
-        # The server destroys the window once it has seen the client go.
-        reader.wait_for(b"DestroyNotify", time.monotonic() + TIMEOUT_S, window)
-        time.sleep(0.2)
-        reader.drain()
-        return (mapped - start) / 1e6, peak, cpu / 1e6
-    finally:
         shutil.rmtree(home, ignore_errors=True)
+    # The server destroys the window once it has seen the client go.
+    reader.wait_for(b"DestroyNotify", time.monotonic() + TIMEOUT_S, window)
+    time.sleep(0.2)
+    reader.drain()
+    return (mapped - start) / 1e6, peak, cpu / 1e6
 
 
 def summary(values):
@@ -254,7 +252,7 @@ def main():
     if len(programs) == 2:
         (base, _), (other, _) = programs
         ratios = (statistics.median(o) / statistics.median(b) for o, b in zip(results[other], results[base]))
-        print(f"{other + '/' + base:12s}" + "".join(f"{ratio:10.2f} x{'':14s}" for ratio in ratios))
+        print((f"{other + '/' + base:12s}" + "".join(f"{ratio:10.2f} x{'':14s}" for ratio in ratios)).rstrip())
     return 0
 
 
