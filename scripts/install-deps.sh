@@ -16,8 +16,9 @@ for option in "$@"; do
     # function names and lines in their reports. The names follow Debian's
     # default clang version (14 on Debian 12).
     --with-fuzz) packages+=(clang libclang-rt-dev llvm) ;;
-    # GNU units, the yardstick of the conversion benchmark.
-    --with-bench) packages+=(units) ;;
+    # GNU units, the yardstick of the conversion benchmark; Xvfb, xev, xmessage
+    # and Python for the whole-process start-up benchmark.
+    --with-bench) packages+=(units xvfb x11-utils python3) ;;
   esac
 done
 missing=()
