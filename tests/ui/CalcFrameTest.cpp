@@ -1,8 +1,12 @@
+#include <QCollator>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "Controls.h"
 #include "FormFixture.h"
+#include "texts/LanguageUnit.h"
 
 namespace {
 
@@ -62,6 +66,24 @@ TEST_F(CalcFrame, CalculationListSortsInTheShownLanguageUnderACLocale)
     const int after = Form1->CB_BerArten->findText(QString::fromUtf8(c.after));
     ASSERT_GE(before, 0) << c.before;
     EXPECT_LT(before, after) << c.before;
+  }
+}
+
+// The window sorts without loading a collator; its order is the one a
+// collator of each language gives.
+TEST_F(CalcFrame, CalculationListSortsAsTheLanguagesCollatorDoes)
+{
+  start();
+  for (int language = 1; language <= 6; ++language) {
+    Form1->FSprache = language;
+    Form1->retranslateCalculator();
+    QStringList shown;
+    for (int i = 0; i < Form1->CB_BerArten->count(); ++i) shown << Form1->CB_BerArten->itemText(i);
+    const std::string_view iso = fenwold::LanguageIso(language);
+    QStringList collated = shown;
+    std::sort(collated.begin(), collated.end(),
+              QCollator(QLocale(QString::fromLatin1(iso.data(), qsizetype(iso.size())))));
+    EXPECT_EQ(shown, collated) << "language " << language;
   }
 }
 

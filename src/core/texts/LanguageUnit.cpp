@@ -1,5 +1,6 @@
 #include "texts/LanguageUnit.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -104,6 +105,51 @@ std::string LangText(std::string_view germanKey, int language)
   const auto row = index.find(germanKey);
   if (row == index.end()) return std::string(germanKey);
   return std::string(row->second[language - 1]);
+}
+
+namespace {
+
+// The text as a reader compares it: lower case, Latin-1 letters without their
+// accents, "ß" as "ss"; other characters kept as they are.
+std::u32string SortKey(std::string_view utf8)
+{
+  std::u32string key;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    char32_t c = byte;
+    int length = 1;
+    if (byte >= 0xC0 && byte < 0xE0 && i + 1 < utf8.size()) {
+      c = char32_t(byte & 0x1F) << 6 | char32_t(static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+      length = 2;
+    } else if (byte >= 0xE0) {
+      length = byte >= 0xF0 ? 4 : 3;
+    }
+    i += std::size_t(length);
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 0x20;  // Latin-1 capitals
+    static constexpr std::u32string_view kAccented = U"àáâãäåçèéêëìíîïñòóôõöùúûüýÿ";
+    static constexpr std::u32string_view kPlain = U"aaaaaaceeeeiiiinooooouuuuyy";
+    if (c == U'ß') {
+      key += U"ss";
+      continue;
+    }
+    if (const auto at = kAccented.find(c); at != std::u32string_view::npos) c = kPlain[at];
+    key += c;
+  }
+  return key;
+}
+
+}  // namespace
+
+std::array<int, 9> CalcTypeOrder(int language)
+{
+  std::array<int, 9> order{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::stable_sort(order.begin(), order.end(), [language](int a, int b) {
+    const std::u32string keyA = SortKey(CalcTypeName(a, language));
+    const std::u32string keyB = SortKey(CalcTypeName(b, language));
+    return keyA != keyB ? keyA < keyB : CalcTypeName(a, language) < CalcTypeName(b, language);
+  });
+  return order;
 }
 
 }  // namespace fenwold

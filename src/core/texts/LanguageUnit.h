@@ -77,6 +77,11 @@ std::string LangText(std::string_view germanKey, int language);
 const std::string& CalcTypeName(int k, int language);
 const std::string& GeneratorName(int k, int language);
 
+// The calculation numbers 1..9 in the order their names sort for a reader of
+// that language: letters compared without case and accents ("Diámetro" before
+// "Distribución"), "ß" as "ss", then by code point where that leaves a tie.
+std::array<int, 9> CalcTypeOrder(int language);
+
 // The entry number whose text in that language equals the given text, exactly
 // and as a whole; 0 when none does or the language is out of range.
 int CalcTypeNumber(std::string_view text, int language);

@@ -1,7 +1,6 @@
 // The vacuum calculator page: its header (calculation choice and unit-system
 // buttons), the nine calculation pages, the hidden vacuum-generator choice and
 // the start-up's imperial vacuum defaults.
-#include <QCollator>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -116,14 +115,10 @@ void TForm1::ShowVacuumHeading()
 
 void TForm1::FillCalcTypeBox()
 {
-  QStringList names;
-  for (int k = 1; k <= calctext::kCalcTypeCount; ++k) names << calctext::CalcTypeName(k, FSprache);
   // Sorted as a reader of the shown language expects, whatever the system's
-  // locale: a C locale would sort by code point, putting "Distribución"
-  // before "Diámetro".
-  const std::string_view iso = fenwold::LanguageIso(FSprache);
-  QCollator collator{QLocale(QString::fromLatin1(iso.data(), qsizetype(iso.size())))};
-  std::sort(names.begin(), names.end(), collator);
+  // locale: by code point "Distribución" would come before "Diámetro".
+  QStringList names;
+  for (int k : fenwold::CalcTypeOrder(FSprache)) names << calctext::CalcTypeName(k, FSprache);
   CB_BerArten->clear();
   CB_BerArten->addItems(names);
   CB_BerArten->setCurrentIndex(CB_BerArten->findText(calctext::CalcTypeName(FAktBerArt, FSprache)));
