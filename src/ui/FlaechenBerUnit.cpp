@@ -8,8 +8,8 @@
 #include "Controls.h"
 #include "Look.h"
 #include "Pictures.h"
-#include "form1/AnzPagePictures.h"
 #include "form1/CalculatorTexts.h"
+#include "form1/PagePictures.h"
 #include "form1/PageRows.h"
 #include "vacuum/AreaCalc.h"
 
@@ -104,7 +104,7 @@ void TForm2::buildResultBox()
   constexpr int rowY[] = {50, 80};
   const QRect rechteck(kFieldX, rowY[0], kResultW, kRowH);
   const QRect oval(kFieldX, rowY[1], kResultW, kRowH);
-  const int unitX = kFieldX + kResultW - 1 + 17;
+  const int unitX = kFieldX + kResultW - 1 + pagepictures::kAfterGrip;
   Lab_FlaecheRechteck = pagerows::Label(GB_FlaecheResult, "Lab_FlaecheRechteck", {kLabelX, rowY[0], kLabelW, kRowH});
   Ed_RechteckRes_mm = pagerows::ResultField(GB_FlaecheResult, "Ed_RechteckRes_mm", rechteck);
   Img_RechteckRes_mm = pagepictures::ResizeGrip(GB_FlaecheResult, "Img_RechteckRes_mm", rechteck);

@@ -7,6 +7,7 @@
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "Pictures.h"
+#include "form1/PagePictures.h"
 #include "texts/LanguageUnit.h"
 
 namespace {
@@ -96,14 +97,16 @@ void TForm1::buildConverterPage()
   Lab_Startwert = makeLabel(page, "Lab_Startwert", QRect(kValueLeft, kStartRowTop - 20, 170, 20));
   Ed_Startwert = makeField(page, "Ed_Startwert", QRect(kValueLeft, kStartRowTop, kValueWidth, kRowHeight));
   Img_Resize1 = makeGrip(page, "Img_Resize1", kStartRowTop);
-  Lab_StartUnit = makeLabel(page, "Lab_StartUnit", QRect(kGripLeft + 17, kStartRowTop, 120, kRowHeight));
+  Lab_StartUnit =
+      makeLabel(page, "Lab_StartUnit", QRect(kGripLeft + pagepictures::kAfterGrip, kStartRowTop, 120, kRowHeight));
 
   Lab_Zielgroesse = makeLabel(page, "Lab_Zielgroesse", QRect(kLeft, kTargetRowTop - 20, kBoxWidth, 20));
   CB_Ziel = makeBox(page, "CB_Ziel", QRect(kLeft, kTargetRowTop, kBoxWidth, kRowHeight));
   Lab_Zielwert = makeLabel(page, "Lab_Zielwert", QRect(kValueLeft, kTargetRowTop - 20, 170, 20));
   Ed_Zielwert = makeField(page, "Ed_Zielwert", QRect(kValueLeft, kTargetRowTop, kValueWidth, kRowHeight));
   Img_Resize2 = makeGrip(page, "Img_Resize2", kTargetRowTop);
-  Lab_ZielUnit = makeLabel(page, "Lab_ZielUnit", QRect(kGripLeft + 17, kTargetRowTop, 120, kRowHeight));
+  Lab_ZielUnit =
+      makeLabel(page, "Lab_ZielUnit", QRect(kGripLeft + pagepictures::kAfterGrip, kTargetRowTop, 120, kRowHeight));
 
   // The icon lies between the two value rows, under the grips.
   Img_FavAdd = makeHiddenPicture(page, "Img_FavAdd", "fav_add");

@@ -14,7 +14,7 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
-#include "form1/AnzPagePictures.h"
+#include "form1/PagePictures.h"
 
 namespace {
 
@@ -125,8 +125,8 @@ class DragGripFilter : public QObject {
   bool m_pressed = false;
 };
 
-// The control right of a grip starts this far after its field's left + width.
-constexpr int kAfterGrip = 17;
+using pagepictures::kAfterGrip;
+using pagepictures::kGripWidth;
 // The grips of the calculation pages touch their field's right edge (the
 // converter's lie on its last pixel column); restored widths put them there
 // too, where a drag keeps them.
@@ -143,7 +143,7 @@ void TForm1::addResultGrips()
   Img_KraftResize2 = pagepictures::ResizeGrip(GB_KraftResult, "Img_KraftResize2", Ed_KraftResVert->geometry());
   Img_SVResize = pagepictures::ResizeGrip(GB_SVResult, "Img_SVResize", Ed_SVResult->geometry());
   Img_SchlResize = pagepictures::ResizeGrip(GB_SchlResult, "Img_SchlResize", Ed_SchlResult->geometry());
-  Lab_EvakResSek->move(Ed_EvakResult->x() + Ed_EvakResult->width() + 14, Lab_EvakResSek->y());
+  Lab_EvakResSek->move(Ed_EvakResult->x() + Ed_EvakResult->width() + kGripWidth, Lab_EvakResSek->y());
   CB_SVResUnit->move(Ed_SVResult->x() + Ed_SVResult->width() + kAfterGrip, CB_SVResUnit->y());
   for (QWidget* unit : {static_cast<QWidget*>(CB_KraftRes1), static_cast<QWidget*>(CB_KraftRes2)})
     unit->move(Ed_KraftResHorz->x() + Ed_KraftResHorz->width() + kAfterGrip, unit->y());
@@ -243,7 +243,7 @@ void TForm1::ApplyConverterWidth(int w)
   SetWidth(Ed_Zielwert, w);
   const int grip = Ed_Startwert->x() + w - 1;
   for (TLabel* control : {Img_Resize1, Img_Resize2}) SetLeft(control, grip);
-  for (TLabel* control : {Lab_StartUnit, Lab_ZielUnit}) SetLeft(control, grip + 17);
+  for (TLabel* control : {Lab_StartUnit, Lab_ZielUnit}) SetLeft(control, grip + kAfterGrip);
   SetLeft(Img_Favoriten, grip + 7);
 }
 
@@ -258,7 +258,7 @@ void TForm1::ApplyEvakResWidth(int w)
 {
   if (!InRange(w, 41, 159)) return;
   SetWidth(Ed_EvakResult, w);
-  SetLeft(Lab_EvakResSek, Ed_EvakResult->x() + w + 14);
+  SetLeft(Lab_EvakResSek, Ed_EvakResult->x() + w + kGripWidth);
   SetLeft(Img_EvakResize, Ed_EvakResult->x() + w + kGripAfterField);
 }
 
@@ -277,7 +277,7 @@ void TForm1::ApplySVResWidth(int w)
 {
   if (!InRange(w, 41, 124)) return;
   SetWidth(Ed_SVResult, w);
-  SetLeft(CB_SVResUnit, Ed_SVResult->x() + w + 17);
+  SetLeft(CB_SVResUnit, Ed_SVResult->x() + w + kAfterGrip);
   SetLeft(Img_SVResize, Ed_SVResult->x() + w + kGripAfterField);
 }
 

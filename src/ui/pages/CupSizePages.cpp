@@ -7,8 +7,8 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
-#include "form1/AnzPagePictures.h"
 #include "form1/CalculatorTexts.h"
+#include "form1/PagePictures.h"
 #include "pages/CalcPages.h"
 #include "vacuum/UnitConversions.h"
 

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "CalcUnit.h"
-#include "form1/AnzPagePictures.h"
 #include "form1/CalculatorTexts.h"
+#include "form1/PagePictures.h"
 #include "pages/CalcPages.h"
 
 namespace pages {

@@ -5,8 +5,8 @@
 #include <QRadioButton>
 
 #include "CalcUnit.h"
-#include "form1/AnzPagePictures.h"
 #include "form1/CalculatorTexts.h"
+#include "form1/PagePictures.h"
 #include "pages/CalcPages.h"
 #include "vacuum/CalcSchlVert.h"
 

@@ -1,4 +1,4 @@
-#include "form1/AnzPagePictures.h"
+#include "form1/PagePictures.h"
 
 #include <QPainter>
 

@@ -13,8 +13,10 @@ namespace pagepictures {
 
 // The grip just right of a result field that widens it by dragging.
 TLabel* ResizeGrip(QWidget* parent, const char* name, const QRect& field);
-// The control that follows a field with a grip starts 17 pixels after the field.
 inline constexpr int kGripWidth = 14;
+// The control that follows a field with a grip starts this far after the
+// field's left + width: past the grip and a gap of 3.
+inline constexpr int kAfterGrip = kGripWidth + 3;
 
 // Sketch of a load case (1 to 3) of the holding force: gripper, workpiece,
 // direction of movement.
