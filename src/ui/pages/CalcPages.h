@@ -45,7 +45,8 @@ class CupSizePage : public CalcPage {
     bool boldHeading;
     const char* headingKey;
   };
-  CupSizePage(calc::PageId id, TForm1& form, QWidget* parent, const Parts& parts);
+  // The suction-force or the number-of-cups page.
+  CupSizePage(calc::PageId id, TForm1& form, QWidget* parent);
   QComboBox* SizeChoiceBox() const { return m_choice; }
 
  protected:

@@ -25,8 +25,17 @@ std::size_t RowOf(std::span<const calc::InputRow> rows, auto matches)
 
 }  // namespace
 
-CupSizePage::CupSizePage(calc::PageId id, TForm1& form, QWidget* parent, const Parts& parts)
-    : CalcPage(id, form, parent), m_parts(parts)
+namespace {
+
+// clang-format off
+const CupSizePage::Parts kKraftParts{"CB_KraftInputFl", "Img_ReibInfoKraft", 20, "Lab_KraftRes", {4, 20, 212, 22}, true, "Die Saugkraft beträgt:"};
+const CupSizePage::Parts kAnzParts{"CB_AnzInputSizeDFl", "Img_ReibInfoAnz", 16, "Lab_AnzRes", {10, 22, 210, 22}, false, "Anzahl benötigter Sauggreifer:"};
+// clang-format on
+
+}  // namespace
+
+CupSizePage::CupSizePage(calc::PageId id, TForm1& form, QWidget* parent)
+    : CalcPage(id, form, parent), m_parts(id == calc::PageId::Kraft ? kKraftParts : kAnzParts)
 {
 }
 
@@ -70,17 +79,7 @@ void CupSizePage::RetranslateExtras()
 
 // ---- Number of suction cups -----------------------------------------------------
 
-AnzPage::AnzPage(TForm1& form, QWidget* parent)
-    : CupSizePage(calc::PageId::Anz, form, parent,
-                  {"CB_AnzInputSizeDFl",
-                   "Img_ReibInfoAnz",
-                   16,
-                   "Lab_AnzRes",
-                   {10, 22, 210, 22},
-                   false,
-                   "Anzahl benötigter Sauggreifer:"})
-{
-}
+AnzPage::AnzPage(TForm1& form, QWidget* parent) : CupSizePage(calc::PageId::Anz, form, parent) {}
 
 void AnzPage::BuildAfterResultRows()
 {

@@ -37,17 +37,7 @@ class EllipseShape : public TShape {
 
 }  // namespace
 
-KraftPage::KraftPage(TForm1& form, QWidget* parent)
-    : CupSizePage(calc::PageId::Kraft, form, parent,
-                  {"CB_KraftInputFl",
-                   "Img_ReibInfoKraft",
-                   20,
-                   "Lab_KraftRes",
-                   {4, 20, 212, 22},
-                   true,
-                   "Die Saugkraft beträgt:"})
-{
-}
+KraftPage::KraftPage(TForm1& form, QWidget* parent) : CupSizePage(calc::PageId::Kraft, form, parent) {}
 
 void KraftPage::BuildAfterInputRows()
 {
