@@ -17,7 +17,7 @@ constexpr std::int32_t kMaxForceDecimals = 2;
 // Forces are computed in newtons and converted only for display.
 ResultField ForceField(double newtons, const std::string& unit, std::int32_t decimals)
 {
-  return MakeResult(unit == "lbf" ? ConvNToLbf(newtons) : newtons, decimals);
+  return MakeResult(page::InWorkingUnit(newtons, unit, page::ForceFromNewtons()), decimals);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numbers/NumberRules.h"
+#include "vacuum/PageWorkingUnits.h"
 #include "vacuum/UnitConversions.h"
 
 namespace fenwold {
@@ -16,10 +17,7 @@ bool AnyBlank(std::initializer_list<std::string_view> texts)
 
 double VacuumToBar(double value, std::string_view unit)
 {
-  if (unit == "mbar") return ConvMbarToBar(value);
-  if (unit == "inHg") return ConvInHgToBar(value);
-  if (unit == "inH2O") return ConvInH2OToBar(value);
-  return value;
+  return page::InWorkingUnit(value, unit, page::PressureToBar());
 }
 
 bool IsVacuumInRange(double bar)

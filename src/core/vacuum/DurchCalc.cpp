@@ -5,22 +5,11 @@
 
 #include "numbers/NumberRules.h"
 #include "vacuum/CalcHelpers.h"
+#include "vacuum/PageWorkingUnits.h"
 #include "vacuum/UnitConversions.h"
 
 namespace fenwold {
 namespace {
-
-double MassToKg(double m, const std::string& unit)
-{
-  if (unit == "g") return ConvGToKg(m);
-  if (unit == "lbs") return ConvLbsToKg(m);
-  return m;
-}
-
-double AccelToMS2(double a, const std::string& unit)
-{
-  return unit == "ft/s²" ? ConvFtS2ToMS2(a) : a;
-}
 
 // Cup diameter in mm for a load term and the divisor under the root. The
 // factor 0.3162 (about 1 / sqrt(10)) turns bar into N/cm², 10 turns cm into mm.
@@ -45,12 +34,13 @@ DurchResults CalcDurch(const DurchInputs& page, std::int32_t decimals)
     out.status.stopped = true;
     return out;
   }
-  const double m = MassToKg(TextToFloat(page.Ed_DurchInputMasse), page.CB_DurchInputMasse);
+  const double m = page::InWorkingUnit(TextToFloat(page.Ed_DurchInputMasse), page.CB_DurchInputMasse, page::MassToKg());
   const std::int32_t n = TextToInt(page.Ed_DurchInputAnz);
   const double p = VacuumToBar(std::fabs(TextToFloat(page.Ed_DurchInputDruck)), page.CB_DurchInputDruck);
   const double s = TextToFloat(page.Ed_DurchInputSich);
   const double mu = TextToFloat(page.Ed_DurchInputReib);
-  const double a = AccelToMS2(TextToFloat(page.Ed_DurchInputBesch), page.CB_DurchInputBesch);
+  const double a =
+      page::InWorkingUnit(TextToFloat(page.Ed_DurchInputBesch), page.CB_DurchInputBesch, page::AccelToMS2());
 
   std::string& code = out.status.code = "000000";
   if (!IsVacuumInRange(p)) code[0] = '1';

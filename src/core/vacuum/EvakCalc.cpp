@@ -4,27 +4,10 @@
 
 #include "numbers/NumberRules.h"
 #include "vacuum/CalcHelpers.h"
+#include "vacuum/PageWorkingUnits.h"
 #include "vacuum/UnitConversions.h"
 
 namespace fenwold {
-namespace {
-
-double FlowToLmin(double q, const std::string& unit)
-{
-  if (unit == "m³/h") return ConvM3hToLmin(q);
-  if (unit == "CFM") return ConvCFMToLmin(q);
-  return q;
-}
-
-double VolumeToLitres(double v, const std::string& unit)
-{
-  if (unit == "m³") return ConvM3ToL(v);
-  if (unit == "cm³") return ConvCm3ToL(v);
-  if (unit == "gal") return ConvGalToL(v);
-  return v;
-}
-
-}  // namespace
 
 EvakResults CalcEvak(const EvakInputs& page, std::int32_t decimals)
 {
@@ -33,8 +16,8 @@ EvakResults CalcEvak(const EvakInputs& page, std::int32_t decimals)
     out.status.stopped = true;
     return out;
   }
-  const double q = FlowToLmin(TextToFloat(page.Ed_EvakInputVerm), page.CB_EvakInputVerm);
-  const double v = VolumeToLitres(TextToFloat(page.Ed_EvakInputVol), page.CB_EvakInputVol);
+  const double q = page::InWorkingUnit(TextToFloat(page.Ed_EvakInputVerm), page.CB_EvakInputVerm, page::FlowToLmin());
+  const double v = page::InWorkingUnit(TextToFloat(page.Ed_EvakInputVol), page.CB_EvakInputVol, page::VolumeToLitres());
   // Entered negative or positive alike; never negative here, so the pressure
   // thresholds of the conversions do not come into play.
   const double p = VacuumToBar(std::fabs(TextToFloat(page.Ed_EvakInputVak)), page.CB_EvakInputDruck);

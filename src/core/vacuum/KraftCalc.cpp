@@ -4,27 +4,10 @@
 
 #include "numbers/NumberRules.h"
 #include "vacuum/CalcHelpers.h"
+#include "vacuum/PageWorkingUnits.h"
 #include "vacuum/UnitConversions.h"
 
 namespace fenwold {
-namespace {
-
-// The cup area in mm² from the size field; only the unit text tells whether
-// the size is a diameter or an area. An unknown unit counts as mm².
-double CupAreaMm2(double size, const std::string& unit)
-{
-  if (unit == "in²") return ConvIn2ToMm2(size);
-  if (unit == "mm") return AreaFromDiameter(size);
-  if (unit == "in") return AreaFromDiameter(ConvInToMm(size));
-  return size;
-}
-
-double ForceIn(double newtons, const std::string& unit)
-{
-  return unit == "lbf" ? ConvNToLbf(newtons) : newtons;
-}
-
-}  // namespace
 
 KraftResults CalcKraft(const KraftInputs& page, std::int32_t decimals)
 {
@@ -33,7 +16,8 @@ KraftResults CalcKraft(const KraftInputs& page, std::int32_t decimals)
     out.status.stopped = true;
     return out;
   }
-  const double areaCm2 = ConvMm2ToCm2(CupAreaMm2(TextToFloat(page.Ed_KraftInputFl), page.CB_KraftInputSize));
+  const double areaCm2 =
+      ConvMm2ToCm2(page::InWorkingUnit(TextToFloat(page.Ed_KraftInputFl), page.CB_KraftInputSize, page::CupAreaMm2()));
   const double p = VacuumToBar(std::fabs(TextToFloat(page.Ed_KraftInputDruck)), page.CB_KraftInputDruck);
   const double mu = TextToFloat(page.Ed_KraftInputReib);
 
@@ -49,8 +33,9 @@ KraftResults CalcKraft(const KraftInputs& page, std::int32_t decimals)
   // Newtons first (1 bar acts as 10 N/cm²), converted for display afterwards.
   const double force = areaCm2 * std::fabs(p * 10);
   const double vertical = force * mu;
-  out.Ed_KraftResHorz = MakeResult(ForceIn(force, page.CB_KraftRes1), decimals);
-  out.Ed_KraftResVert = MakeResult(ForceIn(vertical, page.CB_KraftRes2), decimals);
+  out.Ed_KraftResHorz = MakeResult(page::InWorkingUnit(force, page.CB_KraftRes1, page::ForceFromNewtons()), decimals);
+  out.Ed_KraftResVert =
+      MakeResult(page::InWorkingUnit(vertical, page.CB_KraftRes2, page::ForceFromNewtons()), decimals);
   return out;
 }
 

@@ -1,6 +1,6 @@
-// Bringing an input number of the number-of-cups, holding-force,
-// hose-distribution and compressed-air-hose pages into its working unit, by
-// a table of the unit box's entries.
+// Bringing a page's input number into the unit its calculation works in, and
+// a result from it into the unit its box shows, by a table of the unit box's
+// entries: one idiom for all nine calculations.
 #pragma once
 
 #include <span>
@@ -18,9 +18,19 @@ struct ToWorkingUnit {
 
 double InWorkingUnit(double value, std::string_view unit, std::span<const ToWorkingUnit> table);
 
-// Mass to kg and acceleration to m/s², as the cups and holding-force pages
-// need them.
-std::span<const ToWorkingUnit> MassToKg();
-std::span<const ToWorkingUnit> AccelToMS2();
+// clang-format off
+std::span<const ToWorkingUnit> MassToKg();          // kg
+std::span<const ToWorkingUnit> AccelToMS2();        // m/s²
+std::span<const ToWorkingUnit> PressureToBar();     // bar
+std::span<const ToWorkingUnit> FlowToLmin();        // l/min (evacuation time)
+std::span<const ToWorkingUnit> FlowToM3h();         // m³/h (vacuum hose)
+std::span<const ToWorkingUnit> VolumeToLitres();    // l (evacuation time)
+std::span<const ToWorkingUnit> VolumeToCm3();       // cm³ (suction capacity)
+std::span<const ToWorkingUnit> LengthToMetres();    // m (vacuum hose)
+std::span<const ToWorkingUnit> CupAreaMm2();        // mm², from a diameter or an area (suction force)
+// Results: from the working unit to the box's unit.
+std::span<const ToWorkingUnit> FlowFromM3h();       // suction capacity
+std::span<const ToWorkingUnit> ForceFromNewtons();  // suction and holding forces
+// clang-format on
 
 }  // namespace fenwold::page

@@ -4,27 +4,10 @@
 
 #include "numbers/NumberRules.h"
 #include "vacuum/CalcHelpers.h"
+#include "vacuum/PageWorkingUnits.h"
 #include "vacuum/UnitConversions.h"
 
 namespace fenwold {
-namespace {
-
-double VolumeToCm3(double v, const std::string& unit)
-{
-  if (unit == "l") return ConvLToCm3(v);
-  if (unit == "gal") return ConvGalToCm3(v);
-  if (unit == "m³") return ConvM3ToCm3(v);
-  return v;
-}
-
-double FlowFromM3h(double q, const std::string& unit)
-{
-  if (unit == "l/min") return ConvM3hToLmin(q);
-  if (unit == "CFM") return ConvM3hToCFM(q);
-  return q;
-}
-
-}  // namespace
 
 SVResults CalcSV(const SVInputs& page, std::int32_t decimals)
 {
@@ -33,7 +16,7 @@ SVResults CalcSV(const SVInputs& page, std::int32_t decimals)
     out.status.stopped = true;
     return out;
   }
-  const double v = VolumeToCm3(TextToFloat(page.Ed_SVInputVol), page.CB_SVInputVol);
+  const double v = page::InWorkingUnit(TextToFloat(page.Ed_SVInputVol), page.CB_SVInputVol, page::VolumeToCm3());
   const double p = VacuumToBar(std::fabs(TextToFloat(page.Ed_SVInputVak)), page.CB_SVInputVak);
   const double t = TextToFloat(page.Ed_SVInputEvak);
 
@@ -52,7 +35,7 @@ SVResults CalcSV(const SVInputs& page, std::int32_t decimals)
   const double endPressure = 1013 - std::fabs(1000 * p);
   const double cubicMetres = v / 1000000;
   const double q = std::log(1013 / endPressure) * (cubicMetres / hours) * 1.3;
-  out.Ed_SVResult = MakeResult(FlowFromM3h(q, page.CB_SVResUnit), decimals);
+  out.Ed_SVResult = MakeResult(page::InWorkingUnit(q, page.CB_SVResUnit, page::FlowFromM3h()), decimals);
   return out;
 }
 

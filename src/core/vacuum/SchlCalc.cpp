@@ -4,6 +4,7 @@
 
 #include "numbers/NumberRules.h"
 #include "vacuum/CalcHelpers.h"
+#include "vacuum/PageWorkingUnits.h"
 #include "vacuum/UnitConversions.h"
 
 namespace fenwold {
@@ -19,21 +20,6 @@ constexpr GeneratorVelocity kGeneratorVelocities[] = {
     {"Gebläse", "40"},
     {"Pumpe", "60"},
 };
-
-double LengthToMetres(double length, const std::string& unit)
-{
-  if (unit == "mm") return ConvMmToM(length);
-  if (unit == "in") return ConvInToM(length);
-  if (unit == "ft") return ConvFtToM(length);
-  return length;
-}
-
-double FlowToM3h(double q, const std::string& unit)
-{
-  if (unit == "l/min") return ConvLminToM3h(q);
-  if (unit == "CFM") return ConvCFMToM3h(q);
-  return q;
-}
 
 }  // namespace
 
@@ -59,8 +45,9 @@ SchlResults CalcSchl(const SchlInputs& page, std::int32_t decimals)
     out.status.stopped = true;
     return out;
   }
-  const double length = LengthToMetres(TextToFloat(page.Ed_SchlInputLng), page.CB_SchlInputLng);
-  const double q = FlowToM3h(TextToFloat(page.Ed_SchlInputVerm), page.CB_SchlInputVerm);
+  const double length =
+      page::InWorkingUnit(TextToFloat(page.Ed_SchlInputLng), page.CB_SchlInputLng, page::LengthToMetres());
+  const double q = page::InWorkingUnit(TextToFloat(page.Ed_SchlInputVerm), page.CB_SchlInputVerm, page::FlowToM3h());
   const double v = TextToFloat(page.Ed_SchlInputGeschw);
 
   std::string& code = out.status.code = "000";
