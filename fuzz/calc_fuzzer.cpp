@@ -19,13 +19,13 @@
 #include "numbers/NumberRules.h"
 #include "vacuum/CalcAnz.h"
 #include "vacuum/CalcDrSchl.h"
+#include "vacuum/CalcDurch.h"
+#include "vacuum/CalcEvak.h"
 #include "vacuum/CalcHalt.h"
+#include "vacuum/CalcKraft.h"
+#include "vacuum/CalcSV.h"
+#include "vacuum/CalcSchl.h"
 #include "vacuum/CalcSchlVert.h"
-#include "vacuum/DurchCalc.h"
-#include "vacuum/EvakCalc.h"
-#include "vacuum/KraftCalc.h"
-#include "vacuum/SVCalc.h"
-#include "vacuum/SchlCalc.h"
 
 namespace {
 

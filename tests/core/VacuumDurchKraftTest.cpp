@@ -3,8 +3,8 @@
 #include <string>
 
 #include "SeparatorFixture.h"
-#include "vacuum/DurchCalc.h"
-#include "vacuum/KraftCalc.h"
+#include "vacuum/CalcDurch.h"
+#include "vacuum/CalcKraft.h"
 
 using namespace fenwold;
 

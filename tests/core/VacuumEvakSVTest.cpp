@@ -3,8 +3,8 @@
 #include <string>
 
 #include "SeparatorFixture.h"
-#include "vacuum/EvakCalc.h"
-#include "vacuum/SVCalc.h"
+#include "vacuum/CalcEvak.h"
+#include "vacuum/CalcSV.h"
 
 using namespace fenwold;
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "vacuum/AreaCalc.h"
-#include "vacuum/DurchCalc.h"
-#include "vacuum/EvakCalc.h"
-#include "vacuum/KraftCalc.h"
-#include "vacuum/SVCalc.h"
-#include "vacuum/SchlCalc.h"
+#include "vacuum/CalcDurch.h"
+#include "vacuum/CalcEvak.h"
+#include "vacuum/CalcKraft.h"
+#include "vacuum/CalcSV.h"
+#include "vacuum/CalcSchl.h"
 
 using namespace fenwold;
 

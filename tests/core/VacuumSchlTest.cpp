@@ -4,7 +4,7 @@
 #include <string>
 
 #include "SeparatorFixture.h"
-#include "vacuum/SchlCalc.h"
+#include "vacuum/CalcSchl.h"
 
 using namespace fenwold;
 

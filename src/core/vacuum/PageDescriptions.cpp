@@ -2,12 +2,12 @@
 
 #include "vacuum/CalcAnz.h"
 #include "vacuum/CalcDrSchl.h"
+#include "vacuum/CalcDurch.h"
+#include "vacuum/CalcEvak.h"
 #include "vacuum/CalcHalt.h"
-#include "vacuum/DurchCalc.h"
-#include "vacuum/EvakCalc.h"
-#include "vacuum/KraftCalc.h"
-#include "vacuum/SVCalc.h"
-#include "vacuum/SchlCalc.h"
+#include "vacuum/CalcKraft.h"
+#include "vacuum/CalcSV.h"
+#include "vacuum/CalcSchl.h"
 #include "vacuum/SizeUnitSwitch.h"
 
 namespace fenwold::calc {

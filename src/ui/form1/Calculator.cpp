@@ -14,7 +14,7 @@
 #include "form1/CalculatorTexts.h"
 #include "pages/CalcPage.h"
 #include "texts/LanguageUnit.h"
-#include "vacuum/SchlCalc.h"
+#include "vacuum/CalcSchl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vacuum/DurchCalc.h"
+#include "vacuum/CalcDurch.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "vacuum/KraftCalc.h"
+#include "vacuum/CalcKraft.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "vacuum/SVCalc.h"
+#include "vacuum/CalcSV.h"
 
 #include <cmath>
 

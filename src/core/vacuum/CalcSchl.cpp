@@ -1,4 +1,4 @@
-#include "vacuum/SchlCalc.h"
+#include "vacuum/CalcSchl.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "vacuum/EvakCalc.h"
+#include "vacuum/CalcEvak.h"
 
 #include <cmath>
 
