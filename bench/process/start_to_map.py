@@ -219,8 +219,8 @@ def main():
     parser.add_argument("programs", nargs="+", metavar="NAME=EXECUTABLE[,ARG...]")
     options = parser.parse_args()
     programs = []
-    for spec in options.programs:
-        name, _, command = spec.partition("=")
+    for entry in options.programs:
+        name, _, command = entry.partition("=")
         programs.append((name, command.split(",")))
 
     xvfb, display = start_display()

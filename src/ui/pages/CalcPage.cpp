@@ -17,7 +17,7 @@ struct RowNames {
   std::string label, labelKey, field, defaultText, hintKey, unitBox, unitLabel, unitLabelKey;
 };
 
-pagerows::RowSpec Spec(const RowNames& n, pagerows::UnitList units, bool input)
+pagerows::RowSpec FactoryRow(const RowNames& n, pagerows::UnitList units, bool input)
 {
   auto c = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
   return {c(n.label),       c(n.labelKey), c(n.field), input ? n.defaultText.c_str() : nullptr,
@@ -58,7 +58,7 @@ void CalcPage::Build()
     const RowNames names{Str(row.label),   Str(row.labelKey), Str(row.field),     Str(row.defaultText),
                          Str(row.hintKey), Str(row.unitBox),  Str(row.unitLabel), Str(row.unitLabelKey)};
     m_inputs[i] =
-        pagerows::AddRow(m_inputBox, layout.inputGrid, int(i), Spec(names, calc::UnitsOf(row.quantity), true));
+        pagerows::AddRow(m_inputBox, layout.inputGrid, int(i), FactoryRow(names, calc::UnitsOf(row.quantity), true));
   }
   BuildAfterInputRows();
   KeepReadingOrder();
@@ -70,7 +70,7 @@ void CalcPage::Build()
     const RowNames names{Str(row.label),   Str(row.labelKey),  Str(row.field),       {}, {},
                          Str(row.unitBox), Str(row.unitLabel), Str(row.unitLabelKey)};
     m_results[i] = pagerows::AddRow(m_resultBox, layout.resultGrid, layout.resultLine[i],
-                                    Spec(names, calc::UnitsOf(row.quantity), false));
+                                    FactoryRow(names, calc::UnitsOf(row.quantity), false));
   }
   BuildAfterResultRows();
   ConnectRows();
