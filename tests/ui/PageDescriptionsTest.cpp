@@ -36,6 +36,14 @@ class PageDescriptions : public CalcPageTest {
 
 TEST_F(PageDescriptions, RowsMatchTheWindowsControls)
 {
+  // A unit box lists its quantity's units, starts on the first and takes no typing.
+  const auto expectUnitBox = [this](std::string_view name, fenwold::calc::Quantity quantity) {
+    const QComboBox* box = named<QComboBox>(name);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(entries(box), units(quantity));
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_FALSE(box->isEditable());
+  };
   for (const auto& page : kPages) {
     ASSERT_NE(named<QWidget>(page.tab), nullptr);
     for (const auto& row : page.inputs) {
@@ -46,24 +54,14 @@ TEST_F(PageDescriptions, RowsMatchTheWindowsControls)
       EXPECT_EQ(field->text().toStdString(), row.defaultText);
       const std::string hint = row.hintKey.empty() ? std::string() : fenwold::LangText(row.hintKey, Form1->FSprache);
       EXPECT_EQ(field->toolTip().toStdString(), hint);
-      if (row.unitBox.empty()) continue;
-      const QComboBox* box = named<QComboBox>(row.unitBox);
-      ASSERT_NE(box, nullptr);
-      EXPECT_EQ(entries(box), units(row.quantity));
-      EXPECT_EQ(box->currentIndex(), 0);
-      EXPECT_FALSE(box->isEditable());
+      if (!row.unitBox.empty()) expectUnitBox(row.unitBox, row.quantity);
     }
     for (const auto& row : page.results) {
       SCOPED_TRACE(std::string(row.field));
       const QLineEdit* field = named<QLineEdit>(row.field);
       ASSERT_NE(field, nullptr);
       EXPECT_TRUE(field->isReadOnly());
-      if (row.unitBox.empty()) continue;
-      const QComboBox* box = named<QComboBox>(row.unitBox);
-      ASSERT_NE(box, nullptr);
-      EXPECT_EQ(entries(box), units(row.quantity));
-      EXPECT_EQ(box->currentIndex(), 0);
-      EXPECT_FALSE(box->isEditable());
+      if (!row.unitBox.empty()) expectUnitBox(row.unitBox, row.quantity);
     }
   }
 }

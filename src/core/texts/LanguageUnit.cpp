@@ -144,9 +144,11 @@ std::u32string SortKey(std::string_view utf8)
 std::array<int, 9> CalcTypeOrder(int language)
 {
   std::array<int, 9> order{1, 2, 3, 4, 5, 6, 7, 8, 9};
-  std::stable_sort(order.begin(), order.end(), [language](int a, int b) {
-    const std::u32string keyA = SortKey(CalcTypeName(a, language));
-    const std::u32string keyB = SortKey(CalcTypeName(b, language));
+  std::array<std::u32string, 9> keys;
+  for (int k : order) keys[std::size_t(k - 1)] = SortKey(CalcTypeName(k, language));
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const std::u32string& keyA = keys[std::size_t(a - 1)];
+    const std::u32string& keyB = keys[std::size_t(b - 1)];
     return keyA != keyB ? keyA < keyB : CalcTypeName(a, language) < CalcTypeName(b, language);
   });
   return order;

@@ -7,7 +7,6 @@
 
 #include "Controls.h"
 #include "Pictures.h"
-#include "form1/CalculatorTexts.h"
 #include "vacuum/CalcTypes.h"
 
 namespace pagerows {
@@ -108,14 +107,6 @@ Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& rowSpec)
   return row;
 }
 
-std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowSpec> rowSpecs, int firstIndex)
-{
-  std::vector<Row> rows;
-  rows.reserve(rowSpecs.size());
-  for (const RowSpec& rowSpec : rowSpecs) rows.push_back(AddRow(parent, grid, firstIndex + int(rows.size()), rowSpec));
-  return rows;
-}
-
 std::string Text(const QLineEdit* field)
 {
   return field->text().toStdString();
@@ -123,19 +114,6 @@ std::string Text(const QLineEdit* field)
 std::string Text(const QComboBox* box)
 {
   return box->currentText().toStdString();
-}
-
-void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> rowSpecs, int language)
-{
-  for (const RowSpec& rowSpec : rowSpecs) {
-    if (auto* label = parent->findChild<TLabel*>(Name(rowSpec.label)); label && rowSpec.labelKey)
-      label->setText(calctext::Text(rowSpec.labelKey, language));
-    if (auto* field = rowSpec.field ? parent->findChild<QLineEdit*>(Name(rowSpec.field)) : nullptr;
-        field && rowSpec.hintKey)
-      field->setToolTip(calctext::Text(rowSpec.hintKey, language));
-    if (auto* unitLabel = rowSpec.unitLabel ? parent->findChild<TLabel*>(Name(rowSpec.unitLabel)) : nullptr)
-      unitLabel->setText(calctext::Text(rowSpec.unitText, language));
-  }
 }
 
 }  // namespace pagerows

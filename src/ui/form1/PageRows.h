@@ -1,7 +1,7 @@
 // The row factory of the calculation pages. A page is a list of rows (label,
 // field, unit box or fixed unit label) placed on a column grid inside an input
-// or a result group box; the page keeps the returned widgets in its Controls
-// struct and sets the captions from the same list in its retranslate method.
+// or a result group box; pages::CalcPage makes one row per row of its
+// description and keeps the returned widgets.
 #pragma once
 
 #include <QRect>
@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Controls.h"
 
@@ -114,34 +113,10 @@ void SetUnits(QComboBox* box, UnitList units);
 // One row at the grid's row index; rows are created in reading order so the
 // tab order follows them.
 Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& rowSpec);
-std::vector<Row> AddRows(QWidget* parent, const Grid& grid, std::span<const RowSpec> rowSpecs, int firstIndex = 0);
-
-// The widgets of a row into the page's members (nullptr where the row has none).
-inline void Take(const Row& row, TLabel*& label, QLineEdit*& field, QComboBox*& unitBox)
-{
-  label = row.label;
-  field = row.field;
-  unitBox = row.unitBox;
-}
-inline void Take(const Row& row, TLabel*& label, QLineEdit*& field, TLabel*& unitLabel)
-{
-  label = row.label;
-  field = row.field;
-  unitLabel = row.unitLabel;
-}
-inline void Take(const Row& row, TLabel*& label, QLineEdit*& field)
-{
-  label = row.label;
-  field = row.field;
-}
 
 // Texts of a field or a unit box for the calculations (UTF-8).
 std::string Text(const QLineEdit* field);
 std::string Text(const QComboBox* box);
-
-// Captions and hints of the rows in a language (found by object name below
-// parent).
-void ApplyRowTexts(QWidget* parent, std::span<const RowSpec> rowSpecs, int language);
 
 }  // namespace pagerows
 

@@ -122,6 +122,8 @@ class SchlVertPage : public CalcPage {
   void PrepareTexts(calc::PageTexts& texts) const override;
 
  private:
+  fenwold::SchlVertDirection Direction() const;
+
   QRadioButton* m_mainToBranch = nullptr;
   QRadioButton* m_branchToMain = nullptr;
   TShape* m_main = nullptr;

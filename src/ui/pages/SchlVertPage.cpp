@@ -83,17 +83,20 @@ void SchlVertPage::RetranslateExtras()
   ShowDirection();
 }
 
+fenwold::SchlVertDirection SchlVertPage::Direction() const
+{
+  return m_mainToBranch->isChecked() ? fenwold::SchlVertDirection::MainToBranch
+                                     : fenwold::SchlVertDirection::BranchToMain;
+}
+
 void SchlVertPage::PrepareTexts(calc::PageTexts& texts) const
 {
-  texts.direction =
-      m_mainToBranch->isChecked() ? fenwold::SchlVertDirection::MainToBranch : fenwold::SchlVertDirection::BranchToMain;
+  texts.direction = Direction();
 }
 
 void SchlVertPage::ShowDirection()
 {
-  calc::PageTexts texts;
-  PrepareTexts(texts);
-  const fenwold::SchlVertLayout circles = fenwold::SchlVertLayoutFor(texts.direction);
+  const fenwold::SchlVertLayout circles = fenwold::SchlVertLayoutFor(Direction());
   m_main->move(m_main->x(), circles.mainTop);
   for (TShape* branch : m_branches) branch->move(branch->x(), circles.branchTop);
   Input(calc::SchlVertIn::Diameter).label->setText(RowText(circles.inputCaption, Language()));
