@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -145,11 +144,6 @@ QRect AvailableScreenArea(const QWidget* window)
 {
   const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-}
-
-QPoint CursorPos()
-{
-  return QCursor::pos();
 }
 
 #ifdef Q_OS_UNIX

@@ -2,7 +2,6 @@
 // the platform comes through here, on Qt's portable APIs only.
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -46,8 +45,6 @@ QSize PrimaryScreenSize();
 // The area of the screen a window stands on that windows may use (without
 // task bars), in the same device-independent pixels as window frames.
 QRect AvailableScreenArea(const QWidget* window);
-
-QPoint CursorPos();
 
 // Closes the windows as the user's close would (so the settings are written)
 // when the session ends the program with SIGTERM, SIGINT or SIGHUP. Windows
