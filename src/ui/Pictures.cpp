@@ -1,10 +1,13 @@
 #include "Pictures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <map>
 #include <memory>
@@ -177,15 +180,58 @@ QString PictureName(const QLabel* label)
   return label ? label->property(kPictureNameProperty).toString() : QString();
 }
 
+namespace {
+
+// An icon drawn from its picture at the size asked for, when asked for. A
+// window manager takes one of the offered sizes; larger renderings (a task
+// switcher's) are drawn as sharply on demand, and none is made at start-up
+// that nobody shows.
+class PictureIconEngine : public QIconEngine {
+ public:
+  explicit PictureIconEngine(const QString& name) : m_name(name) {}
+
+  QIconEngine* clone() const override { return new PictureIconEngine(m_name); }
+  QString key() const override { return QStringLiteral("fenwold.picture"); }
+  bool isNull() override { return PictureSize(m_name).isEmpty(); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+  {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+  {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+  {
+    QPixmap pixmap = Picture(m_name, size, scale);
+    if (mode == QIcon::Disabled && !pixmap.isNull() && qApp)
+      if (const QStyle* style = QApplication::style()) {
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        pixmap = style->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+      }
+    return pixmap;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+  {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+  }
+
+ private:
+  QString m_name;
+};
+
+}  // namespace
+
 QIcon PictureIcon(const QString& name)
 {
-  QIcon icon;
-  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-    const QPixmap pixmap = Picture(name, {side, side}, 1.0);
-    if (pixmap.isNull()) return {};
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  if (PictureSize(name).isEmpty()) return {};
+  return QIcon(new PictureIconEngine(name));
 }
 
 }  // namespace ui

@@ -42,8 +42,9 @@ void SetPicture(QLabel* label, const QString& name);
 // text.
 QString PictureName(const QLabel* label);
 
-// The picture as an icon with renderings from 16 to 256 pixels, for the
-// window and the task bar ("app_icon"). Goes through the resources of this
+// The picture as an icon for the window and the task bar ("app_icon"),
+// offering 16 to 64 pixels and drawn sharply at any size asked for, each
+// rendering made when it is first asked for. Goes through the resources of this
 // library, which are registered on first use. An unknown name gives a null icon.
 QIcon PictureIcon(const QString& name);
 

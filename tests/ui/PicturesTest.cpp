@@ -124,7 +124,10 @@ TEST(PicturesTest, TheApplicationIconOffersSmallAndLargeRenderings)
   const QIcon icon = ui::PictureIcon(QStringLiteral("app_icon"));
   ASSERT_FALSE(icon.isNull());
   EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
-  EXPECT_TRUE(icon.availableSizes().contains(QSize(256, 256)));
+  // A large rendering is drawn from the picture, not blown up from a small one.
+  const QImage large = icon.pixmap(QSize(256, 256)).toImage();
+  EXPECT_EQ(large.size(), QSize(256, 256));
+  EXPECT_EQ(large, ui::Picture(QStringLiteral("app_icon"), {256, 256}, 1.0).toImage());
   EXPECT_TRUE(ui::PictureIcon(QStringLiteral("no_such_picture")).isNull());
 }
 
