@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,18 @@ class TForm1 : public QWidget {
   {
     return *CalcPages[std::size_t(id) - 1];
   }
+  // The calculation pages are built before the first show only when the
+  // calculator is shown at start; otherwise just after the window first
+  // appears, or earlier when anything needs them (a user's key or click, the
+  // close). What the start-up does to them meanwhile waits, in order, and is
+  // done to them once they exist.
+  bool CalcPagesBuilt() const
+  {
+    return m_calcPagesBuilt;
+  }
+  void EnsureCalcPages();
+  // Runs the step now when the pages exist, else once they are built.
+  void OnCalcPages(std::function<void()> step);
 
   // Outer window height per mode (frame and title bar included).
   static constexpr std::array<int, 2> ModeHeights{380, 420};
@@ -174,6 +187,9 @@ class TForm1 : public QWidget {
   void RB_CalcImperialClick();
   void RB_CalcMixedClick();
   void SwitchUnitSystem(fenwold::CalcUnitSystem target);
+  // The pages' part of the two above.
+  void SelectDefaultUnits(fenwold::CalcUnitSystem system);
+  void SwitchPageUnits(fenwold::CalcUnitSystem current, fenwold::CalcUnitSystem target);
   // The nine calculations in the order a unit-system switch runs them.
   void RecalculateAll();
   void connectUnitSystemButtons();
@@ -324,9 +340,10 @@ class TForm1 : public QWidget {
   // Copies the checked area into the suction-force input while the area
   // window is open; its "Tag" property is 1 then, else 0.
   QTimer* Timer_WertForm2 = nullptr;
-  // Creates the timer and ties the area button and the friction pictures to
-  // the side windows; called once all three windows exist.
+  // Creates the timer and, once the pages exist, ties the area button and the
+  // friction pictures to the side windows; called once all three windows exist.
   void connectSideWindows();
+  void connectPageSideWindows();
   void Btn_FlaecheBerClick();
   void Timer_WertForm2Timer();
   void PlaceForm2();
@@ -342,8 +359,12 @@ class TForm1 : public QWidget {
 
   // ---- Keyboard (form1/Keyboard.cpp) ------------------------------------------------------
   // Header, footer and page pictures reachable by Tab and clickable by Space
-  // and Enter, and the window's keys; called once the window is built.
+  // and Enter, and the window's keys; called once the window is built, and
+  // the pages' part once they are.
   void connectKeyboard();
+  void connectPageKeyboard();
+  // The footer and header labels last in the Tab order, after the pages.
+  void PutHeaderLastInTabOrder();
   // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp: a click on the other tool.
   void SwitchToolByKey();
   // The focus to the first control of the page shown.
@@ -371,6 +392,7 @@ class TForm1 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -381,6 +403,14 @@ class TForm1 : public QWidget {
   void buildOptionsPage();
   void buildConverterPage();
   void buildCalculatorPage();
+  void buildCalcPages();
+  // Keys and clicks that arrive before the pages are built build them first.
+  bool m_sideWindowsConnected = false;
+  bool m_calcPagesBuilt = false;
+  bool m_buildAfterPaint = false;
+  bool m_buildingCalcPages = false;
+  std::vector<std::function<void()>> m_pendingPageSteps;
+  QObject* m_inputBeforePages = nullptr;
   // Points the calculation pages' members at what the pages made.
   void NameCalcPageControls();
   void connectHeader();

@@ -39,12 +39,15 @@ class FormTest : public ::testing::Test {
     platform::SetSettingsPathOverride(QString());
   }
 
-  // Creates the windows and shows the main window, which runs the start-up.
+  // Creates the windows and shows the main window, which runs the start-up;
+  // returns once the pages built after the first show exist.
   void start()
   {
     CreateForms();
     Form1->show();
     QCoreApplication::processEvents();
+    for (int i = 0; i < 400 && !Form1->CalcPagesBuilt(); ++i) QTest::qWait(5);
+    ASSERT_TRUE(Form1->CalcPagesBuilt());
   }
 
   // Closes and recreates the windows: a second program run on the same file.

@@ -120,3 +120,66 @@ TEST_F(SettingsRoundTrip, FavouriteShownInFavouritesComesBack)
 }
 
 }  // namespace
+
+// Started on the unit converter, the window shows before its calculation
+// pages exist. Whatever comes before they are built (a close, a click on the
+// calculator) finds them as a start that built them at once would have left
+// them: restored units, unit system and page.
+TEST_F(SettingsRoundTrip, CalculatorPagesBuiltLateComeUpAsRestored)
+{
+  startAndRestore();
+  QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+  pickEntry(Form1->CB_BerArten, calctext::CalcTypeName(4, 1));
+  QTest::mouseClick(Form1->RB_CalcImperial, Qt::LeftButton);
+  pickEntry(find<QComboBox>("CB_EvakInputVol"), QStringLiteral("l"));
+  typeInto(find<QLineEdit>("Ed_EvakInputVol"), QStringLiteral("12,5"));
+  ASSERT_TRUE(Form1->RB_CalcMixed->isChecked());
+  QTest::mouseClick(Form1->Lab_EinheitenRechner, Qt::LeftButton);
+  const std::vector<int> boxes = unitBoxIndices();
+  Form1->close();
+  const QByteArray written = fileText();
+  ASSERT_TRUE(written.contains("\r\n[UNIT_SYSTEM]\r\nMIXED\r\n")) << written.toStdString();
+
+  // Closed at once: the file is written as it was read.
+  DestroyForms();
+  CreateForms();
+  Form1->show();
+  ASSERT_FALSE(Form1->CalcPagesBuilt());
+  Form1->close();
+  EXPECT_EQ(fileText(), written);
+
+  // What the calculator then shows: pages built before the first show (a
+  // start on the calculator), pages built after the first paint, and pages
+  // built for a click that came first.
+  const auto calculatorShown = [this, &boxes](const QByteArray& file, bool waitForPages) {
+    DestroyForms();
+    writeFile(file);
+    if (waitForPages) {
+      start();
+    } else {
+      CreateForms();
+      Form1->show();
+    }
+    QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+    EXPECT_TRUE(Form1->CalcPagesBuilt());
+    waitForTimer();
+    QStringList shown;
+    for (const QLineEdit* field : Form1->PageControl2->findChildren<QLineEdit*>())
+      shown << field->objectName() + QLatin1Char('=') + field->text() + QLatin1Char(' ') + field->toolTip();
+    for (const QComboBox* box : Form1->PageControl2->findChildren<QComboBox*>())
+      shown << box->objectName() + QLatin1Char('=') + box->currentText();
+    shown << QStringLiteral("page %1").arg(Form1->PageControl2->currentIndex());
+    EXPECT_EQ(unitBoxIndices(), boxes);
+    EXPECT_TRUE(Form1->RB_CalcMixed->isChecked());
+    Form1->close();
+    return shown.join(QLatin1Char('\n')).toStdString();
+  };
+  const std::string late = calculatorShown(written, false);
+  const QByteArray onCalculator = fileText();
+  ASSERT_NE(onCalculator, written);
+  EXPECT_EQ(late, calculatorShown(written, true));
+  EXPECT_EQ(fileText(), onCalculator);
+  EXPECT_EQ(late, calculatorShown(onCalculator, false));
+  EXPECT_EQ(fileText(), onCalculator);
+  EXPECT_NE(late.find("page 3"), std::string::npos);
+}

@@ -1,6 +1,7 @@
 // The vacuum calculator page: its header (calculation choice and unit-system
 // buttons), the nine calculation pages, the hidden vacuum-generator choice and
 // the start-up's imperial vacuum defaults.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -56,6 +57,17 @@ void TForm1::buildCalculatorPage()
   PageControl2 = new QStackedWidget(page);
   PageControl2->setObjectName(QStringLiteral("PageControl2"));
   PageControl2->setGeometry(0, 36, 596, 244);
+
+  retranslateCalculator();
+  connect(CB_BerArten, &QComboBox::activated, this, [this] { CB_BerArtenChange(); });
+  // Whatever brings the calculator to the front has its pages built first.
+  connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int index) {
+    if (PageControl1->widget(index) == TS_Calculator) EnsureCalcPages();
+  });
+}
+
+void TForm1::buildCalcPages()
+{
   // Each calculation page builds its own controls; the window then names them.
   for (const fenwold::calc::PageDescription& description : fenwold::calc::kPages) {
     pages::CalcPage* calcPage = pages::MakeCalcPage(description.id, *this, PageControl2);
@@ -63,9 +75,45 @@ void TForm1::buildCalculatorPage()
     CalcPages[std::size_t(description.id) - 1] = calcPage;
   }
   NameCalcPageControls();
+  addResultGrips();
+  for (QObject* child : PageControl2->findChildren<QObject*>())
+    if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
+  connectResizableFields();
+  connectPageKeyboard();
+  if (m_sideWindowsConnected) connectPageSideWindows();
+}
 
-  retranslateCalculator();
-  connect(CB_BerArten, &QComboBox::activated, this, [this] { CB_BerArtenChange(); });
+void TForm1::EnsureCalcPages()
+{
+  if (m_calcPagesBuilt || m_buildingCalcPages) return;
+  m_buildingCalcPages = true;
+  buildCalcPages();
+  m_buildingCalcPages = false;
+  m_calcPagesBuilt = true;
+  if (m_inputBeforePages) {
+    qApp->removeEventFilter(m_inputBeforePages);
+    m_inputBeforePages->deleteLater();
+    m_inputBeforePages = nullptr;
+  }
+  const std::vector<std::function<void()>> steps = std::move(m_pendingPageSteps);
+  m_pendingPageSteps.clear();
+  for (const auto& step : steps) step();
+}
+
+void TForm1::OnCalcPages(std::function<void()> step)
+{
+  if (m_calcPagesBuilt) {
+    step();
+    return;
+  }
+  // Done later as it would have been done now: while the settings are read,
+  // for one, nothing is calculated.
+  m_pendingPageSteps.push_back([this, step = std::move(step), reading = FINIReadActive] {
+    const bool before = FINIReadActive;
+    FINIReadActive = reading;
+    step();
+    FINIReadActive = before;
+  });
 }
 
 void TForm1::NameCalcPageControls()
@@ -160,6 +208,7 @@ void TForm1::CB_VakErzeugerChange()
 
 void TForm1::SelectVakErzeugerIndex(int index)
 {
+  if (!m_calcPagesBuilt) return OnCalcPages([this, index] { SelectVakErzeugerIndex(index); });
   // An index outside the list selects nothing and leaves the velocity alone.
   if (index < 0 || index >= CB_VakErzeuger->count()) return;
   CB_VakErzeuger->setCurrentIndex(index);
@@ -170,6 +219,7 @@ void TForm1::SelectVakErzeugerIndex(int index)
 
 void TForm1::SetImperialVacuumDefaults()
 {
+  if (!m_calcPagesBuilt) return OnCalcPages([this] { SetImperialVacuumDefaults(); });
   // Found by name: the number-of-cups page is built elsewhere.
   const std::pair<const char*, const char*> pairs[] = {{"CB_AnzInputDruck", "Ed_AnzInputDruck"},
                                                        {"CB_EvakInputDruck", "Ed_EvakInputVak"},

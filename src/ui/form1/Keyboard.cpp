@@ -40,7 +40,7 @@ QString lines(std::initializer_list<const char*> germanKeys, int language)
 
 }  // namespace
 
-void TForm1::connectKeyboard()
+void TForm1::connectPageKeyboard()
 {
   for (const auto& entry : kPagePictures) {
     auto* before = Control<QWidget>(QLatin1String(entry.after));
@@ -48,6 +48,11 @@ void TForm1::connectKeyboard()
     picture->setKeyboardClickable();
     setTabOrder(before, picture);
   }
+  PutHeaderLastInTabOrder();
+}
+
+void TForm1::PutHeaderLastInTabOrder()
+{
   // Tab goes from the page to the footer, on to the header from the top left
   // and back to the page.
   QWidget* previous = previousInFocusChain();
@@ -57,7 +62,11 @@ void TForm1::connectKeyboard()
     setTabOrder(previous, label);
     previous = label;
   }
+}
 
+void TForm1::connectKeyboard()
+{
+  PutHeaderLastInTabOrder();
   auto* switchTool = new QShortcut(this);
   switchTool->setObjectName(QStringLiteral("Key_SwitchTool"));
   switchTool->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
@@ -114,5 +123,7 @@ void TForm1::retranslateKeyHints()
   for (TLabel* link : {Img_Logo, Lab_wwwfenwold})
     link->setToolTip(text("Leertaste oder Eingabetaste: Webseite öffnen", FSprache));
   const QString frictionHint = lines({"Leertaste oder Eingabetaste: ein- oder ausblenden", "Esc: schließen"}, FSprache);
-  for (TLabel* picture : FrictionInfoPictures()) picture->setToolTip(frictionHint);
+  OnCalcPages([this, frictionHint] {
+    for (TLabel* picture : FrictionInfoPictures()) picture->setToolTip(frictionHint);
+  });
 }

@@ -65,7 +65,9 @@ void TForm1::ShowVacuumHints()
     return;  // mixed from the start: the hints the pages gave stay
   }
   // Mixed after metric or imperial: the four keep the hint they had.
-  for (QLineEdit* field : VacuumInputs(*this)) field->setToolTip(FVacuumHint);
+  OnCalcPages([this, hint = FVacuumHint] {
+    for (QLineEdit* field : VacuumInputs(*this)) field->setToolTip(hint);
+  });
 }
 
 void TForm1::ApplyLanguage()
@@ -80,15 +82,17 @@ void TForm1::ApplyLanguage()
   retranslateHeader();
   retranslateKeyHints();
   retranslateCalculator();
-  retranslateEvak();
-  retranslateDurch();
-  retranslateKraft();
-  retranslateSV();
-  retranslateSchl();
-  retranslateAnz();
-  retranslateHalt();
-  retranslateSchlVert();
-  retranslateDrSchl();
+  OnCalcPages([this] {
+    retranslateEvak();
+    retranslateDurch();
+    retranslateKraft();
+    retranslateSV();
+    retranslateSchl();
+    retranslateAnz();
+    retranslateHalt();
+    retranslateSchlVert();
+    retranslateDrSchl();
+  });
   retranslateConverter();
   retranslateSideWindows();
   // 2. The hints that depend on the default unit system (the pages' own
@@ -100,6 +104,6 @@ void TForm1::ApplyLanguage()
   RefillUnitConverter();
   // 7.
   SelectModePage();
-  ui::NameFieldsByTheirLabels(this);
+  OnCalcPages([this] { ui::NameFieldsByTheirLabels(this); });
   if (Form2) ui::NameFieldsByTheirLabels(Form2);
 }

@@ -114,11 +114,13 @@ void TForm1::ReadWidthsLine(const fenwold::SettingsWidthsLine& line)
   // hose-distribution width has no applier.
   using namespace fenwold::width_field;
   ApplyConverterWidth(line[Startwert]);
-  ApplyDurchResWidth(line[DurchResHorzD]);
-  ApplyEvakResWidth(line[EvakResult]);
-  ApplyKraftResWidth(line[KraftResHorz]);
-  ApplySVResWidth(line[SVResult]);
-  ApplySchlResWidth(line[SchlResult]);
+  OnCalcPages([this, line] {
+    ApplyDurchResWidth(line[DurchResHorzD]);
+    ApplyEvakResWidth(line[EvakResult]);
+    ApplyKraftResWidth(line[KraftResHorz]);
+    ApplySVResWidth(line[SVResult]);
+    ApplySchlResWidth(line[SchlResult]);
+  });
 }
 
 void TForm1::ReadFavoriteLine(const std::string& entry)
@@ -130,16 +132,17 @@ void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line
 {
   FINIVakErzeuger = 0;
   if (!line) return;
-  // Selecting from code raises no change: nothing is converted or computed.
-  for (std::size_t i = 0; i < fenwold::kCalcListBoxNames.size(); ++i) {
-    QComboBox* box = UnitBox(fenwold::kCalcListBoxNames[i]);
-    const int index = line->boxIndex[i];
-    box->setCurrentIndex(index < box->count() ? index : -1);
-  }
   FINIVakErzeuger = line->vakErzeuger;
-
-  SizeUnitsFollowChoice(CB_KraftInputFl, CB_KraftInputSize);
-  SizeUnitsFollowChoice(CB_AnzInputSizeDFl, CB_AnzInputSize);
+  OnCalcPages([this, boxIndex = line->boxIndex] {
+    // Selecting from code raises no change: nothing is converted or computed.
+    for (std::size_t i = 0; i < fenwold::kCalcListBoxNames.size(); ++i) {
+      QComboBox* box = UnitBox(fenwold::kCalcListBoxNames[i]);
+      const int index = boxIndex[i];
+      box->setCurrentIndex(index < box->count() ? index : -1);
+    }
+    SizeUnitsFollowChoice(CB_KraftInputFl, CB_KraftInputSize);
+    SizeUnitsFollowChoice(CB_AnzInputSizeDFl, CB_AnzInputSize);
+  });
 }
 
 void TForm1::ReadCurrentLine(const fenwold::SettingsCurrentLine& line)

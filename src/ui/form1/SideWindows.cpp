@@ -32,6 +32,12 @@ void TForm1::connectSideWindows()
   Timer_WertForm2->setInterval(500);
   Timer_WertForm2->setProperty("Tag", 0);
   connect(Timer_WertForm2, &QTimer::timeout, this, [this] { Timer_WertForm2Timer(); });
+  m_sideWindowsConnected = true;
+  if (m_calcPagesBuilt) connectPageSideWindows();
+}
+
+void TForm1::connectPageSideWindows()
+{
   connect(Btn_FlaecheBer, &QPushButton::clicked, this, [this] { Btn_FlaecheBerClick(); });
   for (TLabel* image : FrictionInfoPictures())
     connect(image, &TLabel::clicked, this, [this, image] { Img_ReibInfoAnzClick(image); });

@@ -97,6 +97,11 @@ void TForm1::ApplyDefaultUnitSystem()
   fenwold::CalcUnitSystem system = fenwold::CalcUnitSystem::Mixed;
   if (RB_CalcMetric->isChecked()) system = fenwold::CalcUnitSystem::Metric;
   if (RB_CalcImperial->isChecked()) system = fenwold::CalcUnitSystem::Imperial;
+  OnCalcPages([this, system] { SelectDefaultUnits(system); });
+}
+
+void TForm1::SelectDefaultUnits(fenwold::CalcUnitSystem system)
+{
   for (const fenwold::DefaultUnitBox& row : fenwold::DefaultUnitBoxes()) {
     const auto index = fenwold::DefaultUnitIndex(row.unitBox, system);
     QComboBox* box = UnitBox(row.unitBox);
@@ -114,6 +119,7 @@ void TForm1::StoreUnitBoxes(BackupCalcUnitsType& record) const
 
 void TForm1::BackupUnitBoxes()
 {
+  if (!m_calcPagesBuilt) return OnCalcPages([this] { BackupUnitBoxes(); });
   FBackUnitsAlt = FBackUnitsNeu;
   StoreUnitBoxes(FBackUnitsNeu);
 }
@@ -122,6 +128,12 @@ void TForm1::SwitchUnitSystem(fenwold::CalcUnitSystem target)
 {
   const auto current = static_cast<fenwold::CalcUnitSystem>(FUnitSystemCode);
   if (current == target || target == fenwold::CalcUnitSystem::Mixed) return;
+  FUnitSystemCode = target == fenwold::CalcUnitSystem::Metric ? 0 : 1;
+  OnCalcPages([this, current, target] { SwitchPageUnits(current, target); });
+}
+
+void TForm1::SwitchPageUnits(fenwold::CalcUnitSystem current, fenwold::CalcUnitSystem target)
+{
   const auto reader = ControlTexts();
   for (const fenwold::UnitSwitchEdit& edit : fenwold::PlanUnitSystemSwitch(target, current, reader, reader)) {
     if (!edit.field.empty()) Control<QLineEdit>(qs(edit.field))->setText(QString::fromStdString(edit.newFieldText));
@@ -131,7 +143,6 @@ void TForm1::SwitchUnitSystem(fenwold::CalcUnitSystem target)
     if (index >= 0) box->setCurrentIndex(index);
     FBackUnitsNeu[boxName] = QString::fromStdString(edit.newUnit);
   }
-  FUnitSystemCode = target == fenwold::CalcUnitSystem::Metric ? 0 : 1;
   RecalculateAll();
 }
 
