@@ -1,6 +1,5 @@
 #include "CalcUnit.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -13,38 +12,6 @@
 #include "Platform.h"
 #include "ReibwertUnit.h"
 #include "numbers/NumberRules.h"
-
-namespace {
-
-// Until the calculation pages exist, builds them before a key, a click or a
-// close reaches any window.
-class BuildPagesOnInput : public QObject {
- public:
-  explicit BuildPagesOnInput(TForm1* form) : QObject(form), m_form(form) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override
-  {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-      case QEvent::ShortcutOverride:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::Close:
-        m_form->EnsureCalcPages();
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  TForm1* m_form;
-};
-
-}  // namespace
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -59,13 +26,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   ui::SetWindowLook(this);
 
   buildHeader();
-  buildInfoPage();
   buildOptionsPage();
   buildConverterPage();
   buildCalculatorPage();
   for (QObject* child : findChildren<QObject*>())
     if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
   connectHeader();
+  connectLatePages();
   connectUnitSystemButtons();
   connectKeyboard();
   SetWindowHeight(ModeHeights[0]);
@@ -96,15 +63,7 @@ void TForm1::showEvent(QShowEvent* event)
     m_shownOnce = true;
     FormShow();
     FocusPage();
-    if (!m_calcPagesBuilt) {
-      // The pages follow once the window has been painted (at the latest a
-      // moment later, should no paint come); a key or click that comes first
-      // has them built before it is handled.
-      m_inputBeforePages = new BuildPagesOnInput(this);
-      qApp->installEventFilter(m_inputBeforePages);
-      m_buildAfterPaint = true;
-      QTimer::singleShot(250, this, [this] { EnsureCalcPages(); });
-    }
+    AwaitLatePages();
   }
 }
 
@@ -113,7 +72,7 @@ void TForm1::paintEvent(QPaintEvent* event)
   QWidget::paintEvent(event);
   if (m_buildAfterPaint) {
     m_buildAfterPaint = false;
-    QTimer::singleShot(0, this, [this] { EnsureCalcPages(); });
+    QTimer::singleShot(0, this, [this] { EnsureLatePages(); });
   }
 }
 
@@ -121,7 +80,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
   if (!m_closed) {
     m_closed = true;
-    EnsureCalcPages();
+    EnsureLatePages();
     FormClose();
   }
   if (Form2) Form2->close();

@@ -75,18 +75,18 @@ class TForm1 : public QWidget {
   {
     return *CalcPages[std::size_t(id) - 1];
   }
-  // The calculation pages are built before the first show only when the
-  // calculator is shown at start; otherwise just after the window first
-  // appears, or earlier when anything needs them (a user's key or click, the
-  // close). What the start-up does to them meanwhile waits, in order, and is
-  // done to them once they exist.
-  bool CalcPagesBuilt() const
+  // The pages not seen at start, the info page and the calculation pages
+  // (form1/LatePages.cpp), are built just after the window first appears, or
+  // earlier when anything needs them: a start on the calculator, a user's key
+  // or click, the close. What the start-up does to them meanwhile waits, in
+  // order, and is done to them once they exist, as it would have been then.
+  bool LatePagesBuilt() const
   {
-    return m_calcPagesBuilt;
+    return m_latePagesBuilt;
   }
-  void EnsureCalcPages();
+  void EnsureLatePages();
   // Runs the step now when the pages exist, else once they are built.
-  void OnCalcPages(std::function<void()> step);
+  void OnLatePages(std::function<void()> step);
 
   // Outer window height per mode (frame and title bar included).
   static constexpr std::array<int, 2> ModeHeights{380, 420};
@@ -404,11 +404,14 @@ class TForm1 : public QWidget {
   void buildConverterPage();
   void buildCalculatorPage();
   void buildCalcPages();
-  // Keys and clicks that arrive before the pages are built build them first.
+  // From the first show: builds the late pages after the first paint, and
+  // before any key, click or close that comes first.
+  void AwaitLatePages();
+  void connectLatePages();
   bool m_sideWindowsConnected = false;
-  bool m_calcPagesBuilt = false;
+  bool m_latePagesBuilt = false;
   bool m_buildAfterPaint = false;
-  bool m_buildingCalcPages = false;
+  bool m_buildingLatePages = false;
   std::vector<std::function<void()>> m_pendingPageSteps;
   QObject* m_inputBeforePages = nullptr;
   // Points the calculation pages' members at what the pages made.

@@ -46,8 +46,8 @@ class FormTest : public ::testing::Test {
     CreateForms();
     Form1->show();
     QCoreApplication::processEvents();
-    for (int i = 0; i < 400 && !Form1->CalcPagesBuilt(); ++i) QTest::qWait(5);
-    ASSERT_TRUE(Form1->CalcPagesBuilt());
+    for (int i = 0; i < 400 && !Form1->LatePagesBuilt(); ++i) QTest::qWait(5);
+    ASSERT_TRUE(Form1->LatePagesBuilt());
   }
 
   // Closes and recreates the windows: a second program run on the same file.

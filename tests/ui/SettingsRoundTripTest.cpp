@@ -144,7 +144,7 @@ TEST_F(SettingsRoundTrip, CalculatorPagesBuiltLateComeUpAsRestored)
   DestroyForms();
   CreateForms();
   Form1->show();
-  ASSERT_FALSE(Form1->CalcPagesBuilt());
+  ASSERT_FALSE(Form1->LatePagesBuilt());
   Form1->close();
   EXPECT_EQ(fileText(), written);
 
@@ -161,7 +161,7 @@ TEST_F(SettingsRoundTrip, CalculatorPagesBuiltLateComeUpAsRestored)
       Form1->show();
     }
     QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
-    EXPECT_TRUE(Form1->CalcPagesBuilt());
+    EXPECT_TRUE(Form1->LatePagesBuilt());
     waitForTimer();
     QStringList shown;
     for (const QLineEdit* field : Form1->PageControl2->findChildren<QLineEdit*>())

@@ -1,7 +1,6 @@
 // The vacuum calculator page: its header (calculation choice and unit-system
 // buttons), the nine calculation pages, the hidden vacuum-generator choice and
 // the start-up's imperial vacuum defaults.
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -60,10 +59,6 @@ void TForm1::buildCalculatorPage()
 
   retranslateCalculator();
   connect(CB_BerArten, &QComboBox::activated, this, [this] { CB_BerArtenChange(); });
-  // Whatever brings the calculator to the front has its pages built first.
-  connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int index) {
-    if (PageControl1->widget(index) == TS_Calculator) EnsureCalcPages();
-  });
 }
 
 void TForm1::buildCalcPages()
@@ -76,44 +71,6 @@ void TForm1::buildCalcPages()
   }
   NameCalcPageControls();
   addResultGrips();
-  for (QObject* child : PageControl2->findChildren<QObject*>())
-    if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
-  connectResizableFields();
-  connectPageKeyboard();
-  if (m_sideWindowsConnected) connectPageSideWindows();
-}
-
-void TForm1::EnsureCalcPages()
-{
-  if (m_calcPagesBuilt || m_buildingCalcPages) return;
-  m_buildingCalcPages = true;
-  buildCalcPages();
-  m_buildingCalcPages = false;
-  m_calcPagesBuilt = true;
-  if (m_inputBeforePages) {
-    qApp->removeEventFilter(m_inputBeforePages);
-    m_inputBeforePages->deleteLater();
-    m_inputBeforePages = nullptr;
-  }
-  const std::vector<std::function<void()>> steps = std::move(m_pendingPageSteps);
-  m_pendingPageSteps.clear();
-  for (const auto& step : steps) step();
-}
-
-void TForm1::OnCalcPages(std::function<void()> step)
-{
-  if (m_calcPagesBuilt) {
-    step();
-    return;
-  }
-  // Done later as it would have been done now: while the settings are read,
-  // for one, nothing is calculated.
-  m_pendingPageSteps.push_back([this, step = std::move(step), reading = FINIReadActive] {
-    const bool before = FINIReadActive;
-    FINIReadActive = reading;
-    step();
-    FINIReadActive = before;
-  });
 }
 
 void TForm1::NameCalcPageControls()
@@ -208,7 +165,7 @@ void TForm1::CB_VakErzeugerChange()
 
 void TForm1::SelectVakErzeugerIndex(int index)
 {
-  if (!m_calcPagesBuilt) return OnCalcPages([this, index] { SelectVakErzeugerIndex(index); });
+  if (!m_latePagesBuilt) return OnLatePages([this, index] { SelectVakErzeugerIndex(index); });
   // An index outside the list selects nothing and leaves the velocity alone.
   if (index < 0 || index >= CB_VakErzeuger->count()) return;
   CB_VakErzeuger->setCurrentIndex(index);
@@ -219,7 +176,7 @@ void TForm1::SelectVakErzeugerIndex(int index)
 
 void TForm1::SetImperialVacuumDefaults()
 {
-  if (!m_calcPagesBuilt) return OnCalcPages([this] { SetImperialVacuumDefaults(); });
+  if (!m_latePagesBuilt) return OnLatePages([this] { SetImperialVacuumDefaults(); });
   // Found by name: the number-of-cups page is built elsewhere.
   const std::pair<const char*, const char*> pairs[] = {{"CB_AnzInputDruck", "Ed_AnzInputDruck"},
                                                        {"CB_EvakInputDruck", "Ed_EvakInputVak"},

@@ -66,6 +66,7 @@ void TForm1::buildInfoPage()
 void TForm1::OpenInfoPage()
 {
   if (FDisclaimerActive) return;
+  EnsureLatePages();
   FDisclaimerActive = true;
   SetLinkColors(false, true);
   Lab_DisclaimHead->show();

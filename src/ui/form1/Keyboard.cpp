@@ -123,7 +123,7 @@ void TForm1::retranslateKeyHints()
   for (TLabel* link : {Img_Logo, Lab_wwwfenwold})
     link->setToolTip(text("Leertaste oder Eingabetaste: Webseite öffnen", FSprache));
   const QString frictionHint = lines({"Leertaste oder Eingabetaste: ein- oder ausblenden", "Esc: schließen"}, FSprache);
-  OnCalcPages([this, frictionHint] {
+  OnLatePages([this, frictionHint] {
     for (TLabel* picture : FrictionInfoPictures()) picture->setToolTip(frictionHint);
   });
 }

@@ -45,7 +45,7 @@ void TForm1::retranslateHeader()
   Lab_Optionen->adjustSize();
   Lab_Info->setText(text("Info", FSprache));
   Lab_Info->adjustSize();
-  Lab_DisclaimTxt->setText(text(kDisclaimerKey, FSprache));
+  OnLatePages([this] { Lab_DisclaimTxt->setText(text(kDisclaimerKey, FSprache)); });
 }
 
 void TForm1::retranslateSideWindows()
@@ -65,7 +65,7 @@ void TForm1::ShowVacuumHints()
     return;  // mixed from the start: the hints the pages gave stay
   }
   // Mixed after metric or imperial: the four keep the hint they had.
-  OnCalcPages([this, hint = FVacuumHint] {
+  OnLatePages([this, hint = FVacuumHint] {
     for (QLineEdit* field : VacuumInputs(*this)) field->setToolTip(hint);
   });
 }
@@ -82,7 +82,7 @@ void TForm1::ApplyLanguage()
   retranslateHeader();
   retranslateKeyHints();
   retranslateCalculator();
-  OnCalcPages([this] {
+  OnLatePages([this] {
     retranslateEvak();
     retranslateDurch();
     retranslateKraft();
@@ -104,6 +104,6 @@ void TForm1::ApplyLanguage()
   RefillUnitConverter();
   // 7.
   SelectModePage();
-  OnCalcPages([this] { ui::NameFieldsByTheirLabels(this); });
+  OnLatePages([this] { ui::NameFieldsByTheirLabels(this); });
   if (Form2) ui::NameFieldsByTheirLabels(Form2);
 }

@@ -114,7 +114,7 @@ void TForm1::ReadWidthsLine(const fenwold::SettingsWidthsLine& line)
   // hose-distribution width has no applier.
   using namespace fenwold::width_field;
   ApplyConverterWidth(line[Startwert]);
-  OnCalcPages([this, line] {
+  OnLatePages([this, line] {
     ApplyDurchResWidth(line[DurchResHorzD]);
     ApplyEvakResWidth(line[EvakResult]);
     ApplyKraftResWidth(line[KraftResHorz]);
@@ -133,7 +133,7 @@ void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line
   FINIVakErzeuger = 0;
   if (!line) return;
   FINIVakErzeuger = line->vakErzeuger;
-  OnCalcPages([this, boxIndex = line->boxIndex] {
+  OnLatePages([this, boxIndex = line->boxIndex] {
     // Selecting from code raises no change: nothing is converted or computed.
     for (std::size_t i = 0; i < fenwold::kCalcListBoxNames.size(); ++i) {
       QComboBox* box = UnitBox(fenwold::kCalcListBoxNames[i]);

@@ -33,7 +33,7 @@ QTimer* TForm1::CreateTimerINI()
 void TForm1::Timer_INITimer()
 {
   Timer_INI->stop();
-  OnCalcPages([this, page = FAktBerArt] { PageControl2->setCurrentIndex(page - 1); });
+  OnLatePages([this, page = FAktBerArt] { PageControl2->setCurrentIndex(page - 1); });
 
   int category = fenwold::CategoryNumber(AktCBEintraegeD.Einheit);
   if (!FCurrentFavorit.isEmpty()) {

@@ -97,7 +97,7 @@ void TForm1::ApplyDefaultUnitSystem()
   fenwold::CalcUnitSystem system = fenwold::CalcUnitSystem::Mixed;
   if (RB_CalcMetric->isChecked()) system = fenwold::CalcUnitSystem::Metric;
   if (RB_CalcImperial->isChecked()) system = fenwold::CalcUnitSystem::Imperial;
-  OnCalcPages([this, system] { SelectDefaultUnits(system); });
+  OnLatePages([this, system] { SelectDefaultUnits(system); });
 }
 
 void TForm1::SelectDefaultUnits(fenwold::CalcUnitSystem system)
@@ -119,7 +119,7 @@ void TForm1::StoreUnitBoxes(BackupCalcUnitsType& record) const
 
 void TForm1::BackupUnitBoxes()
 {
-  if (!m_calcPagesBuilt) return OnCalcPages([this] { BackupUnitBoxes(); });
+  if (!m_latePagesBuilt) return OnLatePages([this] { BackupUnitBoxes(); });
   FBackUnitsAlt = FBackUnitsNeu;
   StoreUnitBoxes(FBackUnitsNeu);
 }
@@ -129,7 +129,7 @@ void TForm1::SwitchUnitSystem(fenwold::CalcUnitSystem target)
   const auto current = static_cast<fenwold::CalcUnitSystem>(FUnitSystemCode);
   if (current == target || target == fenwold::CalcUnitSystem::Mixed) return;
   FUnitSystemCode = target == fenwold::CalcUnitSystem::Metric ? 0 : 1;
-  OnCalcPages([this, current, target] { SwitchPageUnits(current, target); });
+  OnLatePages([this, current, target] { SwitchPageUnits(current, target); });
 }
 
 void TForm1::SwitchPageUnits(fenwold::CalcUnitSystem current, fenwold::CalcUnitSystem target)
