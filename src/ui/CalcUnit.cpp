@@ -26,7 +26,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   ui::SetWindowLook(this);
 
   buildHeader();
-  buildOptionsPage();
   buildConverterPage();
   buildCalculatorPage();
   for (QObject* child : findChildren<QObject*>())

@@ -75,7 +75,7 @@ class TForm1 : public QWidget {
   {
     return *CalcPages[std::size_t(id) - 1];
   }
-  // The pages not seen at start, the info page and the calculation pages
+  // The pages not seen at start, the info, options and calculation pages
   // (form1/LatePages.cpp), are built just after the window first appears, or
   // earlier when anything needs them: a start on the calculator, a user's key
   // or click, the close. What the start-up does to them meanwhile waits, in

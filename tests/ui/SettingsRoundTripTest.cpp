@@ -171,6 +171,7 @@ TEST_F(SettingsRoundTrip, CalculatorPagesBuiltLateComeUpAsRestored)
     shown << QStringLiteral("page %1").arg(Form1->PageControl2->currentIndex());
     EXPECT_EQ(unitBoxIndices(), boxes);
     EXPECT_TRUE(Form1->RB_CalcMixed->isChecked());
+    EXPECT_TRUE(Form1->RB_mixed->isChecked());
     Form1->close();
     return shown.join(QLatin1Char('\n')).toStdString();
   };

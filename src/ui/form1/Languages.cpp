@@ -57,6 +57,7 @@ void TForm1::retranslateSideWindows()
 
 void TForm1::ShowVacuumHints()
 {
+  if (!m_latePagesBuilt) return OnLatePages([this] { ShowVacuumHints(); });
   if (RB_metrisch->isChecked()) {
     FVacuumHint = text("Werte von -0,1 bis -0,98", FSprache);
   } else if (RB_imperial->isChecked()) {
@@ -65,9 +66,7 @@ void TForm1::ShowVacuumHints()
     return;  // mixed from the start: the hints the pages gave stay
   }
   // Mixed after metric or imperial: the four keep the hint they had.
-  OnLatePages([this, hint = FVacuumHint] {
-    for (QLineEdit* field : VacuumInputs(*this)) field->setToolTip(hint);
-  });
+  for (QLineEdit* field : VacuumInputs(*this)) field->setToolTip(FVacuumHint);
 }
 
 void TForm1::ApplyLanguage()
@@ -99,7 +98,7 @@ void TForm1::ApplyLanguage()
   // vacuum hints are replaced).
   ShowVacuumHints();
   // 3.
-  ShowOptionTexts(FSprache);
+  OnLatePages([this, language = FSprache] { ShowOptionTexts(language); });
   // 4.
   RefillUnitConverter();
   // 7.

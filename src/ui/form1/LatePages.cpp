@@ -1,4 +1,4 @@
-// The pages not seen at start: built once the window has appeared, so that
+// The pages not seen at start (info, options and the calculation pages): built once the window has appeared, so that
 // it appears sooner, and before anything can need them.
 #include <QApplication>
 #include <QStackedWidget>
@@ -54,7 +54,7 @@ void TForm1::connectLatePages()
   // Whatever brings a late page to the front has it built first.
   connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int index) {
     const QWidget* page = PageControl1->widget(index);
-    if (page == TS_Calculator || page == TS_Disclaimer) EnsureLatePages();
+    if (page == TS_Calculator || page == TS_Disclaimer || page == TS_Options) EnsureLatePages();
   });
 }
 
@@ -63,8 +63,9 @@ void TForm1::EnsureLatePages()
   if (m_latePagesBuilt || m_buildingLatePages) return;
   m_buildingLatePages = true;
   buildInfoPage();
+  buildOptionsPage();
   buildCalcPages();
-  for (QWidget* page : {TS_Disclaimer, static_cast<QWidget*>(PageControl2)})
+  for (QWidget* page : {TS_Disclaimer, TS_Options, static_cast<QWidget*>(PageControl2)})
     for (QObject* child : page->findChildren<QObject*>())
       if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
   connectResizableFields();

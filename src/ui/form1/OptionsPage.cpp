@@ -152,6 +152,7 @@ void TForm1::connectLanguageControls()
 
 void TForm1::OpenOptionsPage()
 {
+  EnsureLatePages();
   if (FDisclaimerActive) CloseInfoPage();
   HideToolHeader();
   SetLinkColors(true, false);

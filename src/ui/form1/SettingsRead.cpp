@@ -162,15 +162,15 @@ void TForm1::ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>
   // A calculator button that was not selected yet runs its click handler,
   // which switches the calculator while the code still names the old system.
   if (system == fenwold::SettingsUnitSystem::Metric) {
-    RB_metrisch->setChecked(true);
+    OnLatePages([this] { RB_metrisch->setChecked(true); });
     RB_CalcMetric->setChecked(true);
     FUnitSystemCode = 0;
   } else if (system == fenwold::SettingsUnitSystem::Imperial) {
-    RB_imperial->setChecked(true);
+    OnLatePages([this] { RB_imperial->setChecked(true); });
     RB_CalcImperial->setChecked(true);
     FUnitSystemCode = 1;
   } else if (system == fenwold::SettingsUnitSystem::Mixed) {
-    RB_mixed->setChecked(true);
+    OnLatePages([this] { RB_mixed->setChecked(true); });
     RB_CalcMixed->setChecked(true);
     FUnitSystemCode = 2;
   }

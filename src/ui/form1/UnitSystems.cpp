@@ -75,21 +75,21 @@ void TForm1::RB_CalcMetricClick()
 {
   if (!FUnitSystemChangeAuto) SwitchUnitSystem(fenwold::CalcUnitSystem::Metric);
   FUnitSystemChangeAuto = false;
-  RB_metrisch->setChecked(true);
+  OnLatePages([this] { RB_metrisch->setChecked(true); });
 }
 
 void TForm1::RB_CalcImperialClick()
 {
   if (!FUnitSystemChangeAuto) SwitchUnitSystem(fenwold::CalcUnitSystem::Imperial);
   FUnitSystemChangeAuto = false;
-  RB_imperial->setChecked(true);
+  OnLatePages([this] { RB_imperial->setChecked(true); });
 }
 
 void TForm1::RB_CalcMixedClick()
 {
   FUnitSystemCode = 2;
   FUnitSystemChangeAuto = false;
-  RB_mixed->setChecked(true);
+  OnLatePages([this] { RB_mixed->setChecked(true); });
 }
 
 void TForm1::ApplyDefaultUnitSystem()
