@@ -48,10 +48,15 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
                  Qt::MSWindowsFixedSizeDialogHint);
   ui::SetWindowLook(this);
   setFixedSize(DesignWidth, DesignHeight);
+}
+
+void TForm2::BuildControls()
+{
+  if (GB_FlaecheInput) return;
   buildInputBox();
   buildResultBox();
   connectControls();
-  retranslate(1);
+  retranslate(m_language);
 }
 
 void TForm2::buildInputBox()
@@ -157,12 +162,15 @@ void TForm2::resizeEvent(QResizeEvent* event)
   // The window takes the main window's size at each opening: the group boxes
   // follow its width.
   QWidget::resizeEvent(event);
+  if (!GB_FlaecheInput) return;
   for (QGroupBox* box : {GB_FlaecheInput, GB_FlaecheResult}) box->resize(width() - 16, box->height());
 }
 
 void TForm2::retranslate(int language)
 {
   using calctext::Text;
+  m_language = language;
+  if (!GB_FlaecheInput) return;
   setWindowTitle(Text("Flächenberechnung", language));
   GB_FlaecheInput->setTitle(Text("EINGABEBEREICH", language));
   GB_FlaecheResult->setTitle(Text("ERGEBNISBEREICH", language));

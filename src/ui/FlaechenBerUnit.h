@@ -14,7 +14,10 @@ class TLabel;
 class TForm2 : public QWidget {
   Q_OBJECT
  public:
+  // The window is made empty; its controls are built by BuildControls, which
+  // the main window calls with its pages not seen at start.
   explicit TForm2(QWidget* parent = nullptr);
+  void BuildControls();
 
   // Client size of the design; each opening takes the main window's size.
   static constexpr int DesignWidth = 544;
@@ -53,7 +56,8 @@ class TForm2 : public QWidget {
   TLabel* Lab_OvalRes_mm = nullptr;
   QCheckBox* CB_Oval = nullptr;
 
-  // Caption, headings and labels in a language 1..6.
+  // Caption, headings and labels in a language 1..6 (kept for the build when
+  // the controls do not exist yet).
   void retranslate(int language);
 
   void Ed_InputLaengeChange();
@@ -74,6 +78,7 @@ class TForm2 : public QWidget {
   void buildResultBox();
   void connectControls();
 
+  int m_language = 1;
   // Start of the current result-width drag.
   int m_dragWidth = 0;
   int m_dragGripLeft = 0;

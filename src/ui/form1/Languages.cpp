@@ -103,6 +103,8 @@ void TForm1::ApplyLanguage()
   RefillUnitConverter();
   // 7.
   SelectModePage();
-  OnLatePages([this] { ui::NameFieldsByTheirLabels(this); });
-  if (Form2) ui::NameFieldsByTheirLabels(Form2);
+  OnLatePages([this] {
+    ui::NameFieldsByTheirLabels(this);
+    if (Form2) ui::NameFieldsByTheirLabels(Form2);
+  });
 }

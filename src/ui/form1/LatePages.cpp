@@ -1,10 +1,12 @@
-// The pages not seen at start (info, options and the calculation pages): built once the window has appeared, so that
+// The pages not seen at start (info, options and the calculation pages, and
+// the area window's controls): built once the window has appeared, so that
 // it appears sooner, and before anything can need them.
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTimer>
 
 #include "CalcUnit.h"
+#include "FlaechenBerUnit.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ void TForm1::EnsureLatePages()
   buildInfoPage();
   buildOptionsPage();
   buildCalcPages();
+  if (Form2) Form2->BuildControls();
   for (QWidget* page : {TS_Disclaimer, TS_Options, static_cast<QWidget*>(PageControl2)})
     for (QObject* child : page->findChildren<QObject*>())
       if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
