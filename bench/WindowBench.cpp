@@ -50,7 +50,8 @@ void PrepareSettings(const QString& path, int favourites)
   DestroyForms();
 }
 
-// Start-up from CreateForms() to the end of Timer_INITimer.
+// Start-up from CreateForms() to the end of Timer_INITimer, with the pages
+// built after the first show.
 void StartUp(benchmark::State& state)
 {
   QTemporaryDir dir;
@@ -65,6 +66,8 @@ void StartUp(benchmark::State& state)
       Form1->Timer_INITimer();
     }
     QCoreApplication::processEvents();
+    // The whole start-up: the pages built after the first paint included.
+    Form1->EnsureLatePages();
     state.PauseTiming();
     DestroyForms();  // without closing: the file stays as it was
     state.ResumeTiming();
@@ -82,6 +85,7 @@ class Started {
     CreateForms();
     Form1->show();
     QCoreApplication::processEvents();
+    Form1->EnsureLatePages();
   }
   ~Started()
   {

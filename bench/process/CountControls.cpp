@@ -40,10 +40,13 @@ int main(int argc, char* argv[])
   QApplication app(argc, argv);
   CreateForms();
   Form1->show();
-  // Lets the start-up timer (10 ms) finish the window.
+  // Lets the start-up timer (10 ms) finish the window and the pages not seen
+  // at start be built: the floor has every control the window ends up with.
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (clock.elapsed() < 50 || (!Form1->LatePagesBuilt() && clock.elapsed() < 5000))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  if (!Form1->LatePagesBuilt()) return 1;
 
   Counts counts;
   CountChildren(Form1, counts);

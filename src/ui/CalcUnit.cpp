@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
@@ -11,6 +10,8 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
+#include "form1/Keyboard.h"
+#include "form1/LatePages.h"
 #include "numbers/NumberRules.h"
 
 TForm1* Form1 = nullptr;
@@ -24,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   ui::SetWindowLook(this);
+  m_latePages = new LatePages(*this);
 
   buildHeader();
   buildConverterPage();
@@ -31,9 +33,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   for (QObject* child : findChildren<QObject*>())
     if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
   connectHeader();
-  connectLatePages();
+  // Whatever brings a late page to the front has it built first.
+  connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int index) {
+    if (PageControl1->widget(index) != TS_Einheit) EnsureLatePages();
+  });
   connectUnitSystemButtons();
-  connectKeyboard();
+  m_keys = new WindowKeys(*this);
   SetWindowHeight(ModeHeights[0]);
 }
 
@@ -61,18 +66,15 @@ void TForm1::showEvent(QShowEvent* event)
   if (!m_shownOnce) {
     m_shownOnce = true;
     FormShow();
-    FocusPage();
-    AwaitLatePages();
+    m_keys->focusPage();
+    m_latePages->await();
   }
 }
 
 void TForm1::paintEvent(QPaintEvent* event)
 {
   QWidget::paintEvent(event);
-  if (m_buildAfterPaint) {
-    m_buildAfterPaint = false;
-    QTimer::singleShot(0, this, [this] { EnsureLatePages(); });
-  }
+  m_latePages->painted();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

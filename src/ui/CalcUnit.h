@@ -32,6 +32,8 @@
 #include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitSystemSwitch.h"
 
+class LatePages;
+class WindowKeys;
 class TForm2;
 class TForm3;
 namespace pages {
@@ -80,10 +82,7 @@ class TForm1 : public QWidget {
   // earlier when anything needs them: a start on the calculator, a user's key
   // or click, the close. What the start-up does to them meanwhile waits, in
   // order, and is done to them once they exist, as it would have been then.
-  bool LatePagesBuilt() const
-  {
-    return m_latePagesBuilt;
-  }
+  bool LatePagesBuilt() const;
   void EnsureLatePages();
   // Runs the step now when the pages exist, else once they are built.
   void OnLatePages(std::function<void()> step);
@@ -357,23 +356,6 @@ class TForm1 : public QWidget {
   // The four info pictures that show it.
   QList<TLabel*> FrictionInfoPictures() const;
 
-  // ---- Keyboard (form1/Keyboard.cpp) ------------------------------------------------------
-  // Header, footer and page pictures reachable by Tab and clickable by Space
-  // and Enter, and the window's keys; called once the window is built, and
-  // the pages' part once they are.
-  void connectKeyboard();
-  void connectPageKeyboard();
-  // The footer and header labels last in the Tab order, after the pages.
-  void PutHeaderLastInTabOrder();
-  // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp: a click on the other tool.
-  void SwitchToolByKey();
-  // The focus to the first control of the page shown.
-  void FocusPage();
-  // Esc: closes the info page, else cancels options, else hides the friction window.
-  void EscapeKey();
-  // The hints that name the keys, in FSprache.
-  void retranslateKeyHints();
-
   // A control of this window by its object name, through an index made once
   // every control exists; a name or type that does not resolve is a
   // programming error, which stops a debug build.
@@ -404,16 +386,12 @@ class TForm1 : public QWidget {
   void buildConverterPage();
   void buildCalculatorPage();
   void buildCalcPages();
-  // From the first show: builds the late pages after the first paint, and
-  // before any key, click or close that comes first.
-  void AwaitLatePages();
-  void connectLatePages();
+  friend class LatePages;
+  void buildLatePages();
+  LatePages* m_latePages = nullptr;
+  // The window's keys and Tab order (form1/Keyboard.h).
+  WindowKeys* m_keys = nullptr;
   bool m_sideWindowsConnected = false;
-  bool m_latePagesBuilt = false;
-  bool m_buildAfterPaint = false;
-  bool m_buildingLatePages = false;
-  std::vector<std::function<void()>> m_pendingPageSteps;
-  QObject* m_inputBeforePages = nullptr;
   // Points the calculation pages' members at what the pages made.
   void NameCalcPageControls();
   void connectHeader();

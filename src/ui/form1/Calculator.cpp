@@ -165,7 +165,7 @@ void TForm1::CB_VakErzeugerChange()
 
 void TForm1::SelectVakErzeugerIndex(int index)
 {
-  if (!m_latePagesBuilt) return OnLatePages([this, index] { SelectVakErzeugerIndex(index); });
+  if (!LatePagesBuilt()) return OnLatePages([this, index] { SelectVakErzeugerIndex(index); });
   // An index outside the list selects nothing and leaves the velocity alone.
   if (index < 0 || index >= CB_VakErzeuger->count()) return;
   CB_VakErzeuger->setCurrentIndex(index);
@@ -176,7 +176,7 @@ void TForm1::SelectVakErzeugerIndex(int index)
 
 void TForm1::SetImperialVacuumDefaults()
 {
-  if (!m_latePagesBuilt) return OnLatePages([this] { SetImperialVacuumDefaults(); });
+  if (!LatePagesBuilt()) return OnLatePages([this] { SetImperialVacuumDefaults(); });
   // Found by name: the number-of-cups page is built elsewhere.
   const std::pair<const char*, const char*> pairs[] = {{"CB_AnzInputDruck", "Ed_AnzInputDruck"},
                                                        {"CB_EvakInputDruck", "Ed_EvakInputVak"},

@@ -45,7 +45,7 @@ void TForm1::UnitBoxChange(QComboBox* box)
 
 void TForm1::SelectFirstCalculatorUnits()
 {
-  if (!m_latePagesBuilt) return OnLatePages([this] { SelectFirstCalculatorUnits(); });
+  if (!LatePagesBuilt()) return OnLatePages([this] { SelectFirstCalculatorUnits(); });
   // Selecting from code raises no change: nothing is converted.
   for (std::string_view name : fenwold::kCalcListBoxNames) UnitBox(name)->setCurrentIndex(0);
   StoreUnitBoxes(FBackUnitsNeu);

@@ -3,6 +3,8 @@
 // reading order and act on Space and Enter as on a click; Ctrl+Tab and its
 // siblings switch the tool as a click on the other tool's label does; Esc
 // closes what lies on top. Each key is named in the hint of its control.
+#include "form1/Keyboard.h"
+
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -40,58 +42,60 @@ QString lines(std::initializer_list<const char*> germanKeys, int language)
 
 }  // namespace
 
-void TForm1::connectPageKeyboard()
+void WindowKeys::connectPages()
 {
   for (const auto& entry : kPagePictures) {
-    auto* before = Control<QWidget>(QLatin1String(entry.after));
-    auto* picture = Control<TLabel>(QLatin1String(entry.picture));
+    auto* before = m_form.Control<QWidget>(QLatin1String(entry.after));
+    auto* picture = m_form.Control<TLabel>(QLatin1String(entry.picture));
     picture->setKeyboardClickable();
-    setTabOrder(before, picture);
+    QWidget::setTabOrder(before, picture);
   }
-  PutHeaderLastInTabOrder();
+  putHeaderLast();
 }
 
-void TForm1::PutHeaderLastInTabOrder()
+void WindowKeys::putHeaderLast()
 {
   // Tab goes from the page to the footer, on to the header from the top left
   // and back to the page.
-  QWidget* previous = previousInFocusChain();
-  while (previous != this && previous->focusPolicy() == Qt::NoFocus) previous = previous->previousInFocusChain();
-  for (TLabel* label : {Lab_wwwfenwold, Lab_Optionen, Lab_Info, Img_Logo, Lab_EinheitenRechner, Lab_Vakuumrechner}) {
+  QWidget* previous = m_form.previousInFocusChain();
+  while (previous != &m_form && previous->focusPolicy() == Qt::NoFocus) previous = previous->previousInFocusChain();
+  for (TLabel* label : {m_form.Lab_wwwfenwold, m_form.Lab_Optionen, m_form.Lab_Info, m_form.Img_Logo,
+                        m_form.Lab_EinheitenRechner, m_form.Lab_Vakuumrechner}) {
     label->setKeyboardClickable();
-    setTabOrder(previous, label);
+    QWidget::setTabOrder(previous, label);
     previous = label;
   }
 }
 
-void TForm1::connectKeyboard()
+WindowKeys::WindowKeys(TForm1& form) : QObject(&form), m_form(form)
 {
-  PutHeaderLastInTabOrder();
-  auto* switchTool = new QShortcut(this);
-  switchTool->setObjectName(QStringLiteral("Key_SwitchTool"));
-  switchTool->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-                       QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
-  connect(switchTool, &QShortcut::activated, this, [this] { SwitchToolByKey(); });
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setObjectName(QStringLiteral("Key_Escape"));
-  connect(escape, &QShortcut::activated, this, [this] { EscapeKey(); });
+  putHeaderLast();
+  auto* toolKeys = new QShortcut(&m_form);
+  toolKeys->setObjectName(QStringLiteral("Key_SwitchTool"));
+  toolKeys->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+  connect(toolKeys, &QShortcut::activated, this, [this] { switchTool(); });
+  auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), &m_form);
+  escapeKey->setObjectName(QStringLiteral("Key_Escape"));
+  connect(escapeKey, &QShortcut::activated, this, [this] { escape(); });
 }
 
-void TForm1::SwitchToolByKey()
+void WindowKeys::switchTool()
 {
   // On the options and info pages the tool labels are hidden and take no
   // click; neither do they take these keys.
-  if (Lab_EinheitenRechner->isHidden()) return;
-  emit(FMode == 1 ? Lab_Vakuumrechner : Lab_EinheitenRechner)->clicked();
-  FocusPage();
+  if (m_form.Lab_EinheitenRechner->isHidden()) return;
+  emit(m_form.FMode == 1 ? m_form.Lab_Vakuumrechner : m_form.Lab_EinheitenRechner)->clicked();
+  focusPage();
 }
 
-void TForm1::FocusPage()
+void WindowKeys::focusPage()
 {
   // The page's controls follow the tool labels in the Tab order.
-  const QWidget* page = PageControl1->currentWidget();
-  for (QWidget* w = Lab_Vakuumrechner->nextInFocusChain(); w != Lab_Vakuumrechner; w = w->nextInFocusChain()) {
+  const QWidget* page = m_form.PageControl1->currentWidget();
+  for (QWidget* w = m_form.Lab_Vakuumrechner->nextInFocusChain(); w != m_form.Lab_Vakuumrechner;
+       w = w->nextInFocusChain()) {
     if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
       w->setFocus(Qt::TabFocusReason);
       return;
@@ -99,31 +103,32 @@ void TForm1::FocusPage()
   }
 }
 
-void TForm1::EscapeKey()
+void WindowKeys::escape()
 {
-  if (FDisclaimerActive) {
-    CloseInfoPage();
-  } else if (PageControl1->currentWidget() == TS_Options) {
-    Btn_Abbruch->click();
+  if (m_form.FDisclaimerActive) {
+    m_form.CloseInfoPage();
+  } else if (m_form.PageControl1->currentWidget() == m_form.TS_Options) {
+    m_form.Btn_Abbruch->click();
   } else if (Form3 && Form3->isVisible()) {
     Form3->hide();
   }
 }
 
-void TForm1::retranslateKeyHints()
+void WindowKeys::retranslate()
 {
   const QString toolHint = lines({"Leertaste oder Eingabetaste: auswählen",
                                   "Strg+Tab, Strg+Umschalt+Tab, Strg+Bild ab/auf: zwischen den Rechnern wechseln"},
-                                 FSprache);
-  Lab_EinheitenRechner->setToolTip(toolHint);
-  Lab_Vakuumrechner->setToolTip(toolHint);
-  Lab_Optionen->setToolTip(
-      lines({"Leertaste oder Eingabetaste: öffnen", "Esc: schließen, ohne zu übernehmen"}, FSprache));
-  Lab_Info->setToolTip(lines({"Leertaste oder Eingabetaste: öffnen", "Esc: schließen"}, FSprache));
-  for (TLabel* link : {Img_Logo, Lab_wwwfenwold})
-    link->setToolTip(text("Leertaste oder Eingabetaste: Webseite öffnen", FSprache));
-  const QString frictionHint = lines({"Leertaste oder Eingabetaste: ein- oder ausblenden", "Esc: schließen"}, FSprache);
-  OnLatePages([this, frictionHint] {
-    for (TLabel* picture : FrictionInfoPictures()) picture->setToolTip(frictionHint);
+                                 m_form.FSprache);
+  m_form.Lab_EinheitenRechner->setToolTip(toolHint);
+  m_form.Lab_Vakuumrechner->setToolTip(toolHint);
+  m_form.Lab_Optionen->setToolTip(
+      lines({"Leertaste oder Eingabetaste: öffnen", "Esc: schließen, ohne zu übernehmen"}, m_form.FSprache));
+  m_form.Lab_Info->setToolTip(lines({"Leertaste oder Eingabetaste: öffnen", "Esc: schließen"}, m_form.FSprache));
+  for (TLabel* link : {m_form.Img_Logo, m_form.Lab_wwwfenwold})
+    link->setToolTip(text("Leertaste oder Eingabetaste: Webseite öffnen", m_form.FSprache));
+  const QString frictionHint =
+      lines({"Leertaste oder Eingabetaste: ein- oder ausblenden", "Esc: schließen"}, m_form.FSprache);
+  m_form.OnLatePages([this, frictionHint] {
+    for (TLabel* picture : m_form.FrictionInfoPictures()) picture->setToolTip(frictionHint);
   });
 }

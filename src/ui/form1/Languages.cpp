@@ -10,6 +10,7 @@
 #include "FlaechenBerUnit.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
+#include "form1/Keyboard.h"
 #include "texts/LanguageUnit.h"
 
 int TForm1::DetectLanguage()
@@ -57,7 +58,7 @@ void TForm1::retranslateSideWindows()
 
 void TForm1::ShowVacuumHints()
 {
-  if (!m_latePagesBuilt) return OnLatePages([this] { ShowVacuumHints(); });
+  if (!LatePagesBuilt()) return OnLatePages([this] { ShowVacuumHints(); });
   if (RB_metrisch->isChecked()) {
     FVacuumHint = text("Werte von -0,1 bis -0,98", FSprache);
   } else if (RB_imperial->isChecked()) {
@@ -79,7 +80,7 @@ void TForm1::ApplyLanguage()
   // own. The calculator frame refills CB_BerArten in the new language (step 5)
   // and the hose page refills CB_VakErzeuger keeping its kind (step 6).
   retranslateHeader();
-  retranslateKeyHints();
+  m_keys->retranslate();
   retranslateCalculator();
   OnLatePages([this] {
     retranslateEvak();

@@ -1,69 +1,104 @@
-// The pages not seen at start (info, options and the calculation pages, and
-// the area window's controls): built once the window has appeared, so that
-// it appears sooner, and before anything can need them.
+// The main window's pages not seen at start (info, options and the
+// calculation pages, and the area window's controls).
+#include "form1/LatePages.h"
+
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTimer>
 
 #include "CalcUnit.h"
 #include "FlaechenBerUnit.h"
+#include "form1/Keyboard.h"
 
-namespace {
+LatePages::LatePages(TForm1& form) : QObject(&form), m_form(form) {}
 
-// Until the late pages exist, builds them before a key, a click or a close
-// reaches any window.
-class BuildPagesOnInput : public QObject {
- public:
-  explicit BuildPagesOnInput(TForm1* form) : QObject(form), m_form(form) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override
-  {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-      case QEvent::ShortcutOverride:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::Close:
-        m_form->EnsureLatePages();
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  TForm1* m_form;
-};
-
-}  // namespace
-
-void TForm1::AwaitLatePages()
+void LatePages::ensure()
 {
-  if (m_latePagesBuilt) return;
-  m_inputBeforePages = new BuildPagesOnInput(this);
-  qApp->installEventFilter(m_inputBeforePages);
-  // Built from the event loop once the first paint is done (paintEvent), at
-  // the latest a moment later should no paint come.
-  m_buildAfterPaint = true;
-  QTimer::singleShot(250, this, [this] { EnsureLatePages(); });
+  if (m_built || m_building) return;
+  m_building = true;
+  m_form.buildLatePages();
+  m_building = false;
+  m_built = true;
+  stopWatchingInput();
+  const std::vector<std::function<void()>> steps = std::move(m_pending);
+  m_pending.clear();
+  for (const auto& step : steps) step();
 }
 
-void TForm1::connectLatePages()
+void LatePages::then(std::function<void()> step)
 {
-  // Whatever brings a late page to the front has it built first.
-  connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int index) {
-    const QWidget* page = PageControl1->widget(index);
-    if (page == TS_Calculator || page == TS_Disclaimer || page == TS_Options) EnsureLatePages();
+  if (m_built) {
+    step();
+    return;
+  }
+  m_pending.push_back([this, step = std::move(step), reading = m_form.FINIReadActive] {
+    const bool before = m_form.FINIReadActive;
+    m_form.FINIReadActive = reading;
+    step();
+    m_form.FINIReadActive = before;
   });
+}
+
+void LatePages::await()
+{
+  if (m_built) return;
+  qApp->installEventFilter(this);
+  m_watchingInput = true;
+  m_buildAfterPaint = true;
+  QTimer::singleShot(250, this, [this] { ensure(); });
+}
+
+void LatePages::painted()
+{
+  if (!m_buildAfterPaint) return;
+  m_buildAfterPaint = false;
+  // From the event loop: the painted window reaches the screen first.
+  QTimer::singleShot(0, this, [this] { ensure(); });
+}
+
+bool LatePages::eventFilter(QObject*, QEvent* event)
+{
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Close:
+      ensure();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void LatePages::stopWatchingInput()
+{
+  if (!m_watchingInput) return;
+  qApp->removeEventFilter(this);
+  m_watchingInput = false;
+}
+
+// ---- The window's side ----------------------------------------------------------
+
+bool TForm1::LatePagesBuilt() const
+{
+  return m_latePages->built();
 }
 
 void TForm1::EnsureLatePages()
 {
-  if (m_latePagesBuilt || m_buildingLatePages) return;
-  m_buildingLatePages = true;
+  m_latePages->ensure();
+}
+
+void TForm1::OnLatePages(std::function<void()> step)
+{
+  m_latePages->then(std::move(step));
+}
+
+void TForm1::buildLatePages()
+{
   buildInfoPage();
   buildOptionsPage();
   buildCalcPages();
@@ -72,32 +107,6 @@ void TForm1::EnsureLatePages()
     for (QObject* child : page->findChildren<QObject*>())
       if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
   connectResizableFields();
-  connectPageKeyboard();
+  m_keys->connectPages();
   if (m_sideWindowsConnected) connectPageSideWindows();
-  m_buildingLatePages = false;
-  m_latePagesBuilt = true;
-  if (m_inputBeforePages) {
-    qApp->removeEventFilter(m_inputBeforePages);
-    m_inputBeforePages->deleteLater();
-    m_inputBeforePages = nullptr;
-  }
-  const std::vector<std::function<void()>> steps = std::move(m_pendingPageSteps);
-  m_pendingPageSteps.clear();
-  for (const auto& step : steps) step();
-}
-
-void TForm1::OnLatePages(std::function<void()> step)
-{
-  if (m_latePagesBuilt) {
-    step();
-    return;
-  }
-  // Done later as it would have been done now: while the settings are read,
-  // for one, nothing is calculated.
-  m_pendingPageSteps.push_back([this, step = std::move(step), reading = FINIReadActive] {
-    const bool before = FINIReadActive;
-    FINIReadActive = reading;
-    step();
-    FINIReadActive = before;
-  });
 }

@@ -33,7 +33,7 @@ void TForm1::connectSideWindows()
   Timer_WertForm2->setProperty("Tag", 0);
   connect(Timer_WertForm2, &QTimer::timeout, this, [this] { Timer_WertForm2Timer(); });
   m_sideWindowsConnected = true;
-  if (m_latePagesBuilt) connectPageSideWindows();
+  if (LatePagesBuilt()) connectPageSideWindows();
 }
 
 void TForm1::connectPageSideWindows()

@@ -119,7 +119,7 @@ void TForm1::StoreUnitBoxes(BackupCalcUnitsType& record) const
 
 void TForm1::BackupUnitBoxes()
 {
-  if (!m_latePagesBuilt) return OnLatePages([this] { BackupUnitBoxes(); });
+  if (!LatePagesBuilt()) return OnLatePages([this] { BackupUnitBoxes(); });
   FBackUnitsAlt = FBackUnitsNeu;
   StoreUnitBoxes(FBackUnitsNeu);
 }
