@@ -77,14 +77,11 @@ class TForm1 : public QWidget {
   {
     return *CalcPages[std::size_t(id) - 1];
   }
-  // The pages not seen at start, the info, options and calculation pages
-  // (form1/LatePages.cpp), are built just after the window first appears, or
-  // earlier when anything needs them: a start on the calculator, a user's key
-  // or click, the close. What the start-up does to them meanwhile waits, in
-  // order, and is done to them once they exist, as it would have been then.
+  // The pages not seen at start (info, options, calculation pages) are built
+  // just after the window first appears, or when first needed (form1/LatePages.h).
+  // A step on them runs now when they exist, else, in order, once they do.
   bool LatePagesBuilt() const;
   void EnsureLatePages();
-  // Runs the step now when the pages exist, else once they are built.
   void OnLatePages(std::function<void()> step);
 
   // Outer window height per mode (frame and title bar included).
@@ -127,7 +124,6 @@ class TForm1 : public QWidget {
   // it, and setting it.
   int WindowHeight() const;
   void SetWindowHeight(int outerHeight);
-
   int DetectLanguage();
 
   // ---- Header and navigation --------------------------------------------------
@@ -245,10 +241,8 @@ class TForm1 : public QWidget {
 
   // ---- Vacuum calculator: frame, unit boxes, calculation choice, generator -----------
   void ApplyVakErzeuger(const QString& generatorText);
-  // Puts "BERECHNUNGSART:" on Lab_BerArt.
   void ShowVacuumHeading();
-  // Start-up: the first entry of each of the 38 unit boxes;
-  // their texts become the remembered units.
+  // Start-up: the first entry of each unit box, its text the remembered unit.
   void SelectFirstCalculatorUnits();
   void SelectVakErzeugerIndex(int index);
   void CB_BerArtenChange();
@@ -317,12 +311,10 @@ class TForm1 : public QWidget {
   // ---- Resizable value fields ---------------------------------------------------------
   // Each applier places its drag group for the width w, and does nothing
   // unless w lies in the group's range.
-  void ApplyConverterWidth(int w);
-  void ApplyDurchResWidth(int w);
-  void ApplyEvakResWidth(int w);
-  void ApplyKraftResWidth(int w);
-  void ApplySVResWidth(int w);
-  void ApplySchlResWidth(int w);
+  // clang-format off
+  void ApplyConverterWidth(int w); void ApplyDurchResWidth(int w); void ApplyEvakResWidth(int w);
+  void ApplyKraftResWidth(int w); void ApplySVResWidth(int w); void ApplySchlResWidth(int w);
+  // clang-format on
   // The grips of the pages that do not bring their own, once all pages are built.
   void addResultGrips();
   // Ties every grip of the nine drag groups to the drag handlers.
@@ -335,7 +327,7 @@ class TForm1 : public QWidget {
   int FResizeGroup = -1;
   std::vector<int> FResizeStartLefts;
 
-  // ---- Area window and docking ----------------------------------------------------------
+  // ---- Side windows: the area window and its docking, the friction window -----------------
   // Copies the checked area into the suction-force input while the area
   // window is open; its "Tag" property is 1 then, else 0.
   QTimer* Timer_WertForm2 = nullptr;
@@ -349,8 +341,6 @@ class TForm1 : public QWidget {
   bool IsForm2Docked();
   // Keeps a docked area window beside the main window.
   void moveEvent(QMoveEvent* event) override;
-
-  // ---- Friction window -----------------------------------------------------------------
   // Shows the friction window beside the clicked info picture, or hides it.
   void Img_ReibInfoAnzClick(QWidget* sender);
   // The four info pictures that show it.
@@ -380,12 +370,10 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildHeader();
-  void buildInfoPage();
-  void buildOptionsPage();
-  void buildConverterPage();
-  void buildCalculatorPage();
-  void buildCalcPages();
+  // clang-format off
+  void buildHeader(); void buildInfoPage(); void buildOptionsPage(); void buildConverterPage();
+  void buildCalculatorPage(); void buildCalcPages();
+  // clang-format on
   friend class LatePages;
   void buildLatePages();
   LatePages* m_latePages = nullptr;
