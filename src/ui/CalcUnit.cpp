@@ -96,13 +96,6 @@ void TForm1::mousePressEvent(QMouseEvent* event)
   QWidget::mousePressEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-  // A press on the info page's free area closes it.
-  if (watched == TS_Disclaimer && event->type() == QEvent::MouseButtonPress && FDisclaimerActive) CloseInfoPage();
-  return QWidget::eventFilter(watched, event);
-}
-
 void CreateForms()
 {
   fenwold::SetSystemDecimalSeparator(platform::DecimalSeparator().toStdString());

@@ -1,20 +1,32 @@
-// The info page: disclaimer, program name and maker.
+#include "form1/InfoPage.h"
+
 #include <QStackedWidget>
 
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "texts/LanguageUnit.h"
 
 namespace {
 
 constexpr int kLinePitch = 16;
 
+const char* const kDisclaimerKey =
+    "Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler "
+    "enthalten. Die Verwendung erfolgt auf eigene Gefahr!";
+
 }  // namespace
 
-void TForm1::buildInfoPage()
+InfoPage::InfoPage(QWidget* parent) : QWidget(parent)
 {
-  QWidget* page = TS_Disclaimer;
+  setObjectName(QStringLiteral("TS_Disclaimer"));
+}
+
+void InfoPage::BuildControls()
+{
+  if (Img_Disclaimer) return;
+  QWidget* page = this;
   Img_Disclaimer = new TLabel(page, QStringLiteral("Img_Disclaimer"));
   Img_Disclaimer->setGeometry(12, 10, 150, 113);
   ui::SetPicture(Img_Disclaimer, QStringLiteral("disclaimer"));
@@ -54,13 +66,32 @@ void TForm1::buildInfoPage()
     (*line.label)->setGeometry(177, line.y, (*line.label)->sizeHint().width(), kLinePitch);
   }
 
-  // A press anywhere on the page closes it.
-  for (TLabel* label : {Img_Disclaimer, Lab_DisclaimHead, Lab_DisclaimTxt, Label1, Label2, Label3}) {
-    connect(label, &TLabel::pressed, this, [this] {
-      if (FDisclaimerActive) CloseInfoPage();
-    });
-  }
-  page->installEventFilter(this);
+  // A press anywhere on the page, its labels included.
+  for (TLabel* label : {Img_Disclaimer, Lab_DisclaimHead, Lab_DisclaimTxt, Label1, Label2, Label3})
+    connect(label, &TLabel::pressed, this, &InfoPage::pressed);
+}
+
+void InfoPage::mousePressEvent(QMouseEvent* event)
+{
+  QWidget::mousePressEvent(event);
+  emit pressed();
+}
+
+void InfoPage::retranslate(int language)
+{
+  Lab_DisclaimTxt->setText(QString::fromStdString(fenwold::LangText(kDisclaimerKey, language)));
+}
+
+void TForm1::buildInfoPage()
+{
+  auto* page = static_cast<InfoPage*>(TS_Disclaimer);
+  page->BuildControls();
+#define FENWOLD_NAME_CONTROL(Type, Name) Name = page->Name;
+  FENWOLD_INFO_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+#undef FENWOLD_NAME_CONTROL
+  connect(page, &InfoPage::pressed, this, [this] {
+    if (FDisclaimerActive) CloseInfoPage();
+  });
 }
 
 void TForm1::OpenInfoPage()

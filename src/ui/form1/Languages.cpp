@@ -10,6 +10,7 @@
 #include "FlaechenBerUnit.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
+#include "form1/InfoPage.h"
 #include "form1/Keyboard.h"
 #include "texts/LanguageUnit.h"
 
@@ -19,10 +20,6 @@ int TForm1::DetectLanguage()
 }
 
 namespace {
-
-const char* const kDisclaimerKey =
-    "Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler "
-    "enthalten. Die Verwendung erfolgt auf eigene Gefahr!";
 
 QString text(const char* germanKey, int language)
 {
@@ -46,7 +43,7 @@ void TForm1::retranslateHeader()
   Lab_Optionen->adjustSize();
   Lab_Info->setText(text("Info", FSprache));
   Lab_Info->adjustSize();
-  OnLatePages([this] { Lab_DisclaimTxt->setText(text(kDisclaimerKey, FSprache)); });
+  OnLatePages([this] { static_cast<InfoPage*>(TS_Disclaimer)->retranslate(FSprache); });
 }
 
 void TForm1::retranslateSideWindows()
