@@ -62,8 +62,8 @@ class TForm1 : public QWidget {
   FENWOLD_CALC_PAGE_CONTROLS(FENWOLD_CONTROL_MEMBER)
   FENWOLD_ADDED_GRIP_CONTROLS(FENWOLD_CONTROL_MEMBER)
 #undef FENWOLD_CONTROL_MEMBER
-  // Flags, highlighted flags and radio buttons of the options page in
-  // language order (DE, GB, ES, IT, FR, NL); the named members point into them.
+  // Flags, highlighted flags and language buttons of the options page, in
+  // language order (form1/OptionsPage.h).
   std::array<TLabel*, 6> FlagImages{};
   std::array<TLabel*, 6> FlagImagesFull{};
   std::array<QRadioButton*, 6> LanguageButtons{};

@@ -9,6 +9,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "form1/InfoPage.h"
+#include "form1/OptionsPage.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ void TForm1::buildHeader()
   const char* pageNames[] = {"TS_Einheit", "TS_Calculator", "TS_Disclaimer", "TS_Options"};
   QWidget** pages[] = {&TS_Einheit, &TS_Calculator, &TS_Disclaimer, &TS_Options};
   for (int i = 0; i < 4; ++i) {
-    *pages[i] = i == 2 ? new InfoPage(PageControl1) : new QWidget(PageControl1);
+    *pages[i] = i == 2   ? new InfoPage(PageControl1)
+                : i == 3 ? static_cast<QWidget*>(new OptionsPage(PageControl1))
+                         : new QWidget(PageControl1);
     (*pages[i])->setObjectName(QString::fromLatin1(pageNames[i]));
     PageControl1->addWidget(*pages[i]);
   }

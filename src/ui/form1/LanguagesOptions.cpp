@@ -6,6 +6,7 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "form1/OptionsPage.h"
 #include "texts/LanguageUnit.h"
 
 namespace {
@@ -42,16 +43,10 @@ void TForm1::SelectOptionLanguage(int language)
 
 void TForm1::ShowOptionTexts(int language)
 {
-  GB_Language->setTitle(text("SPRACHE", language));
-  GB_Berechnung->setTitle(text("BERECHNUNGSOPTIONEN", language));
-  Lab_Runden->setText(text("Ergebnisse runden auf:", language));
-  Lab_Nachkomma->setText(text("Nachkommastellen", language));
-  Btn_Abbruch->setText(text("Abbruch", language));
-  Btn_Abbruch->setToolTip(text("Esc: schließen, ohne zu übernehmen", language));
-  GB_EinheitenSystem->setTitle(text("EINHEITENSYSTEM (DEFAULT)", language));
-  for (QRadioButton* button : {RB_metrisch, RB_CalcMetric}) button->setText(text("metrisch", language));
-  for (QRadioButton* button : {RB_imperial, RB_CalcImperial}) button->setText(text("imperial", language));
-  for (QRadioButton* button : {RB_mixed, RB_CalcMixed}) button->setText(text("gemischt", language));
+  static_cast<OptionsPage*>(TS_Options)->retranslate(language);
+  RB_CalcMetric->setText(text("metrisch", language));
+  RB_CalcImperial->setText(text("imperial", language));
+  RB_CalcMixed->setText(text("gemischt", language));
 }
 
 void TForm1::RB_DEMouseDown(const QObject* control)

@@ -1,4 +1,5 @@
-// The options page: language, decimals and the default unit system.
+#include "form1/OptionsPage.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -20,6 +21,11 @@ namespace {
 constexpr int kLanguageOfRow[6] = {1, 2, 3, 5, 4, 6};
 
 constexpr QSize kFlagSize(33, 22);
+
+QString text(const char* germanKey, int language)
+{
+  return QString::fromStdString(fenwold::LangText(germanKey, language));
+}
 
 QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& caption, const QRect& box)
 {
@@ -49,9 +55,15 @@ class PressWatcher : public QObject {
 
 }  // namespace
 
-void TForm1::buildOptionsPage()
+OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent)
 {
-  QWidget* page = TS_Options;
+  setObjectName(QStringLiteral("TS_Options"));
+}
+
+void OptionsPage::BuildControls()
+{
+  if (GB_Language) return;
+  QWidget* page = this;
   GB_Language = makeGroup(page, QStringLiteral("GB_Language"), QStringLiteral("SPRACHE"), QRect(4, 7, 233, 219));
   auto* languageGroup = new QButtonGroup(GB_Language);
   // Built row by row, so the tab order follows the rows.
@@ -126,7 +138,32 @@ void TForm1::buildOptionsPage()
   Btn_Abbruch->setObjectName(QStringLiteral("Btn_Abbruch"));
   Btn_Abbruch->setGeometry(508, 243, 68, 21);
   for (QPushButton* button : {Btn_OptionsOK, Btn_Abbruch}) ui::SetFont(button, ui::CalibriFont(12));
+}
 
+void OptionsPage::retranslate(int language)
+{
+  GB_Language->setTitle(text("SPRACHE", language));
+  GB_Berechnung->setTitle(text("BERECHNUNGSOPTIONEN", language));
+  Lab_Runden->setText(text("Ergebnisse runden auf:", language));
+  Lab_Nachkomma->setText(text("Nachkommastellen", language));
+  Btn_Abbruch->setText(text("Abbruch", language));
+  Btn_Abbruch->setToolTip(text("Esc: schließen, ohne zu übernehmen", language));
+  GB_EinheitenSystem->setTitle(text("EINHEITENSYSTEM (DEFAULT)", language));
+  RB_metrisch->setText(text("metrisch", language));
+  RB_imperial->setText(text("imperial", language));
+  RB_mixed->setText(text("gemischt", language));
+}
+
+void TForm1::buildOptionsPage()
+{
+  auto* page = static_cast<OptionsPage*>(TS_Options);
+  page->BuildControls();
+#define FENWOLD_NAME_CONTROL(Type, Name) Name = page->Name;
+  FENWOLD_OPTIONS_PAGE_CONTROLS(FENWOLD_NAME_CONTROL)
+#undef FENWOLD_NAME_CONTROL
+  FlagImages = page->FlagImages;
+  FlagImagesFull = page->FlagImagesFull;
+  LanguageButtons = page->LanguageButtons;
   connect(Btn_OptionsOK, &QPushButton::clicked, this, [this] { Btn_OptionsOKClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
   connectLanguageControls();
