@@ -1,5 +1,7 @@
 // The unit converter page: its controls, captions and pictures, and the
 // start-up hooks that empty it.
+#include "form1/ConverterPage.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
@@ -85,9 +87,10 @@ void connectConverter(TForm1* form)
 
 }  // namespace
 
-void TForm1::buildConverterPage()
+ConverterPage::ConverterPage(QWidget* parent) : QWidget(parent)
 {
-  QWidget* page = TS_Einheit;
+  setObjectName(QStringLiteral("TS_Einheit"));
+  QWidget* page = this;
 
   Lab_Einheit = makeLabel(page, "Lab_Einheit", QRect(kLeft, 8, kBoxWidth, 20), true);
   CB_Einheiten = makeBox(page, "CB_Einheiten", QRect(kLeft, 28, kBoxWidth, kRowHeight));
@@ -116,7 +119,6 @@ void TForm1::buildConverterPage()
   Img_Favoriten =
       makeLabel(page, "Img_Favoriten", QRect(kGripLeft + 7, kStartRowTop + kRowHeight + 4, kIconSize, kIconSize));
   Img_Favoriten->setCursor(Qt::PointingHandCursor);
-  SetFavoriteIconState(2);
 
   // The reference pressure of "Normliter [Nl]", its field under the value fields.
   Pan_EinhDruck = new QWidget(page);
@@ -141,20 +143,33 @@ void TForm1::buildConverterPage()
   QWidget::setTabOrder(Ed_Startwert, CB_Ziel);
   QWidget::setTabOrder(CB_Ziel, Ed_Zielwert);
   QWidget::setTabOrder(Ed_Zielwert, Ed_EinhDruck);
-
-  connectConverter(this);
-  retranslateConverter();
 }
 
-void TForm1::retranslateConverter()
+void ConverterPage::retranslate(int language)
 {
-  const auto text = [this](const char* key) { return QString::fromStdString(fenwold::LangText(key, FSprache)); };
+  const auto text = [language](const char* key) { return QString::fromStdString(fenwold::LangText(key, language)); };
   Lab_Einheit->setText(text("EINHEIT:"));
   Lab_Startgroesse->setText(text("Startgröße"));
   Lab_Zielgroesse->setText(text("Zielgröße"));
   Lab_Startwert->setText(text("Startwert"));
   Lab_Zielwert->setText(text("Zielwert"));
   Lab_EinhDruck->setText(text("Druck P(abs.)"));
+}
+
+void TForm1::buildConverterPage()
+{
+  const auto* page = static_cast<const ConverterPage*>(TS_Einheit);
+#define FENWOLD_NAME_CONTROL(Type, Name) Name = page->Name;
+  FENWOLD_CONVERTER_CONTROLS(FENWOLD_NAME_CONTROL)
+#undef FENWOLD_NAME_CONTROL
+  SetFavoriteIconState(2);
+  connectConverter(this);
+  retranslateConverter();
+}
+
+void TForm1::retranslateConverter()
+{
+  static_cast<ConverterPage*>(TS_Einheit)->retranslate(FSprache);
   Img_Favoriten->setToolTip(FavoriteIconHint(FavoriteIconState()));
 }
 

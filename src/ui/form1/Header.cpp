@@ -8,6 +8,7 @@
 #include "Look.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "form1/ConverterPage.h"
 #include "form1/InfoPage.h"
 #include "form1/OptionsPage.h"
 
@@ -70,15 +71,13 @@ void TForm1::buildHeader()
   PageControl1 = new QStackedWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setGeometry(0, 82, 596, 280);
-  const char* pageNames[] = {"TS_Einheit", "TS_Calculator", "TS_Disclaimer", "TS_Options"};
-  QWidget** pages[] = {&TS_Einheit, &TS_Calculator, &TS_Disclaimer, &TS_Options};
-  for (int i = 0; i < 4; ++i) {
-    *pages[i] = i == 2   ? new InfoPage(PageControl1)
-                : i == 3 ? static_cast<QWidget*>(new OptionsPage(PageControl1))
-                         : new QWidget(PageControl1);
-    (*pages[i])->setObjectName(QString::fromLatin1(pageNames[i]));
-    PageControl1->addWidget(*pages[i]);
-  }
+  // The four pages; the info and options pages get their controls later.
+  TS_Einheit = new ConverterPage(PageControl1);
+  TS_Calculator = new QWidget(PageControl1);
+  TS_Calculator->setObjectName(QStringLiteral("TS_Calculator"));
+  TS_Disclaimer = new InfoPage(PageControl1);
+  TS_Options = new OptionsPage(PageControl1);
+  for (QWidget* page : {TS_Einheit, TS_Calculator, TS_Disclaimer, TS_Options}) PageControl1->addWidget(page);
 
   Shp_Bottomline = new TShape(this, QStringLiteral("Shp_Bottomline"), QColor(160, 160, 160));
   Shp_Bottomline->setGeometry(-1, 368, 595, 1);
