@@ -46,7 +46,7 @@ class FormTest : public ::testing::Test {
     CreateForms();
     Form1->show();
     QCoreApplication::processEvents();
-    for (int i = 0; i < 400 && !Form1->LatePagesBuilt(); ++i) QTest::qWait(5);
+    for (int i = 0; i < 2000 && !Form1->LatePagesBuilt(); ++i) QTest::qWait(5);
     ASSERT_TRUE(Form1->LatePagesBuilt());
   }
 

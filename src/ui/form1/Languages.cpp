@@ -12,6 +12,7 @@
 #include "ReibwertUnit.h"
 #include "form1/InfoPage.h"
 #include "form1/Keyboard.h"
+#include "pages/CalcPage.h"
 #include "texts/LanguageUnit.h"
 
 int TForm1::DetectLanguage()
@@ -80,15 +81,7 @@ void TForm1::ApplyLanguage()
   m_keys->retranslate();
   retranslateCalculator();
   OnLatePages([this] {
-    retranslateEvak();
-    retranslateDurch();
-    retranslateKraft();
-    retranslateSV();
-    retranslateSchl();
-    retranslateAnz();
-    retranslateHalt();
-    retranslateSchlVert();
-    retranslateDrSchl();
+    for (pages::CalcPage* page : CalcPages) page->Retranslate();
   });
   retranslateConverter();
   retranslateSideWindows();

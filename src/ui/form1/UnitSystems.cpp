@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "CalcUnit.h"
+#include "pages/CalcPage.h"
 #include "vacuum/UnitSystemSwitch.h"
 #include "vacuum/UnitSystemTable.h"
 
@@ -155,13 +156,8 @@ void TForm1::CarryUnitSystemChoiceToCalculator()
 
 void TForm1::RecalculateAll()
 {
-  CalcAnz();
-  CalcEvak();
-  CalcDurch();
-  CalcKraft();
-  CalcSV();
-  CalcSchl();
-  CalcHalt();
-  CalcSchlVert();
-  CalcDrSchl();
+  using fenwold::calc::PageId;
+  for (PageId id : {PageId::Anz, PageId::Evak, PageId::Durch, PageId::Kraft, PageId::SV, PageId::Schl, PageId::Halt,
+                    PageId::SchlVert, PageId::DrSchl})
+    CalcPageOf(id).Recalculate();
 }
