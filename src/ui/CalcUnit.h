@@ -386,6 +386,8 @@ class TForm1 : public QWidget {
   bool m_shownOnce = false;
   bool m_closed = false;
   QHash<QString, QPointer<QObject>> m_controls;
+  // Adds the named controls under root to the index.
+  void IndexControls(const QObject* root);
 };
 
 extern TForm1* Form1;

@@ -1,4 +1,4 @@
-// Captions of the vacuum calculator from the language table, as Qt texts.
+// Texts of the windows from the language table, as Qt texts.
 #pragma once
 
 #include <QString>

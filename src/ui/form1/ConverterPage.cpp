@@ -9,6 +9,7 @@
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "Pictures.h"
+#include "form1/CalculatorTexts.h"
 #include "form1/PagePictures.h"
 #include "texts/LanguageUnit.h"
 
@@ -147,13 +148,13 @@ ConverterPage::ConverterPage(QWidget* parent) : QWidget(parent)
 
 void ConverterPage::retranslate(int language)
 {
-  const auto text = [language](const char* key) { return QString::fromStdString(fenwold::LangText(key, language)); };
-  Lab_Einheit->setText(text("EINHEIT:"));
-  Lab_Startgroesse->setText(text("Startgröße"));
-  Lab_Zielgroesse->setText(text("Zielgröße"));
-  Lab_Startwert->setText(text("Startwert"));
-  Lab_Zielwert->setText(text("Zielwert"));
-  Lab_EinhDruck->setText(text("Druck P(abs.)"));
+  using calctext::Text;
+  Lab_Einheit->setText(Text("EINHEIT:", language));
+  Lab_Startgroesse->setText(Text("Startgröße", language));
+  Lab_Zielgroesse->setText(Text("Zielgröße", language));
+  Lab_Startwert->setText(Text("Startwert", language));
+  Lab_Zielwert->setText(Text("Zielwert", language));
+  Lab_EinhDruck->setText(Text("Druck P(abs.)", language));
 }
 
 void TForm1::buildConverterPage()

@@ -6,7 +6,7 @@
 #include "Controls.h"
 #include "Pictures.h"
 #include "Platform.h"
-#include "texts/LanguageUnit.h"
+#include "form1/CalculatorTexts.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void InfoPage::mousePressEvent(QMouseEvent* event)
 
 void InfoPage::retranslate(int language)
 {
-  Lab_DisclaimTxt->setText(QString::fromStdString(fenwold::LangText(kDisclaimerKey, language)));
+  Lab_DisclaimTxt->setText(calctext::Text(kDisclaimerKey, language));
 }
 
 void TForm1::buildInfoPage()

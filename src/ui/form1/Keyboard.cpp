@@ -12,6 +12,7 @@
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "ReibwertUnit.h"
+#include "form1/CalculatorTexts.h"
 #include "texts/LanguageUnit.h"
 
 namespace {
@@ -27,16 +28,11 @@ const struct {
     {"Ed_HaltInputReib", "Img_ReibInfoHalt"},
 };
 
-QString text(const char* germanKey, int language)
-{
-  return QString::fromStdString(fenwold::LangText(germanKey, language));
-}
-
 // A hint of several lines, each a row of the language table.
 QString lines(std::initializer_list<const char*> germanKeys, int language)
 {
   QStringList texts;
-  for (const char* key : germanKeys) texts << text(key, language);
+  for (const char* key : germanKeys) texts << calctext::Text(key, language);
   return texts.join(QLatin1Char('\n'));
 }
 
@@ -125,7 +121,7 @@ void WindowKeys::retranslate()
       lines({"Leertaste oder Eingabetaste: öffnen", "Esc: schließen, ohne zu übernehmen"}, m_form.FSprache));
   m_form.Lab_Info->setToolTip(lines({"Leertaste oder Eingabetaste: öffnen", "Esc: schließen"}, m_form.FSprache));
   for (TLabel* link : {m_form.Img_Logo, m_form.Lab_wwwfenwold})
-    link->setToolTip(text("Leertaste oder Eingabetaste: Webseite öffnen", m_form.FSprache));
+    link->setToolTip(calctext::Text("Leertaste oder Eingabetaste: Webseite öffnen", m_form.FSprache));
   const QString frictionHint =
       lines({"Leertaste oder Eingabetaste: ein- oder ausblenden", "Esc: schließen"}, m_form.FSprache);
   m_form.OnLatePages([this, frictionHint] {

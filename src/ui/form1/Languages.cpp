@@ -10,6 +10,7 @@
 #include "FlaechenBerUnit.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
+#include "form1/CalculatorTexts.h"
 #include "form1/InfoPage.h"
 #include "form1/Keyboard.h"
 #include "pages/CalcPage.h"
@@ -22,11 +23,6 @@ int TForm1::DetectLanguage()
 
 namespace {
 
-QString text(const char* germanKey, int language)
-{
-  return QString::fromStdString(fenwold::LangText(germanKey, language));
-}
-
 // The relative vacuum inputs of the calculator, whose valid range depends on
 // the unit system.
 std::array<QLineEdit*, 4> VacuumInputs(const TForm1& form)
@@ -38,11 +34,11 @@ std::array<QLineEdit*, 4> VacuumInputs(const TForm1& form)
 
 void TForm1::retranslateHeader()
 {
-  Lab_EinheitenRechner->setText(text("Einheitenrechner", FSprache));
-  Lab_Vakuumrechner->setText(text("Vakuumrechner", FSprache));
-  Lab_Optionen->setText(text("Optionen", FSprache));
+  Lab_EinheitenRechner->setText(calctext::Text("Einheitenrechner", FSprache));
+  Lab_Vakuumrechner->setText(calctext::Text("Vakuumrechner", FSprache));
+  Lab_Optionen->setText(calctext::Text("Optionen", FSprache));
   Lab_Optionen->adjustSize();
-  Lab_Info->setText(text("Info", FSprache));
+  Lab_Info->setText(calctext::Text("Info", FSprache));
   Lab_Info->adjustSize();
   OnLatePages([this] { static_cast<InfoPage*>(TS_Disclaimer)->retranslate(FSprache); });
 }
@@ -58,9 +54,9 @@ void TForm1::ShowVacuumHints()
 {
   if (!LatePagesBuilt()) return OnLatePages([this] { ShowVacuumHints(); });
   if (RB_metrisch->isChecked()) {
-    FVacuumHint = text("Werte von -0,1 bis -0,98", FSprache);
+    FVacuumHint = calctext::Text("Werte von -0,1 bis -0,98", FSprache);
   } else if (RB_imperial->isChecked()) {
-    FVacuumHint = text("Werte von -3 bis -28", FSprache);
+    FVacuumHint = calctext::Text("Werte von -3 bis -28", FSprache);
   } else if (FVacuumHint.isEmpty()) {
     return;  // mixed from the start: the hints the pages gave stay
   }

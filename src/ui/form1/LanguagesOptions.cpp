@@ -6,15 +6,11 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "form1/CalculatorTexts.h"
 #include "form1/OptionsPage.h"
 #include "texts/LanguageUnit.h"
 
 namespace {
-
-QString text(const char* germanKey, int language)
-{
-  return QString::fromStdString(fenwold::LangText(germanKey, language));
-}
 
 // The code of a language control is the end of its name: "RB_FR" and
 // "Img_FR" both name French.
@@ -44,9 +40,9 @@ void TForm1::SelectOptionLanguage(int language)
 void TForm1::ShowOptionTexts(int language)
 {
   static_cast<OptionsPage*>(TS_Options)->retranslate(language);
-  RB_CalcMetric->setText(text("metrisch", language));
-  RB_CalcImperial->setText(text("imperial", language));
-  RB_CalcMixed->setText(text("gemischt", language));
+  RB_CalcMetric->setText(calctext::Text("metrisch", language));
+  RB_CalcImperial->setText(calctext::Text("imperial", language));
+  RB_CalcMixed->setText(calctext::Text("gemischt", language));
 }
 
 void TForm1::RB_DEMouseDown(const QObject* control)

@@ -103,9 +103,7 @@ void TForm1::buildLatePages()
   buildOptionsPage();
   buildCalcPages();
   if (Form2) Form2->BuildControls();
-  for (QWidget* page : {TS_Disclaimer, TS_Options, static_cast<QWidget*>(PageControl2)})
-    for (QObject* child : page->findChildren<QObject*>())
-      if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
+  for (const QWidget* page : {TS_Disclaimer, TS_Options, static_cast<QWidget*>(PageControl2)}) IndexControls(page);
   connectResizableFields();
   m_keys->connectPages();
   if (m_sideWindowsConnected) connectPageSideWindows();

@@ -12,6 +12,7 @@
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "Pictures.h"
+#include "form1/CalculatorTexts.h"
 #include "texts/LanguageUnit.h"
 
 namespace {
@@ -21,11 +22,6 @@ namespace {
 constexpr int kLanguageOfRow[6] = {1, 2, 3, 5, 4, 6};
 
 constexpr QSize kFlagSize(33, 22);
-
-QString text(const char* germanKey, int language)
-{
-  return QString::fromStdString(fenwold::LangText(germanKey, language));
-}
 
 QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& caption, const QRect& box)
 {
@@ -142,16 +138,16 @@ void OptionsPage::BuildControls()
 
 void OptionsPage::retranslate(int language)
 {
-  GB_Language->setTitle(text("SPRACHE", language));
-  GB_Berechnung->setTitle(text("BERECHNUNGSOPTIONEN", language));
-  Lab_Runden->setText(text("Ergebnisse runden auf:", language));
-  Lab_Nachkomma->setText(text("Nachkommastellen", language));
-  Btn_Abbruch->setText(text("Abbruch", language));
-  Btn_Abbruch->setToolTip(text("Esc: schließen, ohne zu übernehmen", language));
-  GB_EinheitenSystem->setTitle(text("EINHEITENSYSTEM (DEFAULT)", language));
-  RB_metrisch->setText(text("metrisch", language));
-  RB_imperial->setText(text("imperial", language));
-  RB_mixed->setText(text("gemischt", language));
+  GB_Language->setTitle(calctext::Text("SPRACHE", language));
+  GB_Berechnung->setTitle(calctext::Text("BERECHNUNGSOPTIONEN", language));
+  Lab_Runden->setText(calctext::Text("Ergebnisse runden auf:", language));
+  Lab_Nachkomma->setText(calctext::Text("Nachkommastellen", language));
+  Btn_Abbruch->setText(calctext::Text("Abbruch", language));
+  Btn_Abbruch->setToolTip(calctext::Text("Esc: schließen, ohne zu übernehmen", language));
+  GB_EinheitenSystem->setTitle(calctext::Text("EINHEITENSYSTEM (DEFAULT)", language));
+  RB_metrisch->setText(calctext::Text("metrisch", language));
+  RB_imperial->setText(calctext::Text("imperial", language));
+  RB_mixed->setText(calctext::Text("gemischt", language));
 }
 
 void TForm1::buildOptionsPage()
