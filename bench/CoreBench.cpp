@@ -4,17 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "numbers/NumberRules.h"
-#include "vacuum/CalcAnz.h"
-#include "vacuum/CalcDrSchl.h"
-#include "vacuum/CalcDurch.h"
-#include "vacuum/CalcEvak.h"
-#include "vacuum/CalcHalt.h"
-#include "vacuum/CalcKraft.h"
-#include "vacuum/CalcSV.h"
-#include "vacuum/CalcSchl.h"
-#include "vacuum/CalcSchlVert.h"
+#include "vacuum/PageDescriptions.h"
 
 namespace {
 
@@ -49,76 +42,51 @@ void NumberToText_(benchmark::State& state)
 }
 BENCHMARK(NumberToText_)->Name("NumberToText");
 
-// Runs one calculation per iteration; a run that shows no result would time
-// the wrong path, so it is reported as an error.
-template <typename Calc>
-void runCalc(benchmark::State& state, Calc calc)
+// One calculation per page, its worked example as the page holds it: each
+// input's text followed by its unit box's text, then the result boxes' texts.
+struct CalcCase {
+  const char* name;
+  calc::PageId page;
+  std::vector<std::string> texts;
+};
+
+const CalcCase kCalcCases[] = {
+    {"CalcEvak", calc::PageId::Evak, {"100", "l/min", "10", "l", "-0,6", "bar"}},
+    {"CalcDurch", calc::PageId::Durch, {"10", "kg", "2", "1", "0,5", "-0,6", "bar", "1", "m/s²", "mm"}},
+    {"CalcKraft", calc::PageId::Kraft, {"50", "mm", "0,5", "-0,6", "bar", "N", "lbf"}},
+    {"CalcSV", calc::PageId::SV, {"2", "10", "l", "-0,6", "bar", "m³/h"}},
+    {"CalcSchl", calc::PageId::Schl, {"2", "m", "100", "l/min", "10", "mm"}},
+    {"CalcAnz", calc::PageId::Anz, {"10", "kg", "2", "50", "mm", "0,5", "-0,6", "bar", "1", "m/s²"}},
+    {"CalcHalt", calc::PageId::Halt, {"10", "kg", "1", "m/s²", "0,5", "2", "N", "N", "lbf"}},
+    {"CalcSchlVert", calc::PageId::SchlVert, {"10", "mm", "4", "mm"}},
+    {"CalcDrSchl", calc::PageId::DrSchl, {"100", "l/min", "4,5", "bar", "6", "bar", "5", "m", "mm"}},
+};
+
+calc::PageTexts TextsOf(const CalcCase& c)
 {
-  if (calc() == "---") state.SkipWithError("the inputs give no result");
-  for (auto _ : state) benchmark::DoNotOptimize(calc());
+  calc::PageTexts texts;
+  const calc::PageDescription& page = calc::Page(c.page);
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < page.inputs.size(); ++i) {
+    texts.inputText[i] = c.texts.at(next++);
+    if (!page.inputs[i].unitBox.empty()) texts.inputUnit[i] = c.texts.at(next++);
+  }
+  for (std::size_t i = 0; i < page.results.size() && next < c.texts.size(); ++i)
+    if (!page.results[i].unitBox.empty()) texts.resultUnit[i] = c.texts.at(next++);
+  return texts;
 }
 
-void CalcEvak_(benchmark::State& state)
-{
-  const EvakInputs in{"100", "l/min", "10", "l", "-0,6", "bar"};
-  runCalc(state, [&] { return CalcEvak(in, kDecimals).Ed_EvakResult.text; });
-}
-BENCHMARK(CalcEvak_)->Name("CalcEvak");
-
-void CalcDurch_(benchmark::State& state)
-{
-  const DurchInputs in{"10", "kg", "2", "1", "0,5", "-0,6", "bar", "1", "m/s²", "mm"};
-  runCalc(state, [&] { return CalcDurch(in, kDecimals).Ed_DurchResHorzD.text; });
-}
-BENCHMARK(CalcDurch_)->Name("CalcDurch");
-
-void CalcKraft_(benchmark::State& state)
-{
-  const KraftInputs in{"50", "mm", "0,5", "-0,6", "bar", "N", "lbf"};
-  runCalc(state, [&] { return CalcKraft(in, kDecimals).Ed_KraftResHorz.text; });
-}
-BENCHMARK(CalcKraft_)->Name("CalcKraft");
-
-void CalcSV_(benchmark::State& state)
-{
-  const SVInputs in{"2", "10", "l", "-0,6", "bar", "m³/h"};
-  runCalc(state, [&] { return CalcSV(in, kDecimals).Ed_SVResult.text; });
-}
-BENCHMARK(CalcSV_)->Name("CalcSV");
-
-void CalcSchl_(benchmark::State& state)
-{
-  const SchlInputs in{"2", "m", "100", "l/min", "10", "mm"};
-  runCalc(state, [&] { return CalcSchl(in, kDecimals).Ed_SchlResult.text; });
-}
-BENCHMARK(CalcSchl_)->Name("CalcSchl");
-
-void CalcAnz_(benchmark::State& state)
-{
-  const AnzInputs in{"10", "kg", "2", "50", "mm", "0,5", "-0,6", "bar", "1", "m/s²"};
-  runCalc(state, [&] { return CalcAnz(in).Ed_AnzResHorz.text; });
-}
-BENCHMARK(CalcAnz_)->Name("CalcAnz");
-
-void CalcHalt_(benchmark::State& state)
-{
-  const HaltInputs in{"10", "kg", "1", "m/s²", "0,5", "2", "N", "N", "lbf"};
-  runCalc(state, [&] { return CalcHalt(in, kDecimals).Ed_HaltRes1.text; });
-}
-BENCHMARK(CalcHalt_)->Name("CalcHalt");
-
-void CalcSchlVert_(benchmark::State& state)
-{
-  const SchlVertInputs in{"10", "mm", "4", "mm", SchlVertDirection::MainToBranch};
-  runCalc(state, [&] { return CalcSchlVert(in, kDecimals).Ed_SchlVertResDurch.text; });
-}
-BENCHMARK(CalcSchlVert_)->Name("CalcSchlVert");
-
-void CalcDrSchl_(benchmark::State& state)
-{
-  const DrSchlInputs in{"100", "l/min", "4,5", "bar", "6", "bar", "5", "m", "mm"};
-  runCalc(state, [&] { return CalcDrSchl(in).Ed_DrSchlResDurchm.text; });
-}
-BENCHMARK(CalcDrSchl_)->Name("CalcDrSchl");
+// Runs the page's calculation once per iteration; a run that shows no result
+// would time the wrong path, so it is reported as an error.
+const bool kCalcBenchmarks = [] {
+  for (const CalcCase& c : kCalcCases)
+    benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) {
+      const calc::PageTexts texts = TextsOf(c);
+      if (calc::RunPage(c.page, texts, kDecimals).results[0].text == "---")
+        state.SkipWithError("the inputs give no result");
+      for (auto _ : state) benchmark::DoNotOptimize(calc::RunPage(c.page, texts, kDecimals));
+    });
+  return true;
+}();
 
 }  // namespace

@@ -189,12 +189,17 @@ void TForm2::Ed_InputLaengeChange()
 
 void TForm2::CalcArea()
 {
-  const fenwold::AreaResults result =
-      fenwold::CalcArea({pagerows::Text(Ed_InputLaenge), pagerows::Text(Ed_InputBreite)}, FAnzNachkomma);
-  if (result.status.stopped) return;
-  MarkAreaInputs(result.status.code);
-  pagerows::ShowResult(Ed_RechteckRes_mm, result.Ed_RechteckRes_mm);
-  pagerows::ShowResult(Ed_OvalRes_mm, result.Ed_OvalRes_mm);
+  using enum fenwold::calc::AreaIn;
+  using enum fenwold::calc::AreaOut;
+  fenwold::AreaTexts texts;
+  texts.text[Length] = pagerows::Text(Ed_InputLaenge);
+  texts.text[Width] = pagerows::Text(Ed_InputBreite);
+  const fenwold::AreaOutcome result = fenwold::CalcArea(texts, FAnzNachkomma);
+  if (result.stopped) return;
+  pagerows::MarkInput(Ed_InputLaenge, result.valid[Length]);
+  pagerows::MarkInput(Ed_InputBreite, result.valid[Width]);
+  pagerows::ShowResult(Ed_RechteckRes_mm, result.results[Rectangle]);
+  pagerows::ShowResult(Ed_OvalRes_mm, result.results[Oval]);
 }
 
 void TForm2::MarkAreaInputs(const std::string& code)

@@ -3,13 +3,26 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "CalcCase.h"
 #include "numbers/NumberRules.h"
 #include "vacuum/CalcAnz.h"
 
 using namespace fenwold;
+using enum calc::AnzIn;
+using enum calc::AnzOut;
 
 namespace {
+
+AnzTexts Page(const std::vector<std::string>& flat)
+{
+  return test_support::PageTexts<AnzTexts>(calc::PageId::Anz, flat);
+}
+std::string Code(const AnzOutcome& r)
+{
+  return test_support::CodeOf(calc::PageId::Anz, r.valid);
+}
 
 class AnzCalc : public ::testing::Test {
  protected:
@@ -17,78 +30,78 @@ class AnzCalc : public ::testing::Test {
   void TearDown() override { SetSystemDecimalSeparator(","); }
 
   // The worked example: 10 kg, safety 2, 50 mm, friction 0,5, -0,6 bar, 1 m/s².
-  static AnzInputs Example() { return {"10", "kg", "2", "50", "mm", "0,5", "-0,6", "bar", "1", "m/s²"}; }
+  static AnzTexts Example() { return Page({"10", "kg", "2", "50", "mm", "0,5", "-0,6", "bar", "1", "m/s²"}); }
 };
 
 TEST_F(AnzCalc, CountsAreRoundedUpFromTheWorkedExample)
 {
   struct Case {
     const char* what;
-    void (*change)(AnzInputs&);
+    void (*change)(AnzTexts&);
     const char* horizontal;
     const char* vertical;
   };
   const Case cases[] = {
-      {"50 mm: 2.0046 and 4.0092", [](AnzInputs&) {}, "3", "5"},
+      {"50 mm: 2.0046 and 4.0092", [](AnzTexts&) {}, "3", "5"},
       // The diameter page's rounded answer for one cup; the tiny excess adds a cup.
-      {"70,7915 mm: 1.0000006", [](AnzInputs& in) { in.Ed_AnzInputSize = "70,7915"; }, "2", "3"},
+      {"70,7915 mm: 1.0000006", [](AnzTexts& in) { in.text[Size] = "70,7915"; }, "2", "3"},
       {"area of 50 mm",
-       [](AnzInputs& in) {
-         in.Ed_AnzInputSize = "1963,4954";
-         in.CB_AnzInputSize = "mm²";
+       [](AnzTexts& in) {
+         in.text[Size] = "1963,4954";
+         in.unit[Size] = "mm²";
        },
        "3", "5"},
       {"mass in g",
-       [](AnzInputs& in) {
-         in.Ed_AnzInputMasse = "10000";
-         in.CB_AnzInputMasse = "g";
+       [](AnzTexts& in) {
+         in.text[Mass] = "10000";
+         in.unit[Mass] = "g";
        },
        "3", "5"},
       {"vacuum in mbar",
-       [](AnzInputs& in) {
-         in.Ed_AnzInputDruck = "-600";
-         in.CB_AnzInputDruck = "mbar";
+       [](AnzTexts& in) {
+         in.text[Vacuum] = "-600";
+         in.unit[Vacuum] = "mbar";
        },
        "3", "5"},
-      {"positive vacuum", [](AnzInputs& in) { in.Ed_AnzInputDruck = "0,6"; }, "3", "5"},
-      {"vacuum -0,9 bar is still valid", [](AnzInputs& in) { in.Ed_AnzInputDruck = "-0,9"; }, "2", "3"},
+      {"positive vacuum", [](AnzTexts& in) { in.text[Vacuum] = "0,6"; }, "3", "5"},
+      {"vacuum -0,9 bar is still valid", [](AnzTexts& in) { in.text[Vacuum] = "-0,9"; }, "2", "3"},
       {"diameter 2 in",
-       [](AnzInputs& in) {
-         in.Ed_AnzInputSize = "2";
-         in.CB_AnzInputSize = "in";
+       [](AnzTexts& in) {
+         in.text[Size] = "2";
+         in.unit[Size] = "in";
        },
        "2", "4"},
       {"area 2 in²",
-       [](AnzInputs& in) {
-         in.Ed_AnzInputSize = "2";
-         in.CB_AnzInputSize = "in²";
+       [](AnzTexts& in) {
+         in.text[Size] = "2";
+         in.unit[Size] = "in²";
        },
        "4", "7"},
       {"mass 10 lbs",
-       [](AnzInputs& in) {
-         in.Ed_AnzInputMasse = "10";
-         in.CB_AnzInputMasse = "lbs";
+       [](AnzTexts& in) {
+         in.text[Mass] = "10";
+         in.unit[Mass] = "lbs";
        },
        "1", "2"},
       {"acceleration 10 ft/s²",
-       [](AnzInputs& in) {
-         in.Ed_AnzInputBesch = "10";
-         in.CB_AnzInputBesch = "ft/s²";
+       [](AnzTexts& in) {
+         in.text[Acceleration] = "10";
+         in.unit[Acceleration] = "ft/s²";
        },
        "3", "6"},
-      {"friction 2 is valid", [](AnzInputs& in) { in.Ed_AnzInputReib = "2"; }, "2", "1"},
+      {"friction 2 is valid", [](AnzTexts& in) { in.text[Friction] = "2"; }, "2", "1"},
   };
   for (const Case& c : cases) {
-    AnzInputs in = Example();
+    AnzTexts in = Example();
     c.change(in);
-    const AnzResults r = CalcAnz(in);
-    EXPECT_FALSE(r.status.stopped) << c.what;
-    EXPECT_EQ(r.status.code, "000000") << c.what;
-    EXPECT_EQ(r.Ed_AnzResHorz.text, c.horizontal) << c.what;
-    EXPECT_EQ(r.Ed_AnzResVert.text, c.vertical) << c.what;
+    const AnzOutcome r = CalcAnz(in, 4);
+    EXPECT_FALSE(r.stopped) << c.what;
+    EXPECT_EQ(Code(r), "000000") << c.what;
+    EXPECT_EQ(r.results[Horizontal].text, c.horizontal) << c.what;
+    EXPECT_EQ(r.results[Vertical].text, c.vertical) << c.what;
     // A count is its own tooltip: no decimals, no rounding.
-    EXPECT_EQ(r.Ed_AnzResHorz.tooltip, c.horizontal) << c.what;
-    EXPECT_EQ(r.Ed_AnzResVert.tooltip, c.vertical) << c.what;
+    EXPECT_EQ(r.results[Horizontal].tooltip, c.horizontal) << c.what;
+    EXPECT_EQ(r.results[Vertical].tooltip, c.vertical) << c.what;
   }
 }
 
@@ -96,67 +109,69 @@ TEST_F(AnzCalc, InvalidInputsAreMarkedAndShowNoCount)
 {
   struct Case {
     const char* what;
-    void (*change)(AnzInputs&);
+    void (*change)(AnzTexts&);
     const char* code;
   };
   const Case cases[] = {
       // This page stops at 0.901 bar where the others go up to 0.981.
-      {"vacuum -0,95 bar", [](AnzInputs& in) { in.Ed_AnzInputDruck = "-0,95"; }, "100000"},
-      {"vacuum -0,09 bar", [](AnzInputs& in) { in.Ed_AnzInputDruck = "-0,09"; }, "100000"},
-      {"size 0", [](AnzInputs& in) { in.Ed_AnzInputSize = "0"; }, "010000"},
-      {"size not a number", [](AnzInputs& in) { in.Ed_AnzInputSize = "abc"; }, "010000"},
-      {"mass 0", [](AnzInputs& in) { in.Ed_AnzInputMasse = "0"; }, "001000"},
-      {"safety factor 0", [](AnzInputs& in) { in.Ed_AnzInputSich = "0"; }, "000100"},
-      {"friction 2,01", [](AnzInputs& in) { in.Ed_AnzInputReib = "2,01"; }, "000010"},
-      {"friction 0,009", [](AnzInputs& in) { in.Ed_AnzInputReib = "0,009"; }, "000010"},
-      {"acceleration 0", [](AnzInputs& in) { in.Ed_AnzInputBesch = "0"; }, "000001"},
-      {"everything", [](AnzInputs& in) { in = {"0", "kg", "0", "0", "mm", "5", "0", "bar", "-1", "m/s²"}; }, "111111"},
+      {"vacuum -0,95 bar", [](AnzTexts& in) { in.text[Vacuum] = "-0,95"; }, "100000"},
+      {"vacuum -0,09 bar", [](AnzTexts& in) { in.text[Vacuum] = "-0,09"; }, "100000"},
+      {"size 0", [](AnzTexts& in) { in.text[Size] = "0"; }, "010000"},
+      {"size not a number", [](AnzTexts& in) { in.text[Size] = "abc"; }, "010000"},
+      {"mass 0", [](AnzTexts& in) { in.text[Mass] = "0"; }, "001000"},
+      {"safety factor 0", [](AnzTexts& in) { in.text[Safety] = "0"; }, "000100"},
+      {"friction 2,01", [](AnzTexts& in) { in.text[Friction] = "2,01"; }, "000010"},
+      {"friction 0,009", [](AnzTexts& in) { in.text[Friction] = "0,009"; }, "000010"},
+      {"acceleration 0", [](AnzTexts& in) { in.text[Acceleration] = "0"; }, "000001"},
+      {"everything",
+       [](AnzTexts& in) {
+         in = Page({"0", "kg", "0", "0", "mm", "5", "0", "bar", "-1", "m/s²"});
+       },
+       "111111"},
   };
   for (const Case& c : cases) {
-    AnzInputs in = Example();
+    AnzTexts in = Example();
     c.change(in);
-    const AnzResults r = CalcAnz(in);
-    EXPECT_FALSE(r.status.stopped) << c.what;
-    EXPECT_EQ(r.status.code, c.code) << c.what;
-    EXPECT_EQ(r.Ed_AnzResHorz.text, "---") << c.what;
-    EXPECT_EQ(r.Ed_AnzResHorz.tooltip, "") << c.what;
-    EXPECT_EQ(r.Ed_AnzResVert.text, "---") << c.what;
-    EXPECT_EQ(r.Ed_AnzResVert.tooltip, "") << c.what;
+    const AnzOutcome r = CalcAnz(in, 4);
+    EXPECT_FALSE(r.stopped) << c.what;
+    EXPECT_EQ(Code(r), c.code) << c.what;
+    EXPECT_EQ(r.results[Horizontal].text, "---") << c.what;
+    EXPECT_EQ(r.results[Horizontal].tooltip, "") << c.what;
+    EXPECT_EQ(r.results[Vertical].text, "---") << c.what;
+    EXPECT_EQ(r.results[Vertical].tooltip, "") << c.what;
   }
 }
 
 TEST_F(AnzCalc, ABlankInputLeavesThePageAlone)
 {
   // At start the size field is empty, so the page keeps its initial results.
-  AnzInputs start = Example();
-  start.Ed_AnzInputSize = "";
-  EXPECT_TRUE(CalcAnz(start).status.stopped);
-  for (std::string AnzInputs::*field :
-       {&AnzInputs::Ed_AnzInputMasse, &AnzInputs::Ed_AnzInputSich, &AnzInputs::Ed_AnzInputReib,
-        &AnzInputs::Ed_AnzInputDruck, &AnzInputs::Ed_AnzInputBesch}) {
-    AnzInputs in = Example();
-    in.*field = " \t ";
-    EXPECT_TRUE(CalcAnz(in).status.stopped);
+  AnzTexts start = Example();
+  start.text[Size] = "";
+  EXPECT_TRUE(CalcAnz(start, 4).stopped);
+  for (std::size_t field = 0; field < AnzTexts().text.size(); ++field) {
+    AnzTexts in = Example();
+    in.text.items[field] = " \t ";
+    EXPECT_TRUE(CalcAnz(in, 4).stopped) << field;
   }
 }
 
 TEST_F(AnzCalc, CountsBeyondThe32BitRangeShowNoResult)
 {
-  AnzInputs tinyCup = Example();
-  tinyCup.Ed_AnzInputSize = "0,0001";
-  const AnzResults tiny = CalcAnz(tinyCup);
-  EXPECT_EQ(tiny.status.code, "000000");
-  EXPECT_EQ(tiny.Ed_AnzResHorz.text, "---");
-  EXPECT_EQ(tiny.Ed_AnzResVert.text, "---");
+  AnzTexts tinyCup = Example();
+  tinyCup.text[Size] = "0,0001";
+  const AnzOutcome tiny = CalcAnz(tinyCup, 4);
+  EXPECT_EQ(Code(tiny), "000000");
+  EXPECT_EQ(tiny.results[Horizontal].text, "---");
+  EXPECT_EQ(tiny.results[Vertical].text, "---");
 
-  AnzInputs hugeMass = Example();
-  hugeMass.Ed_AnzInputMasse = "1" + std::string(308, '0');  // the count overflows to infinity
-  EXPECT_EQ(CalcAnz(hugeMass).Ed_AnzResHorz.text, "---");
+  AnzTexts hugeMass = Example();
+  hugeMass.text[Mass] = "1" + std::string(308, '0');  // the count overflows to infinity
+  EXPECT_EQ(CalcAnz(hugeMass, 4).results[Horizontal].text, "---");
 
-  AnzInputs hugeCup = Example();
-  hugeCup.Ed_AnzInputMasse = hugeMass.Ed_AnzInputMasse;
-  hugeCup.Ed_AnzInputSize = "1" + std::string(300, '0');  // infinity over infinity
-  EXPECT_EQ(CalcAnz(hugeCup).Ed_AnzResVert.text, "---");
+  AnzTexts hugeCup = Example();
+  hugeCup.text[Mass] = hugeMass.text[Mass];
+  hugeCup.text[Size] = "1" + std::string(300, '0');  // infinity over infinity
+  EXPECT_EQ(CalcAnz(hugeCup, 4).results[Vertical].text, "---");
 }
 
 TEST_F(AnzCalc, CupCountRoundsUpAnyExcessWithin32Bits)

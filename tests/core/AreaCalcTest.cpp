@@ -8,20 +8,36 @@
 #include "vacuum/AreaCalc.h"
 
 using namespace fenwold;
+using enum calc::AreaIn;
+using enum calc::AreaOut;
 
 namespace {
+
+AreaOutcome Area(const std::string& length, const std::string& width, std::int32_t decimals)
+{
+  AreaTexts texts;
+  texts.text[Length] = length;
+  texts.text[Width] = width;
+  return CalcArea(texts, decimals);
+}
+
+// The window's validity code: length, then width.
+std::string Code(const AreaOutcome& r)
+{
+  return {r.valid[Length] ? '0' : '1', r.valid[Width] ? '0' : '1'};
+}
 
 class AreaWindow : public test_support::BothSeparators {};
 INSTANTIATE_TEST_SUITE_P(Separators, AreaWindow, ::testing::Values(",", "."));
 
 TEST_P(AreaWindow, RectangleAndOval)
 {
-  const AreaResults r = CalcArea({"100", "50"}, 4);
-  EXPECT_EQ(r.status.code, "00");
-  EXPECT_EQ(r.Ed_RechteckRes_mm.text, "5000");
-  EXPECT_EQ(r.Ed_RechteckRes_mm.tooltip, "5000");
-  EXPECT_EQ(r.Ed_OvalRes_mm.text, local("3926,9908"));
-  EXPECT_EQ(r.Ed_OvalRes_mm.tooltip, local("3926,99081698724"));
+  const AreaOutcome r = Area("100", "50", 4);
+  EXPECT_EQ(Code(r), "00");
+  EXPECT_EQ(r.results[Rectangle].text, "5000");
+  EXPECT_EQ(r.results[Rectangle].tooltip, "5000");
+  EXPECT_EQ(r.results[Oval].text, local("3926,9908"));
+  EXPECT_EQ(r.results[Oval].tooltip, local("3926,99081698724"));
 }
 
 TEST_P(AreaWindow, SmallestDimensionIsOneTenth)
@@ -36,21 +52,21 @@ TEST_P(AreaWindow, SmallestDimensionIsOneTenth)
       {"1,5,", "1", "00"}, {"1", "1,2,3", "01"}, {"abc", "0", "11"},  {"0", "0", "11"},  // the window's defaults
   };
   for (const Case& c : cases) {
-    const AreaResults r = CalcArea({c.length, c.width}, 4);
-    EXPECT_EQ(r.status.code, c.code) << c.length << " " << c.width;
+    const AreaOutcome r = Area(c.length, c.width, 4);
+    EXPECT_EQ(Code(r), c.code) << c.length << " " << c.width;
     if (std::string(c.code) != "00") {
-      EXPECT_EQ(r.Ed_RechteckRes_mm.text, "---");
-      EXPECT_EQ(r.Ed_OvalRes_mm.tooltip, "");
+      EXPECT_EQ(r.results[Rectangle].text, "---");
+      EXPECT_EQ(r.results[Oval].tooltip, "");
     }
   }
-  EXPECT_TRUE(CalcArea({" ", "1"}, 4).status.stopped);
+  EXPECT_TRUE(Area(" ", "1", 4).stopped);
 }
 
 TEST_P(AreaWindow, ResultsRoundHalvesUp)
 {
-  EXPECT_EQ(CalcArea({local("0,125"), "1"}, 2).Ed_RechteckRes_mm.text, local("0,13"));
-  EXPECT_EQ(CalcArea({local("2,125"), "1"}, 2).Ed_RechteckRes_mm.text, local("2,13"));
-  EXPECT_EQ(CalcArea({"100", "50"}, 1).Ed_OvalRes_mm.text, "3927");
+  EXPECT_EQ(Area(local("0,125"), "1", 2).results[Rectangle].text, local("0,13"));
+  EXPECT_EQ(Area(local("2,125"), "1", 2).results[Rectangle].text, local("2,13"));
+  EXPECT_EQ(Area("100", "50", 1).results[Oval].text, "3927");
 }
 
 TEST_P(AreaWindow, ReadsEitherSeparator)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "CalcCase.h"
 #include "numbers/NumberRules.h"
 #include "vacuum/CalcSchlVert.h"
 
@@ -11,6 +13,18 @@ namespace {
 
 constexpr auto kMainToBranch = SchlVertDirection::MainToBranch;
 constexpr auto kBranchToMain = SchlVertDirection::BranchToMain;
+constexpr auto kResult = calc::SchlVertOut::Diameter;
+
+SchlVertTexts Page(const std::vector<std::string>& flat, SchlVertDirection direction)
+{
+  SchlVertTexts texts = test_support::PageTexts<SchlVertTexts>(calc::PageId::SchlVert, flat);
+  texts.direction = direction;
+  return texts;
+}
+std::string Code(const SchlVertOutcome& r)
+{
+  return test_support::CodeOf(calc::PageId::SchlVert, r.valid);
+}
 
 class SchlVertCalc : public ::testing::Test {
  protected:
@@ -21,30 +35,30 @@ class SchlVertCalc : public ::testing::Test {
 TEST_F(SchlVertCalc, OtherSideKeepsTheTotalCrossSection)
 {
   const struct {
-    SchlVertInputs input;
+    std::vector<std::string> input;
+    SchlVertDirection direction;
     std::int32_t decimals;
     const char* text;
     const char* tooltip;
   } cases[] = {
-      {{"20", "mm", "4", "mm", kMainToBranch}, 4, "10", "10"},
-      {{"20", "mm", "4", "mm", kBranchToMain}, 4, "40", "40"},
-      {{"10", "mm", "6", "mm", kMainToBranch}, 4, "4,0825", "4,08248290463863"},
-      {{"10", "mm", "6", "mm", kMainToBranch}, 2, "4,08", "4,08248290463863"},
-      {{"1", "in", "4", "mm", kMainToBranch}, 4, "12,7", "12,7"},
-      {{"1", "in", "4", "in", kMainToBranch}, 4, "0,5", "0,50000027"},
-      {{"1", "in", "4", "mm", kBranchToMain}, 4, "50,8", "50,8"},
-      {{"7", "mm", "1", "mm", kMainToBranch}, 4, "7", "7"},
-      {{"7", "mm", "1", "mm", kBranchToMain}, 4, "7", "7"},
-      {{"10", "mm", "2147483647", "mm", kBranchToMain}, 4, "463409,5", "463409,50001052"},
+      {{"20", "mm", "4", "mm"}, kMainToBranch, 4, "10", "10"},
+      {{"20", "mm", "4", "mm"}, kBranchToMain, 4, "40", "40"},
+      {{"10", "mm", "6", "mm"}, kMainToBranch, 4, "4,0825", "4,08248290463863"},
+      {{"10", "mm", "6", "mm"}, kMainToBranch, 2, "4,08", "4,08248290463863"},
+      {{"1", "in", "4", "mm"}, kMainToBranch, 4, "12,7", "12,7"},
+      {{"1", "in", "4", "in"}, kMainToBranch, 4, "0,5", "0,50000027"},
+      {{"1", "in", "4", "mm"}, kBranchToMain, 4, "50,8", "50,8"},
+      {{"7", "mm", "1", "mm"}, kMainToBranch, 4, "7", "7"},
+      {{"7", "mm", "1", "mm"}, kBranchToMain, 4, "7", "7"},
+      {{"10", "mm", "2147483647", "mm"}, kBranchToMain, 4, "463409,5", "463409,50001052"},
   };
   for (const auto& c : cases) {
-    const SchlVertResults r = CalcSchlVert(c.input, c.decimals);
-    const std::string what = c.input.Ed_SchlVertInputDurch + " " + c.input.CB_SchlVertInputDurch + " x" +
-                             c.input.Ed_SchlVertInputAnz + " to " + c.input.CB_SchlVertResDurch;
-    EXPECT_FALSE(r.status.stopped) << what;
-    EXPECT_EQ(r.status.code, "00") << what;
-    EXPECT_EQ(r.Ed_SchlVertResDurch.text, c.text) << what;
-    EXPECT_EQ(r.Ed_SchlVertResDurch.tooltip, c.tooltip) << what;
+    const SchlVertOutcome r = CalcSchlVert(Page(c.input, c.direction), c.decimals);
+    const std::string what = c.input[0] + " " + c.input[1] + " x" + c.input[2] + " to " + c.input[3];
+    EXPECT_FALSE(r.stopped) << what;
+    EXPECT_EQ(Code(r), "00") << what;
+    EXPECT_EQ(r.results[kResult].text, c.text) << what;
+    EXPECT_EQ(r.results[kResult].tooltip, c.tooltip) << what;
   }
 }
 
@@ -61,17 +75,17 @@ TEST_F(SchlVertCalc, InvalidInputsAreMarkedAndShowNoDiameter)
       {"20", "2147483648", "01"}, {"abc", "x", "11"},
   };
   for (const auto& c : cases) {
-    const SchlVertResults r = CalcSchlVert({c.diameter, "mm", c.count, "mm", kMainToBranch}, 4);
-    EXPECT_EQ(r.status.code, c.code) << c.diameter << " " << c.count;
-    EXPECT_EQ(r.Ed_SchlVertResDurch.text, "---");
-    EXPECT_EQ(r.Ed_SchlVertResDurch.tooltip, "");
+    const SchlVertOutcome r = CalcSchlVert(Page({c.diameter, "mm", c.count, "mm"}, kMainToBranch), 4);
+    EXPECT_EQ(Code(r), c.code) << c.diameter << " " << c.count;
+    EXPECT_EQ(r.results[kResult].text, "---");
+    EXPECT_EQ(r.results[kResult].tooltip, "");
   }
 }
 
 TEST_F(SchlVertCalc, ABlankInputLeavesThePageAlone)
 {
-  EXPECT_TRUE(CalcSchlVert({"", "mm", "4", "mm", kMainToBranch}, 4).status.stopped);
-  EXPECT_TRUE(CalcSchlVert({"20", "mm", " ", "mm", kBranchToMain}, 4).status.stopped);
+  EXPECT_TRUE(CalcSchlVert(Page({"", "mm", "4", "mm"}, kMainToBranch), 4).stopped);
+  EXPECT_TRUE(CalcSchlVert(Page({"20", "mm", " ", "mm"}, kBranchToMain), 4).stopped);
 }
 
 TEST_F(SchlVertCalc, DirectionDecidesPictureAndCaptions)

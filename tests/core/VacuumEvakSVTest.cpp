@@ -1,14 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "CalcCase.h"
 #include "SeparatorFixture.h"
 #include "vacuum/CalcEvak.h"
 #include "vacuum/CalcSV.h"
 
 using namespace fenwold;
+using calc::PageId;
 
 namespace {
+
+EvakTexts Evak(const std::vector<std::string>& flat)
+{
+  return test_support::PageTexts<EvakTexts>(PageId::Evak, flat);
+}
+SVTexts SV(const std::vector<std::string>& flat)
+{
+  return test_support::PageTexts<SVTexts>(PageId::SV, flat);
+}
 
 class VacuumEvak : public test_support::BothSeparators {};
 class VacuumSV : public test_support::BothSeparators {};
@@ -16,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, VacuumEvak, ::testing::Values(",", "."));
 INSTANTIATE_TEST_SUITE_P(Separators, VacuumSV, ::testing::Values(",", "."));
 
 struct EvakCase {
-  EvakInputs page;
+  std::vector<std::string> page;
   const char* code;
   const char* result;  // 4 decimals
 };
@@ -40,42 +52,38 @@ TEST_P(VacuumEvak, WorkedExamples)
       {{"abc", "l/min", "-1", "l", "x", "bar"}, "111", "---"},
   };
   for (const EvakCase& c : cases) {
-    EvakInputs page = c.page;
-    for (std::string* text : {&page.Ed_EvakInputVerm, &page.Ed_EvakInputVol, &page.Ed_EvakInputVak})
-      *text = local(*text);
-    const EvakResults r = CalcEvak(page, 4);
-    EXPECT_FALSE(r.status.stopped);
-    EXPECT_EQ(r.status.code, c.code) << c.page.Ed_EvakInputVerm << " " << c.page.Ed_EvakInputVak;
-    EXPECT_EQ(r.Ed_EvakResult.text, local(c.result)) << c.page.Ed_EvakInputVerm << " " << c.page.Ed_EvakInputVak;
+    EvakTexts page = Evak(c.page);
+    for (std::string& text : page.text) text = local(text);
+    const EvakOutcome r = CalcEvak(page, 4);
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(test_support::CodeOf(PageId::Evak, r.valid), c.code) << c.page[0] << " " << c.page[4];
+    EXPECT_EQ(r.results[calc::EvakOut::Time].text, local(c.result)) << c.page[0] << " " << c.page[4];
   }
 }
 
 TEST_P(VacuumEvak, TooltipHoldsTheUnroundedTime)
 {
-  const EvakInputs page{"100", "l/min", "10", "l", "-0.6", "bar"};
-  EXPECT_EQ(CalcEvak(page, 4).Ed_EvakResult.tooltip, local("6,99834650804367"));
-  const EvakResults whole = CalcEvak(page, 0);
-  EXPECT_EQ(whole.Ed_EvakResult.text, "7");
-  EXPECT_EQ(whole.Ed_EvakResult.tooltip, local("6,99834650804367"));
-  EXPECT_EQ(CalcEvak({"0", "l/min", "10", "l", "-0.6", "bar"}, 4).Ed_EvakResult.tooltip, "");
+  using calc::EvakOut::Time;
+  const EvakTexts page = Evak({"100", "l/min", "10", "l", "-0.6", "bar"});
+  EXPECT_EQ(CalcEvak(page, 4).results[Time].tooltip, local("6,99834650804367"));
+  const EvakOutcome whole = CalcEvak(page, 0);
+  EXPECT_EQ(whole.results[Time].text, "7");
+  EXPECT_EQ(whole.results[Time].tooltip, local("6,99834650804367"));
+  EXPECT_EQ(CalcEvak(Evak({"0", "l/min", "10", "l", "-0.6", "bar"}), 4).results[Time].tooltip, "");
 }
 
 TEST_P(VacuumEvak, BlankInputStopsTheCalculation)
 {
-  const EvakInputs pages[] = {
+  const std::vector<std::string> pages[] = {
       {"", "l/min", "10", "l", "-0,6", "bar"},
       {"100", "l/min", " \t", "l", "-0,6", "bar"},
       {"100", "l/min", "10", "l", " ", "bar"},
   };
-  for (const EvakInputs& page : pages) {
-    const EvakResults r = CalcEvak(page, 4);
-    EXPECT_TRUE(r.status.stopped);
-    EXPECT_EQ(r.status.code, "");
-  }
+  for (const std::vector<std::string>& page : pages) EXPECT_TRUE(CalcEvak(Evak(page), 4).stopped);
 }
 
 struct SVCase {
-  SVInputs page;
+  std::vector<std::string> page;
   const char* code;
   const char* result;  // 4 decimals
 };
@@ -94,19 +102,20 @@ TEST_P(VacuumSV, WorkedExamples)
       {{"-2", "-10", "gal", "-1", "bar", "CFM"}, "111", "---"},
   };
   for (const SVCase& c : cases) {
-    SVInputs page = c.page;
-    for (std::string* text : {&page.Ed_SVInputEvak, &page.Ed_SVInputVol, &page.Ed_SVInputVak}) *text = local(*text);
-    const SVResults r = CalcSV(page, 4);
-    EXPECT_FALSE(r.status.stopped);
-    EXPECT_EQ(r.status.code, c.code) << c.page.Ed_SVInputEvak << " " << c.page.CB_SVResUnit;
-    EXPECT_EQ(r.Ed_SVResult.text, local(c.result)) << c.page.Ed_SVInputEvak << " " << c.page.CB_SVResUnit;
+    SVTexts page = SV(c.page);
+    for (std::string& text : page.text) text = local(text);
+    const SVOutcome r = CalcSV(page, 4);
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(test_support::CodeOf(PageId::SV, r.valid), c.code) << c.page[0] << " " << c.page[5];
+    EXPECT_EQ(r.results[calc::SVOut::Capacity].text, local(c.result)) << c.page[0] << " " << c.page[5];
   }
 }
 
 TEST_P(VacuumSV, TooltipAndBlankInput)
 {
-  EXPECT_EQ(CalcSV({"2", "10", "l", "-0,6", "bar", "m³/h"}, 2).Ed_SVResult.tooltip, local("20,995039524131"));
-  EXPECT_TRUE(CalcSV({"2", "", "l", "-0,6", "bar", "m³/h"}, 4).status.stopped);
+  EXPECT_EQ(CalcSV(SV({"2", "10", "l", "-0,6", "bar", "m³/h"}), 2).results[calc::SVOut::Capacity].tooltip,
+            local("20,995039524131"));
+  EXPECT_TRUE(CalcSV(SV({"2", "", "l", "-0,6", "bar", "m³/h"}), 4).stopped);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Whatever lands in the fields, the calculations answer with a number or
-// "---" and a code of the page's length.
+// "---".
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "CalcCase.h"
 #include "vacuum/AreaCalc.h"
 #include "vacuum/CalcDurch.h"
 #include "vacuum/CalcEvak.h"
@@ -12,6 +13,8 @@
 #include "vacuum/CalcSchl.h"
 
 using namespace fenwold;
+using calc::PageId;
+using test_support::PageTexts;
 
 namespace {
 
@@ -23,13 +26,20 @@ TEST(VacuumOddInput, ExtremeFieldTextsGiveFiniteResults)
   const std::string texts[] = {kFiftyNines, kTiny, "-" + kFiftyNines, ",", "-", "1e5", "\xC3\x98", "0,981", "1"};
   for (const std::string& a : texts)
     for (const std::string& b : texts) {
+      AreaTexts area;
+      area.text.items = {a, b};
       const std::string results[] = {
-          CalcEvak({a, "CFM", b, "gal", "-0,5", "bar"}, 9).Ed_EvakResult.text,
-          CalcSV({a, b, "m³", "-0,5", "bar", "CFM"}, 9).Ed_SVResult.text,
-          CalcDurch({a, "lbs", b, "1", "0,01", "-0,5", "bar", a, "ft/s²", "in"}, 9).Ed_DurchResVertFl.text,
-          CalcKraft({a, "in", "0,5", "-0,5", "bar", "lbf", "N"}, 9).Ed_KraftResHorz.text,
-          CalcSchl({a, "in", b, "CFM", b, "in"}, 9).Ed_SchlResult.text,
-          CalcArea({a, b}, 9).Ed_OvalRes_mm.text,
+          CalcEvak(PageTexts<EvakTexts>(PageId::Evak, {a, "CFM", b, "gal", "-0,5", "bar"}), 9).results.items[0].text,
+          CalcSV(PageTexts<SVTexts>(PageId::SV, {a, b, "m³", "-0,5", "bar", "CFM"}), 9).results.items[0].text,
+          CalcDurch(PageTexts<DurchTexts>(PageId::Durch, {a, "lbs", b, "1", "0,01", "-0,5", "bar", a, "ft/s²", "in"}),
+                    9)
+              .results[calc::DurchOut::VerticalArea]
+              .text,
+          CalcKraft(PageTexts<KraftTexts>(PageId::Kraft, {a, "in", "0,5", "-0,5", "bar", "lbf", "N"}), 9)
+              .results[calc::KraftOut::Horizontal]
+              .text,
+          CalcSchl(PageTexts<SchlTexts>(PageId::Schl, {a, "in", b, "CFM", b, "in"}), 9).results.items[0].text,
+          CalcArea(area, 9).results[calc::AreaOut::Oval].text,
       };
       for (const std::string& r : results) {
         EXPECT_EQ(r.find("INF"), std::string::npos) << a << " / " << b;

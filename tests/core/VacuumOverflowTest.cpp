@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CalcCase.h"
 #include "vacuum/CalcHalt.h"
 
 using namespace fenwold;
@@ -13,10 +14,11 @@ namespace {
 TEST(VacuumOverflow, OverflowingResultsShowNoResult)
 {
   const std::string huge = "9" + std::string(300, '0');
-  const HaltResults halt = CalcHalt({huge, "kg", huge, "m/s²", "0,5", "2", "N", "N", "N"}, 4);
-  ASSERT_FALSE(halt.status.stopped);
-  EXPECT_EQ(halt.status.code, "0000");  // every input is valid: only the result overflows
-  for (const ResultField& field : {halt.Ed_HaltRes1, halt.Ed_HaltRes2, halt.Ed_HaltRes3}) {
+  const HaltOutcome halt = CalcHalt(
+      test_support::PageTexts<HaltTexts>(calc::PageId::Halt, {huge, "kg", huge, "m/s²", "0,5", "2", "N", "N", "N"}), 4);
+  ASSERT_FALSE(halt.stopped);
+  EXPECT_TRUE(halt.AllValid());  // every input is valid: only the result overflows
+  for (const ResultField& field : halt.results) {
     EXPECT_EQ(field.text, "---");
     EXPECT_EQ(field.tooltip, "");
   }

@@ -2,19 +2,32 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "CalcCase.h"
 #include "SeparatorFixture.h"
 #include "vacuum/CalcSchl.h"
 
 using namespace fenwold;
+using enum calc::SchlIn;
+using enum calc::SchlOut;
 
 namespace {
+
+SchlTexts Page(const std::vector<std::string>& flat)
+{
+  return test_support::PageTexts<SchlTexts>(calc::PageId::Schl, flat);
+}
+std::string Code(const SchlOutcome& r)
+{
+  return test_support::CodeOf(calc::PageId::Schl, r.valid);
+}
 
 class VacuumSchl : public test_support::BothSeparators {};
 INSTANTIATE_TEST_SUITE_P(Separators, VacuumSchl, ::testing::Values(",", "."));
 
 struct SchlCase {
-  SchlInputs page;
+  std::vector<std::string> page;
   const char* code;
   const char* result;  // 4 decimals
 };
@@ -33,14 +46,14 @@ TEST_P(VacuumSchl, WorkedExamples)
       {{"-1", "ft", "100", "l/min", "30", "mm"}, "010", "---"},
   };
   for (const SchlCase& c : cases) {
-    SchlInputs page = c.page;
-    for (std::string* text : {&page.Ed_SchlInputLng, &page.Ed_SchlInputVerm, &page.Ed_SchlInputGeschw})
-      *text = local(*text);
-    const SchlResults r = CalcSchl(page, 4);
-    EXPECT_EQ(r.status.code, c.code) << c.page.Ed_SchlInputLng << " " << c.page.CB_SchlInputLng;
-    EXPECT_EQ(r.Ed_SchlResult.text, local(c.result)) << c.page.Ed_SchlInputLng << " " << c.page.CB_SchlInputLng;
+    SchlTexts page = Page(c.page);
+    for (std::string& text : page.text) text = local(text);
+    const SchlOutcome r = CalcSchl(page, 4);
+    EXPECT_EQ(Code(r), c.code) << c.page[0] << " " << c.page[1];
+    EXPECT_EQ(r.results[Diameter].text, local(c.result)) << c.page[0] << " " << c.page[1];
   }
-  EXPECT_EQ(CalcSchl({"2", "m", "100", "l/min", "30", "mm"}, 4).Ed_SchlResult.tooltip, local("10,00842567068"));
+  EXPECT_EQ(CalcSchl(Page({"2", "m", "100", "l/min", "30", "mm"}), 4).results[Diameter].tooltip,
+            local("10,00842567068"));
 }
 
 // The generator selection follows the velocity even when another input is
@@ -60,11 +73,13 @@ TEST_P(VacuumSchl, GeneratorBandOfTheVelocity)
       {"-30", std::nullopt},
   };
   for (const Case& c : cases) {
-    const SchlResults r = CalcSchl({"0", "m", "100", "l/min", local(c.velocity), "mm"}, 4);
-    EXPECT_EQ(r.CB_VakErzeuger, c.generator) << c.velocity;
+    const SchlOutcome r = CalcSchl(Page({"0", "m", "100", "l/min", local(c.velocity), "mm"}), 4);
+    const std::optional<std::int32_t> want =
+        c.generator ? std::optional(static_cast<std::int32_t>(*c.generator)) : std::nullopt;
+    EXPECT_EQ(r.generator, want) << c.velocity;
   }
-  EXPECT_EQ(CalcSchl({"2", "m", "100", "l/min", " ", "mm"}, 4).CB_VakErzeuger, std::nullopt);
-  EXPECT_TRUE(CalcSchl({"2", "m", "100", "l/min", " ", "mm"}, 4).status.stopped);
+  EXPECT_EQ(CalcSchl(Page({"2", "m", "100", "l/min", " ", "mm"}), 4).generator, std::nullopt);
+  EXPECT_TRUE(CalcSchl(Page({"2", "m", "100", "l/min", " ", "mm"}), 4).stopped);
 }
 
 TEST(VacuumGenerator, TypicalVelocityByGermanName)

@@ -50,28 +50,22 @@ double RoundHalfUp(std::int32_t n, double x)
   return std::trunc(shifted + 0.5) / p;
 }
 
-AreaResults CalcArea(const AreaInputs& window, std::int32_t decimals)
+AreaOutcome CalcArea(const AreaTexts& window, std::int32_t decimals)
 {
-  AreaResults out;
-  if (AnyBlank({window.Ed_InputLaenge, window.Ed_InputBreite})) {
-    out.status.stopped = true;
-    return out;
-  }
-  const double length = AreaTextToFloat(window.Ed_InputLaenge);
-  const double width = AreaTextToFloat(window.Ed_InputBreite);
+  using enum calc::AreaIn;
+  if (window.AnyBlank()) return AreaOutcome::Stopped();
+  AreaOutcome out;
+  const double length = AreaTextToFloat(window.text[Length]);
+  const double width = AreaTextToFloat(window.text[Width]);
 
-  std::string& code = out.status.code = "00";
-  if (length < 0.1) code[0] = '1';
-  if (width < 0.1) code[1] = '1';
-  if (code != "00") {
-    out.Ed_RechteckRes_mm = out.Ed_OvalRes_mm = NoResult();
-    return out;
-  }
+  out.valid[Length] = length >= 0.1;
+  out.valid[Width] = width >= 0.1;
+  if (!out.AllValid()) return out;
 
   const double rectangle = length * width;
   const double oval = (length / 2) * (width / 2) * kPi;
-  out.Ed_RechteckRes_mm = HalfUpResult(rectangle, decimals);
-  out.Ed_OvalRes_mm = HalfUpResult(oval, decimals);
+  out.results[calc::AreaOut::Rectangle] = HalfUpResult(rectangle, decimals);
+  out.results[calc::AreaOut::Oval] = HalfUpResult(oval, decimals);
   return out;
 }
 

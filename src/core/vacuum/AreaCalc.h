@@ -24,19 +24,22 @@ double AreaTextToFloat(std::string_view text);
 // numbers). Values too large to hold a fraction come back unchanged.
 double RoundHalfUp(std::int32_t n, double x);
 
-struct AreaInputs {
-  std::string Ed_InputLaenge;  // length or first diameter L
-  std::string Ed_InputBreite;  // width or second diameter B
-};
+// The area window: length or first diameter L (Ed_InputLaenge), width or
+// second diameter B (Ed_InputBreite); the areas L x B (Ed_RechteckRes_mm)
+// and of the ellipse with the axes L and B (Ed_OvalRes_mm).
+namespace calc {
+enum class AreaIn { Length, Width };
+enum class AreaOut { Rectangle, Oval };
+template <>
+inline constexpr std::size_t kRowCount<AreaIn> = 2;
+template <>
+inline constexpr std::size_t kRowCount<AreaOut> = 2;
+}  // namespace calc
 
-// status.code: 1 length, 2 width.
-struct AreaResults {
-  CalcStatus status;
-  ResultField Ed_RechteckRes_mm;  // L x B
-  ResultField Ed_OvalRes_mm;      // ellipse with the axes L and B
-};
+using AreaTexts = calc::Texts<calc::AreaIn, calc::AreaOut>;
+using AreaOutcome = calc::Outcome<calc::AreaIn, calc::AreaOut>;
 
-AreaResults CalcArea(const AreaInputs& window, std::int32_t decimals);
+AreaOutcome CalcArea(const AreaTexts& window, std::int32_t decimals);
 
 // The unit captions of the area window for the suction-force size unit box:
 // "mm"/"mm²" when that box shows "mm" or "mm²", else "in"/"in²".

@@ -38,33 +38,26 @@ ResultField CupCountField(double x)
   return {text, text};
 }
 
-AnzResults CalcAnz(const AnzInputs& in)
+AnzOutcome CalcAnz(const AnzTexts& page, std::int32_t /*decimals*/)
 {
-  AnzResults result;
-  if (AnyBlank({in.Ed_AnzInputMasse, in.Ed_AnzInputSich, in.Ed_AnzInputSize, in.Ed_AnzInputReib, in.Ed_AnzInputDruck,
-                in.Ed_AnzInputBesch})) {
-    result.status.stopped = true;
-    return result;
-  }
-  std::string& code = result.status.code = "000000";
+  using enum calc::AnzIn;
+  if (page.AnyBlank()) return AnzOutcome::Stopped();
+  AnzOutcome out;
+  const double m = page::InWorkingUnit(TextToFloat(page.text[Mass]), page.unit[Mass], page::MassToKg());
+  const double c = page::InWorkingUnit(TextToFloat(page.text[Size]), page.unit[Size], kSizeToMm);
+  const double p = VacuumToBar(std::fabs(TextToFloat(page.text[Vacuum])), page.unit[Vacuum]);
+  const double S = TextToFloat(page.text[Safety]);
+  const double mu = TextToFloat(page.text[Friction]);
+  const double a =
+      page::InWorkingUnit(TextToFloat(page.text[Acceleration]), page.unit[Acceleration], page::AccelToMS2());
 
-  const double m = page::InWorkingUnit(TextToFloat(in.Ed_AnzInputMasse), in.CB_AnzInputMasse, page::MassToKg());
-  const double c = page::InWorkingUnit(TextToFloat(in.Ed_AnzInputSize), in.CB_AnzInputSize, kSizeToMm);
-  const double p = VacuumToBar(std::fabs(TextToFloat(in.Ed_AnzInputDruck)), in.CB_AnzInputDruck);
-  const double S = TextToFloat(in.Ed_AnzInputSich);
-  const double mu = TextToFloat(in.Ed_AnzInputReib);
-  const double a = page::InWorkingUnit(TextToFloat(in.Ed_AnzInputBesch), in.CB_AnzInputBesch, page::AccelToMS2());
-
-  if (p < kMinVacuumBar || p > kMaxVacuumBar) code[0] = '1';
-  if (c <= 0) code[1] = '1';
-  if (m <= 0) code[2] = '1';
-  if (S <= 0) code[3] = '1';
-  if (mu < 0.01 || mu > 2) code[4] = '1';
-  if (a <= 0) code[5] = '1';
-  if (code != "000000") {
-    result.Ed_AnzResHorz = result.Ed_AnzResVert = NoResult();
-    return result;
-  }
+  out.valid[Vacuum] = p >= kMinVacuumBar && p <= kMaxVacuumBar;
+  out.valid[Size] = c > 0;
+  out.valid[Mass] = m > 0;
+  out.valid[Safety] = S > 0;
+  out.valid[Friction] = mu >= 0.01 && mu <= 2;
+  out.valid[Acceleration] = a > 0;
+  if (!out.AllValid()) return out;
 
   // The inverse of the cup-diameter formula: 3.162 undoes its 0.3162 × 10.
   constexpr double pi = std::numbers::pi;
@@ -72,9 +65,9 @@ AnzResults CalcAnz(const AnzInputs& in)
   const double q = c / 3.162;
   const double horizontal = (G * (m * S * 4) / (pi * p)) / (q * q);
   const double vertical = (G * (m * S * 4) / (mu * pi * p)) / (q * q);
-  result.Ed_AnzResHorz = CupCountField(horizontal);
-  result.Ed_AnzResVert = CupCountField(vertical);
-  return result;
+  out.results[calc::AnzOut::Horizontal] = CupCountField(horizontal);
+  out.results[calc::AnzOut::Vertical] = CupCountField(vertical);
+  return out;
 }
 
 }  // namespace fenwold

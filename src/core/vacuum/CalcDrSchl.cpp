@@ -35,38 +35,33 @@ double MinimumDiameterM(double Q, double L, double pressureDrop, double systemPr
 
 }  // namespace
 
-DrSchlResults CalcDrSchl(const DrSchlInputs& in)
+DrSchlOutcome CalcDrSchl(const DrSchlTexts& page, std::int32_t /*decimals*/)
 {
-  DrSchlResults result;
-  if (AnyBlank({in.Ed_DrSchlInputVerm, in.Ed_DrSchlInputDruckErz, in.Ed_DrSchlInputDruckKomp, in.Ed_DrSchlInputLng})) {
-    result.status.stopped = true;
-    return result;
-  }
-  std::string& code = result.status.code = "0000";
-
-  const double Q = page::InWorkingUnit(TextToFloat(in.Ed_DrSchlInputVerm), in.CB_DrSchlInputVerm, kFlowToM3s);
+  using enum calc::DrSchlIn;
+  if (page.AnyBlank()) return DrSchlOutcome::Stopped();
+  DrSchlOutcome out;
+  const double Q = page::InWorkingUnit(TextToFloat(page.text[Flow]), page.unit[Flow], kFlowToM3s);
   // Gauge pressures, positive; their boxes offer the same units as a vacuum.
-  const double pE = VacuumToBar(TextToFloat(in.Ed_DrSchlInputDruckErz), in.CB_DrSchlInputBar1);
-  const double pK = VacuumToBar(TextToFloat(in.Ed_DrSchlInputDruckKomp), in.CB_DrSchlInputBar2);
-  const double L = page::InWorkingUnit(TextToFloat(in.Ed_DrSchlInputLng), in.CB_DrSchlInputLng, kLengthToM);
+  const double pE = VacuumToBar(TextToFloat(page.text[RequiredPressure]), page.unit[RequiredPressure]);
+  const double pK = VacuumToBar(TextToFloat(page.text[SystemPressure]), page.unit[SystemPressure]);
+  const double L = page::InWorkingUnit(TextToFloat(page.text[Length]), page.unit[Length], kLengthToM);
 
-  if (Q <= 0) code[0] = '1';
-  if (pE <= 0) code[1] = '1';
-  if (pK <= 0) code[2] = '1';
+  out.valid[Flow] = Q > 0;
+  out.valid[RequiredPressure] = pE > 0;
+  out.valid[SystemPressure] = pK > 0;
   // The system pressure must exceed the required one; only worth telling when
   // the three inputs are fine on their own.
   const double pressureDrop = pK - pE;
-  if (code == "0000" && pressureDrop <= 0) code[1] = code[2] = '1';
-  if (L <= 0) code[3] = '1';
-  if (code != "0000") {
-    result.Ed_DrSchlResDurchm = NoResult();
-    return result;
-  }
+  if (out.valid[Flow] && out.valid[RequiredPressure] && out.valid[SystemPressure] && pressureDrop <= 0)
+    out.valid[RequiredPressure] = out.valid[SystemPressure] = false;
+  out.valid[Length] = L > 0;
+  if (!out.AllValid()) return out;
 
   const double metres = MinimumDiameterM(Q, L, pressureDrop, pK);
-  const double D = in.CB_DrSchlResDurchm == "in" ? ConvMToIn(metres) : metres * 1000;
-  result.Ed_DrSchlResDurchm = MakeResult(D, kDiameterDecimals);
-  return result;
+  using calc::DrSchlOut::Diameter;
+  const double D = page.resultUnit[Diameter] == "in" ? ConvMToIn(metres) : metres * 1000;
+  out.results[Diameter] = MakeResult(D, kDiameterDecimals);
+  return out;
 }
 
 }  // namespace fenwold

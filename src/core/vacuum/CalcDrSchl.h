@@ -5,30 +5,17 @@
 
 #include <string>
 
-#include "vacuum/CalcTypes.h"
+#include "vacuum/PageTables.h"
 
 namespace fenwold {
 
-struct DrSchlInputs {
-  std::string Ed_DrSchlInputVerm;
-  std::string CB_DrSchlInputVerm;       // "l/min", "m³/h", "CFM"
-  std::string Ed_DrSchlInputDruckErz;   // pressure required at the generator (gauge)
-  std::string CB_DrSchlInputBar1;       // "bar", "mbar", "inHg", "inH2O"
-  std::string Ed_DrSchlInputDruckKomp;  // system pressure of the compressor (gauge)
-  std::string CB_DrSchlInputBar2;
-  std::string Ed_DrSchlInputLng;
-  std::string CB_DrSchlInputLng;   // "m", "ft"
-  std::string CB_DrSchlResDurchm;  // "mm", "in"
-};
+// Air flow "l/min", "m³/h", "CFM"; the pressure required at the generator
+// and the system pressure of the compressor (gauge) "bar", "mbar", "inHg",
+// "inH2O"; hose length "m", "ft". The diameter in the unit of its box, "mm"
+// or "in", always with 2 decimals: the number of decimals is not used.
+using DrSchlTexts = calc::Texts<calc::DrSchlIn, calc::DrSchlOut>;
+using DrSchlOutcome = calc::Outcome<calc::DrSchlIn, calc::DrSchlOut>;
 
-// status.code has four places: air flow, required pressure, system pressure,
-// hose length. The result always shows 2 decimals, whatever number of
-// decimals is chosen, so the page takes none.
-struct DrSchlResults {
-  CalcStatus status;
-  ResultField Ed_DrSchlResDurchm;
-};
-
-DrSchlResults CalcDrSchl(const DrSchlInputs& inputs);
+DrSchlOutcome CalcDrSchl(const DrSchlTexts& page, std::int32_t decimals);
 
 }  // namespace fenwold

@@ -26,33 +26,26 @@ double CupArea(double diameter)
 
 }  // namespace
 
-DurchResults CalcDurch(const DurchInputs& page, std::int32_t decimals)
+DurchOutcome CalcDurch(const DurchTexts& page, std::int32_t decimals)
 {
-  DurchResults out;
-  if (AnyBlank({page.Ed_DurchInputMasse, page.Ed_DurchInputSich, page.Ed_DurchInputAnz, page.Ed_DurchInputReib,
-                page.Ed_DurchInputDruck, page.Ed_DurchInputBesch})) {
-    out.status.stopped = true;
-    return out;
-  }
-  const double m = page::InWorkingUnit(TextToFloat(page.Ed_DurchInputMasse), page.CB_DurchInputMasse, page::MassToKg());
-  const std::int32_t n = TextToInt(page.Ed_DurchInputAnz);
-  const double p = VacuumToBar(std::fabs(TextToFloat(page.Ed_DurchInputDruck)), page.CB_DurchInputDruck);
-  const double s = TextToFloat(page.Ed_DurchInputSich);
-  const double mu = TextToFloat(page.Ed_DurchInputReib);
+  using enum calc::DurchIn;
+  if (page.AnyBlank()) return DurchOutcome::Stopped();
+  DurchOutcome out;
+  const double m = page::InWorkingUnit(TextToFloat(page.text[Mass]), page.unit[Mass], page::MassToKg());
+  const std::int32_t n = TextToInt(page.text[Cups]);
+  const double p = VacuumToBar(std::fabs(TextToFloat(page.text[Vacuum])), page.unit[Vacuum]);
+  const double s = TextToFloat(page.text[Safety]);
+  const double mu = TextToFloat(page.text[Friction]);
   const double a =
-      page::InWorkingUnit(TextToFloat(page.Ed_DurchInputBesch), page.CB_DurchInputBesch, page::AccelToMS2());
+      page::InWorkingUnit(TextToFloat(page.text[Acceleration]), page.unit[Acceleration], page::AccelToMS2());
 
-  std::string& code = out.status.code = "000000";
-  if (!IsVacuumInRange(p)) code[0] = '1';
-  if (n <= 0) code[1] = '1';
-  if (m <= 0) code[2] = '1';
-  if (s <= 0) code[3] = '1';
-  if (mu < 0.01 || mu > 2) code[4] = '1';
-  if (a <= 0) code[5] = '1';
-  if (code != "000000") {
-    out.Ed_DurchResHorzD = out.Ed_DurchResHorzFl = out.Ed_DurchResVertD = out.Ed_DurchResVertFl = NoResult();
-    return out;
-  }
+  out.valid[Vacuum] = IsVacuumInRange(p);
+  out.valid[Cups] = n > 0;
+  out.valid[Mass] = m > 0;
+  out.valid[Safety] = s > 0;
+  out.valid[Friction] = mu >= 0.01 && mu <= 2;
+  out.valid[Acceleration] = a > 0;
+  if (!out.AllValid()) return out;
 
   // The acceleration counts through the friction, gravity (9.81 m/s²) in full.
   const double g = a / mu + 9.81;
@@ -61,16 +54,17 @@ DurchResults CalcDurch(const DurchInputs& page, std::int32_t decimals)
   double horzFl = CupArea(horzD);
   double vertD = CupDiameter(load, std::numbers::pi * p * n * mu);
   double vertFl = CupArea(vertD);
-  if (page.CB_DurchResHorzD == "in") {
+  using enum calc::DurchOut;
+  if (page.resultUnit[HorizontalDiameter] == "in") {
     horzD = ConvMmToIn(horzD);
     horzFl = ConvMm2ToIn2(horzFl);
     vertD = ConvMmToIn(vertD);
     vertFl = ConvMm2ToIn2(vertFl);
   }
-  out.Ed_DurchResHorzD = MakeResult(horzD, decimals);
-  out.Ed_DurchResHorzFl = MakeResult(horzFl, decimals);
-  out.Ed_DurchResVertD = MakeResult(vertD, decimals);
-  out.Ed_DurchResVertFl = MakeResult(vertFl, decimals);
+  out.results[HorizontalDiameter] = MakeResult(horzD, decimals);
+  out.results[HorizontalArea] = MakeResult(horzFl, decimals);
+  out.results[VerticalDiameter] = MakeResult(vertD, decimals);
+  out.results[VerticalArea] = MakeResult(vertFl, decimals);
   return out;
 }
 

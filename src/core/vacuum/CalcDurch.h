@@ -7,33 +7,17 @@
 #include <cstdint>
 #include <string>
 
-#include "vacuum/CalcTypes.h"
+#include "vacuum/PageTables.h"
 
 namespace fenwold {
 
-struct DurchInputs {
-  std::string Ed_DurchInputMasse;  // mass of the workpiece
-  std::string CB_DurchInputMasse;  // "kg", "g", "lbs"
-  std::string Ed_DurchInputSich;   // safety factor
-  std::string Ed_DurchInputAnz;    // number of cups, a whole number
-  std::string Ed_DurchInputReib;   // friction coefficient
-  std::string Ed_DurchInputDruck;  // vacuum (relative)
-  std::string CB_DurchInputDruck;  // "bar", "mbar", "inHg", "inH2O"
-  std::string Ed_DurchInputBesch;  // acceleration
-  std::string CB_DurchInputBesch;  // "m/s²", "ft/s²"
-  std::string CB_DurchResHorzD;    // "mm" or "in": decides the units of all four results
-};
+// Mass "kg", "g", "lbs"; vacuum "bar", "mbar", "inHg", "inH2O"; acceleration
+// "m/s²", "ft/s²"; the number of cups a whole number. The unit box of the
+// horizontal diameter ("mm" or "in") decides the units of all four results
+// (mm or in, mm² or in²).
+using DurchTexts = calc::Texts<calc::DurchIn, calc::DurchOut>;
+using DurchOutcome = calc::Outcome<calc::DurchIn, calc::DurchOut>;
 
-// status.code: 1 vacuum, 2 number of cups, 3 mass, 4 safety factor,
-// 5 friction coefficient, 6 acceleration.
-struct DurchResults {
-  CalcStatus status;
-  ResultField Ed_DurchResHorzD;   // mm or in
-  ResultField Ed_DurchResHorzFl;  // mm² or in²
-  ResultField Ed_DurchResVertD;   // mm or in
-  ResultField Ed_DurchResVertFl;  // mm² or in²
-};
-
-DurchResults CalcDurch(const DurchInputs& page, std::int32_t decimals);
+DurchOutcome CalcDurch(const DurchTexts& page, std::int32_t decimals);
 
 }  // namespace fenwold

@@ -3,28 +3,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "vacuum/CalcTypes.h"
+#include "vacuum/PageTables.h"
 
 namespace fenwold {
 
-// The texts of the evacuation-time page: each input field and its unit box.
-struct EvakInputs {
-  std::string Ed_EvakInputVerm;   // suction capacity
-  std::string CB_EvakInputVerm;   // "l/min", "m³/h", "CFM"
-  std::string Ed_EvakInputVol;    // volume to evacuate
-  std::string CB_EvakInputVol;    // "cm³", "l", "m³", "gal"
-  std::string Ed_EvakInputVak;    // vacuum to reach (relative, entered negative)
-  std::string CB_EvakInputDruck;  // "bar", "mbar", "inHg", "inH2O"
-};
+// Suction capacity "l/min", "m³/h", "CFM"; volume "cm³", "l", "m³", "gal";
+// vacuum (relative, entered negative) "bar", "mbar", "inHg", "inH2O".
+// The result is in seconds.
+using EvakTexts = calc::Texts<calc::EvakIn, calc::EvakOut>;
+using EvakOutcome = calc::Outcome<calc::EvakIn, calc::EvakOut>;
 
-// status.code: 1 vacuum, 2 suction capacity, 3 volume.
-struct EvakResults {
-  CalcStatus status;
-  ResultField Ed_EvakResult;  // seconds
-};
-
-EvakResults CalcEvak(const EvakInputs& page, std::int32_t decimals);
+EvakOutcome CalcEvak(const EvakTexts& page, std::int32_t decimals);
 
 }  // namespace fenwold

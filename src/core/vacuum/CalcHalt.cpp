@@ -22,39 +22,34 @@ ResultField ForceField(double newtons, const std::string& unit, std::int32_t dec
 
 }  // namespace
 
-HaltResults CalcHalt(const HaltInputs& in, std::int32_t decimals)
+HaltOutcome CalcHalt(const HaltTexts& page, std::int32_t decimals)
 {
-  HaltResults result;
-  if (AnyBlank({in.Ed_HaltInputMasse, in.Ed_HaltInputBesch, in.Ed_HaltInputReib, in.Ed_HaltInputSich})) {
-    result.status.stopped = true;
-    return result;
-  }
-  std::string& code = result.status.code = "0000";
+  using enum calc::HaltIn;
+  if (page.AnyBlank()) return HaltOutcome::Stopped();
+  HaltOutcome out;
+  const double m = page::InWorkingUnit(TextToFloat(page.text[Mass]), page.unit[Mass], page::MassToKg());
+  const double S = TextToFloat(page.text[Safety]);
+  const double mu = TextToFloat(page.text[Friction]);
+  const double a =
+      page::InWorkingUnit(TextToFloat(page.text[Acceleration]), page.unit[Acceleration], page::AccelToMS2());
 
-  const double m = page::InWorkingUnit(TextToFloat(in.Ed_HaltInputMasse), in.CB_HaltInputMasse, page::MassToKg());
-  const double S = TextToFloat(in.Ed_HaltInputSich);
-  const double mu = TextToFloat(in.Ed_HaltInputReib);
-  const double a = page::InWorkingUnit(TextToFloat(in.Ed_HaltInputBesch), in.CB_HaltInputBesch, page::AccelToMS2());
-
-  if (m <= 0) code[0] = '1';
-  if (S <= 0) code[1] = '1';
-  if (mu < 0.01 || mu > 2) code[2] = '1';
-  if (a <= 0) code[3] = '1';
-  if (code != "0000") {
-    result.Ed_HaltRes1 = result.Ed_HaltRes2 = result.Ed_HaltRes3 = NoResult();
-    return result;
-  }
+  out.valid[Mass] = m > 0;
+  out.valid[Safety] = S > 0;
+  out.valid[Friction] = mu >= 0.01 && mu <= 2;
+  out.valid[Acceleration] = a > 0;
+  if (!out.AllValid()) return out;
 
   // Evaluated left to right as written: the last digits depend on it.
   const double loadCase1 = (kGravity + a) * m * S;
   const double loadCase2 = (a / mu + kGravity) * m * S;
   const double loadCase3 = (m / mu) * (kGravity + a) * S;
 
+  using enum calc::HaltOut;
   const std::int32_t forceDecimals = std::min(decimals, kMaxForceDecimals);
-  result.Ed_HaltRes1 = ForceField(loadCase1, in.CB_HaltRes1, forceDecimals);
-  result.Ed_HaltRes2 = ForceField(loadCase2, in.CB_HaltRes2, forceDecimals);
-  result.Ed_HaltRes3 = ForceField(loadCase3, in.CB_HaltRes3, forceDecimals);
-  return result;
+  out.results[Case1] = ForceField(loadCase1, page.resultUnit[Case1], forceDecimals);
+  out.results[Case2] = ForceField(loadCase2, page.resultUnit[Case2], forceDecimals);
+  out.results[Case3] = ForceField(loadCase3, page.resultUnit[Case3], forceDecimals);
+  return out;
 }
 
 }  // namespace fenwold

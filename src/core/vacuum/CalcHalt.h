@@ -7,32 +7,15 @@
 #include <cstdint>
 #include <string>
 
-#include "vacuum/CalcTypes.h"
+#include "vacuum/PageTables.h"
 
 namespace fenwold {
 
-struct HaltInputs {
-  std::string Ed_HaltInputMasse;
-  std::string CB_HaltInputMasse;  // "kg", "g", "lbs"
-  std::string Ed_HaltInputBesch;
-  std::string CB_HaltInputBesch;  // "m/s²", "ft/s²"
-  std::string Ed_HaltInputReib;
-  std::string Ed_HaltInputSich;
-  std::string CB_HaltRes1;  // "N" or "lbf", the unit of each result
-  std::string CB_HaltRes2;
-  std::string CB_HaltRes3;
-};
+// Mass "kg", "g", "lbs"; acceleration "m/s²", "ft/s²". Each force in the
+// unit of its own box, "N" or "lbf", with `decimals` decimals but at most 2.
+using HaltTexts = calc::Texts<calc::HaltIn, calc::HaltOut>;
+using HaltOutcome = calc::Outcome<calc::HaltIn, calc::HaltOut>;
 
-// status.code has four places: mass, safety factor, friction coefficient,
-// acceleration.
-struct HaltResults {
-  CalcStatus status;
-  ResultField Ed_HaltRes1;
-  ResultField Ed_HaltRes2;
-  ResultField Ed_HaltRes3;
-};
-
-// The forces show `decimals` decimals, but at most 2.
-HaltResults CalcHalt(const HaltInputs& inputs, std::int32_t decimals);
+HaltOutcome CalcHalt(const HaltTexts& page, std::int32_t decimals);
 
 }  // namespace fenwold

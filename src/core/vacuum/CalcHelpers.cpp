@@ -8,11 +8,9 @@
 
 namespace fenwold {
 
-bool AnyBlank(std::initializer_list<std::string_view> texts)
+bool IsBlankText(const std::string& text)
 {
-  for (std::string_view text : texts)
-    if (Trim(text).empty()) return true;
-  return false;
+  return Trim(text).empty();
 }
 
 double VacuumToBar(double value, std::string_view unit)

@@ -1,18 +1,13 @@
-// Small pieces every calculation page shares: the blank test that stops a
-// calculation, the vacuum brought to bar, and a result field from a value.
+// Small pieces every calculation page shares: the vacuum brought to bar, its
+// accepted range, and a result field from a value.
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "vacuum/CalcTypes.h"
 
 namespace fenwold {
-
-// True when any of the texts is empty after trimming blanks; the page then
-// stays exactly as it is.
-bool AnyBlank(std::initializer_list<std::string_view> texts);
 
 // A vacuum value in the unit of its box ("bar", "mbar", "inHg", "inH2O")
 // brought to bar; any other unit text leaves it as it is.

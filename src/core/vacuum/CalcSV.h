@@ -5,25 +5,16 @@
 #include <cstdint>
 #include <string>
 
-#include "vacuum/CalcTypes.h"
+#include "vacuum/PageTables.h"
 
 namespace fenwold {
 
-struct SVInputs {
-  std::string Ed_SVInputEvak;  // evacuation time in seconds
-  std::string Ed_SVInputVol;   // volume to evacuate
-  std::string CB_SVInputVol;   // "cm³", "l", "m³", "gal"
-  std::string Ed_SVInputVak;   // vacuum to reach (relative)
-  std::string CB_SVInputVak;   // "bar", "mbar", "inHg", "inH2O"
-  std::string CB_SVResUnit;    // unit of the result: "l/min", "m³/h", "CFM"
-};
+// Evacuation time in seconds; volume "cm³", "l", "m³", "gal"; vacuum "bar",
+// "mbar", "inHg", "inH2O". The capacity in the unit of its box: "l/min",
+// "m³/h", "CFM".
+using SVTexts = calc::Texts<calc::SVIn, calc::SVOut>;
+using SVOutcome = calc::Outcome<calc::SVIn, calc::SVOut>;
 
-// status.code: 1 vacuum, 2 volume, 3 evacuation time.
-struct SVResults {
-  CalcStatus status;
-  ResultField Ed_SVResult;  // in the unit of CB_SVResUnit
-};
-
-SVResults CalcSV(const SVInputs& page, std::int32_t decimals);
+SVOutcome CalcSV(const SVTexts& page, std::int32_t decimals);
 
 }  // namespace fenwold

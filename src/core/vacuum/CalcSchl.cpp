@@ -38,27 +38,20 @@ std::string GeneratorVelocityText(std::string_view germanName)
   return {};
 }
 
-SchlResults CalcSchl(const SchlInputs& page, std::int32_t decimals)
+SchlOutcome CalcSchl(const SchlTexts& page, std::int32_t decimals)
 {
-  SchlResults out;
-  if (AnyBlank({page.Ed_SchlInputLng, page.Ed_SchlInputVerm, page.Ed_SchlInputGeschw})) {
-    out.status.stopped = true;
-    return out;
-  }
-  const double length =
-      page::InWorkingUnit(TextToFloat(page.Ed_SchlInputLng), page.CB_SchlInputLng, page::LengthToMetres());
-  const double q = page::InWorkingUnit(TextToFloat(page.Ed_SchlInputVerm), page.CB_SchlInputVerm, page::FlowToM3h());
-  const double v = TextToFloat(page.Ed_SchlInputGeschw);
+  using enum calc::SchlIn;
+  if (page.AnyBlank()) return SchlOutcome::Stopped();
+  SchlOutcome out;
+  const double length = page::InWorkingUnit(TextToFloat(page.text[Length]), page.unit[Length], page::LengthToMetres());
+  const double q = page::InWorkingUnit(TextToFloat(page.text[Flow]), page.unit[Flow], page::FlowToM3h());
+  const double v = TextToFloat(page.text[Velocity]);
 
-  std::string& code = out.status.code = "000";
-  if (v <= 0) code[0] = '1';
-  if (length <= 0) code[1] = '1';
-  if (q <= 0) code[2] = '1';
-  if (v > 0) out.CB_VakErzeuger = GeneratorForVelocity(v);
-  if (code != "000") {
-    out.Ed_SchlResult = NoResult();
-    return out;
-  }
+  out.valid[Velocity] = v > 0;
+  out.valid[Length] = length > 0;
+  out.valid[Flow] = q > 0;
+  if (v > 0) out.generator = static_cast<std::int32_t>(GeneratorForVelocity(v));
+  if (!out.AllValid()) return out;
 
   // Diameter for the flow in m³/s at the velocity, grown by 19 % for every
   // doubling of the hose length (1.19 to the base-2 logarithm of the metres).
@@ -68,8 +61,9 @@ SchlResults CalcSchl(const SchlInputs& page, std::int32_t decimals)
   const double lengthFactor = std::pow(1.19, std::log10(length) / std::log10(2.0));
   const double metres = d0 * lengthFactor;
   double diameter = metres * 1000;
-  if (page.CB_SchlResultDurch == "in") diameter = ConvMmToIn(diameter);
-  out.Ed_SchlResult = MakeResult(diameter, decimals);
+  using calc::SchlOut::Diameter;
+  if (page.resultUnit[Diameter] == "in") diameter = ConvMmToIn(diameter);
+  out.results[Diameter] = MakeResult(diameter, decimals);
   return out;
 }
 

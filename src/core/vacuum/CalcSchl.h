@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "vacuum/CalcTypes.h"
+#include "vacuum/PageTables.h"
 
 namespace fenwold {
 
@@ -25,24 +25,14 @@ VakErzeuger GeneratorForVelocity(double v);
 // which leaves the velocity field alone.
 std::string GeneratorVelocityText(std::string_view germanName);
 
-struct SchlInputs {
-  std::string Ed_SchlInputLng;     // hose length
-  std::string CB_SchlInputLng;     // "m", "mm", "ft", "in"
-  std::string Ed_SchlInputVerm;    // suction capacity
-  std::string CB_SchlInputVerm;    // "l/min", "m³/h", "CFM"
-  std::string Ed_SchlInputGeschw;  // flow velocity in m/s
-  std::string CB_SchlResultDurch;  // "mm" or "in" for the result
-};
+// Hose length "m", "mm", "ft", "in"; suction capacity "l/min", "m³/h",
+// "CFM"; flow velocity in m/s. The diameter in the unit of its box, "mm" or
+// "in". The outcome's generator is the entry to select in the (hidden)
+// generator list without running its change handler; none leaves the
+// selection as it is (stopped, or velocity not positive).
+using SchlTexts = calc::Texts<calc::SchlIn, calc::SchlOut>;
+using SchlOutcome = calc::Outcome<calc::SchlIn, calc::SchlOut>;
 
-// status.code: 1 flow velocity, 2 hose length, 3 suction capacity.
-struct SchlResults {
-  CalcStatus status;
-  ResultField Ed_SchlResult;  // in the unit of CB_SchlResultDurch
-  // The generator entry to select (without running its change handler);
-  // empty: leave the selection as it is (stopped, or velocity not positive).
-  std::optional<VakErzeuger> CB_VakErzeuger;
-};
-
-SchlResults CalcSchl(const SchlInputs& page, std::int32_t decimals);
+SchlOutcome CalcSchl(const SchlTexts& page, std::int32_t decimals);
 
 }  // namespace fenwold

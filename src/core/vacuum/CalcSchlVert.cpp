@@ -31,29 +31,23 @@ double OtherDiameter(double D, std::int32_t count, SchlVertDirection direction)
 
 }  // namespace
 
-SchlVertResults CalcSchlVert(const SchlVertInputs& in, std::int32_t decimals)
+SchlVertOutcome CalcSchlVert(const SchlVertTexts& page, std::int32_t decimals)
 {
-  SchlVertResults result;
-  if (AnyBlank({in.Ed_SchlVertInputDurch, in.Ed_SchlVertInputAnz})) {
-    result.status.stopped = true;
-    return result;
-  }
-  std::string& code = result.status.code = "00";
+  using enum calc::SchlVertIn;
+  if (page.AnyBlank()) return SchlVertOutcome::Stopped();
+  SchlVertOutcome out;
+  const double D = page::InWorkingUnit(TextToFloat(page.text[Diameter]), page.unit[Diameter], kDiameterToMm);
+  const std::int32_t n = TextToInt(page.text[Count]);
 
-  const double D = page::InWorkingUnit(TextToFloat(in.Ed_SchlVertInputDurch), in.CB_SchlVertInputDurch, kDiameterToMm);
-  const std::int32_t n = TextToInt(in.Ed_SchlVertInputAnz);
+  out.valid[Diameter] = D > 0;
+  out.valid[Count] = n > 0;
+  if (!out.AllValid()) return out;
 
-  if (D <= 0) code[0] = '1';
-  if (n <= 0) code[1] = '1';
-  if (code != "00") {
-    result.Ed_SchlVertResDurch = NoResult();
-    return result;
-  }
-
-  double d = OtherDiameter(D, n, in.direction);
-  if (in.CB_SchlVertResDurch == "in") d = ConvMmToIn(d);
-  result.Ed_SchlVertResDurch = MakeResult(d, decimals);
-  return result;
+  double d = OtherDiameter(D, n, page.direction);
+  const calc::SchlVertOut result = calc::SchlVertOut::Diameter;
+  if (page.resultUnit[result] == "in") d = ConvMmToIn(d);
+  out.results[result] = MakeResult(d, decimals);
+  return out;
 }
 
 SchlVertLayout SchlVertLayoutFor(SchlVertDirection direction)

@@ -7,32 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "vacuum/CalcTypes.h"
+#include "vacuum/PageTables.h"
 
 namespace fenwold {
 
-// The two radio buttons: RB_SchlVertHauptNeben (checked at start) and
-// RB_SchlVertNebenHaupt.
-enum class SchlVertDirection {
-  MainToBranch,  // input is the main hose, result each branch hose
-  BranchToMain,  // input is one branch hose, result the main hose
-};
+// Diameter "mm", "in"; the number of branch hoses a whole number; the
+// direction from the page's radio buttons. The result in the unit of its box,
+// "mm" or "in".
+using SchlVertTexts = calc::Texts<calc::SchlVertIn, calc::SchlVertOut>;
+using SchlVertOutcome = calc::Outcome<calc::SchlVertIn, calc::SchlVertOut>;
 
-struct SchlVertInputs {
-  std::string Ed_SchlVertInputDurch;
-  std::string CB_SchlVertInputDurch;  // "mm", "in"
-  std::string Ed_SchlVertInputAnz;    // whole number of branch hoses
-  std::string CB_SchlVertResDurch;    // "mm", "in"
-  SchlVertDirection direction = SchlVertDirection::MainToBranch;
-};
-
-// status.code has two places: diameter, number of branch hoses.
-struct SchlVertResults {
-  CalcStatus status;
-  ResultField Ed_SchlVertResDurch;
-};
-
-SchlVertResults CalcSchlVert(const SchlVertInputs& inputs, std::int32_t decimals);
+SchlVertOutcome CalcSchlVert(const SchlVertTexts& page, std::int32_t decimals);
 
 // What a direction shows besides the number: the vertical positions (pixels
 // in the result group box) of the circle Shp_Main and of Shp_Sub1..Shp_Sub6,

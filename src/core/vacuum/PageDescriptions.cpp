@@ -1,5 +1,7 @@
 #include "vacuum/PageDescriptions.h"
 
+#include <algorithm>
+
 #include "vacuum/CalcAnz.h"
 #include "vacuum/CalcDrSchl.h"
 #include "vacuum/CalcDurch.h"
@@ -8,6 +10,7 @@
 #include "vacuum/CalcKraft.h"
 #include "vacuum/CalcSV.h"
 #include "vacuum/CalcSchl.h"
+#include "vacuum/CalcSchlVert.h"
 #include "vacuum/SizeUnitSwitch.h"
 
 namespace fenwold::calc {
@@ -91,22 +94,25 @@ constexpr bool EverySettingsSlotFilledOnce()
 }
 static_assert(EverySettingsSlotFilledOnce());
 
-std::size_t Index(auto e)
+// A page's calculation run on texts held by row position.
+template <class In, class Out>
+PageOutcome Run(calc::Outcome<In, Out> (*calculate)(const calc::Texts<In, Out>&, std::int32_t), const PageTexts& t,
+                std::int32_t decimals)
 {
-  return static_cast<std::size_t>(e);
-}
+  calc::Texts<In, Out> texts;
+  std::copy_n(t.inputText.begin(), texts.text.size(), texts.text.begin());
+  std::copy_n(t.inputUnit.begin(), texts.unit.size(), texts.unit.begin());
+  std::copy_n(t.resultUnit.begin(), texts.resultUnit.size(), texts.resultUnit.begin());
+  texts.direction = t.direction;
+  const calc::Outcome<In, Out> outcome = calculate(texts, decimals);
 
-// The page's validity code spread over its input rows.
-void TakeStatus(PageId id, const CalcStatus& status, PageOutcome& out)
-{
-  out.stopped = status.stopped;
-  if (status.stopped) return;
-  const auto rows = Page(id).inputs;
-  out.marked = status.code.size() == rows.size();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto pos = static_cast<std::size_t>(rows[i].validityPosition);
-    out.valid[i] = pos < status.code.size() && status.code[pos] == '0';
-  }
+  PageOutcome out;
+  out.stopped = outcome.stopped;
+  if (out.stopped) return out;
+  std::copy(outcome.valid.begin(), outcome.valid.end(), out.valid.begin());
+  std::copy(outcome.results.begin(), outcome.results.end(), out.results.begin());
+  out.generator = outcome.generator;
+  return out;
 }
 
 }  // namespace
@@ -151,109 +157,31 @@ std::string ConvertQuantityText(Quantity quantity, std::string_view sizeChoice, 
   return std::string(text);
 }
 
-PageOutcome RunPage(PageId id, const PageTexts& t, std::int32_t decimals)
+PageOutcome RunPage(PageId id, const PageTexts& texts, std::int32_t decimals)
 {
-  PageOutcome out;
-  const auto& in = t.inputText;
-  const auto& unit = t.inputUnit;
-  const auto& res = t.resultUnit;
   switch (id) {
-    case PageId::Evak: {
-      using enum EvakIn;
-      const EvakResults r = CalcEvak({in[Index(Flow)], unit[Index(Flow)], in[Index(Volume)], unit[Index(Volume)],
-                                      in[Index(Vacuum)], unit[Index(Vacuum)]},
-                                     decimals);
-      TakeStatus(id, r.status, out);
-      out.results[Index(EvakOut::Time)] = r.Ed_EvakResult;
-      break;
-    }
-    case PageId::Durch: {
-      using enum DurchIn;
-      const DurchResults r =
-          CalcDurch({in[Index(Mass)], unit[Index(Mass)], in[Index(Safety)], in[Index(Cups)], in[Index(Friction)],
-                     in[Index(Vacuum)], unit[Index(Vacuum)], in[Index(Acceleration)], unit[Index(Acceleration)],
-                     res[Index(DurchOut::HorizontalDiameter)]},
-                    decimals);
-      TakeStatus(id, r.status, out);
-      out.results[Index(DurchOut::HorizontalDiameter)] = r.Ed_DurchResHorzD;
-      out.results[Index(DurchOut::HorizontalArea)] = r.Ed_DurchResHorzFl;
-      out.results[Index(DurchOut::VerticalDiameter)] = r.Ed_DurchResVertD;
-      out.results[Index(DurchOut::VerticalArea)] = r.Ed_DurchResVertFl;
-      break;
-    }
-    case PageId::Kraft: {
-      using enum KraftIn;
-      const KraftResults r =
-          CalcKraft({in[Index(Size)], unit[Index(Size)], in[Index(Friction)], in[Index(Vacuum)], unit[Index(Vacuum)],
-                     res[Index(KraftOut::Horizontal)], res[Index(KraftOut::Vertical)]},
-                    decimals);
-      TakeStatus(id, r.status, out);
-      out.results[Index(KraftOut::Horizontal)] = r.Ed_KraftResHorz;
-      out.results[Index(KraftOut::Vertical)] = r.Ed_KraftResVert;
-      break;
-    }
-    case PageId::SV: {
-      using enum SVIn;
-      const SVResults r = CalcSV({in[Index(Time)], in[Index(Volume)], unit[Index(Volume)], in[Index(Vacuum)],
-                                  unit[Index(Vacuum)], res[Index(SVOut::Capacity)]},
-                                 decimals);
-      TakeStatus(id, r.status, out);
-      out.results[Index(SVOut::Capacity)] = r.Ed_SVResult;
-      break;
-    }
-    case PageId::Schl: {
-      using enum SchlIn;
-      const SchlResults r = CalcSchl({in[Index(Length)], unit[Index(Length)], in[Index(Flow)], unit[Index(Flow)],
-                                      in[Index(Velocity)], res[Index(SchlOut::Diameter)]},
-                                     decimals);
-      TakeStatus(id, r.status, out);
-      out.results[Index(SchlOut::Diameter)] = r.Ed_SchlResult;
-      if (r.CB_VakErzeuger) out.generator = static_cast<std::int32_t>(*r.CB_VakErzeuger);
-      break;
-    }
-    case PageId::Anz: {
-      using enum AnzIn;
-      const AnzResults r = CalcAnz({in[Index(Mass)], unit[Index(Mass)], in[Index(Safety)], in[Index(Size)],
-                                    unit[Index(Size)], in[Index(Friction)], in[Index(Vacuum)], unit[Index(Vacuum)],
-                                    in[Index(Acceleration)], unit[Index(Acceleration)]});
-      TakeStatus(id, r.status, out);
-      out.results[Index(AnzOut::Horizontal)] = r.Ed_AnzResHorz;
-      out.results[Index(AnzOut::Vertical)] = r.Ed_AnzResVert;
-      break;
-    }
-    case PageId::Halt: {
-      using enum HaltIn;
-      const HaltResults r = CalcHalt(
-          {in[Index(Mass)], unit[Index(Mass)], in[Index(Acceleration)], unit[Index(Acceleration)], in[Index(Friction)],
-           in[Index(Safety)], res[Index(HaltOut::Case1)], res[Index(HaltOut::Case2)], res[Index(HaltOut::Case3)]},
-          decimals);
-      TakeStatus(id, r.status, out);
-      out.results[Index(HaltOut::Case1)] = r.Ed_HaltRes1;
-      out.results[Index(HaltOut::Case2)] = r.Ed_HaltRes2;
-      out.results[Index(HaltOut::Case3)] = r.Ed_HaltRes3;
-      break;
-    }
-    case PageId::SchlVert: {
-      using enum SchlVertIn;
-      const SchlVertResults r = CalcSchlVert({in[Index(Diameter)], unit[Index(Diameter)], in[Index(Count)],
-                                              res[Index(SchlVertOut::Diameter)], t.direction},
-                                             decimals);
-      TakeStatus(id, r.status, out);
-      out.results[Index(SchlVertOut::Diameter)] = r.Ed_SchlVertResDurch;
-      break;
-    }
-    case PageId::DrSchl: {
-      using enum DrSchlIn;
-      const DrSchlResults r =
-          CalcDrSchl({in[Index(Flow)], unit[Index(Flow)], in[Index(RequiredPressure)], unit[Index(RequiredPressure)],
-                      in[Index(SystemPressure)], unit[Index(SystemPressure)], in[Index(Length)], unit[Index(Length)],
-                      res[Index(DrSchlOut::Diameter)]});
-      TakeStatus(id, r.status, out);
-      out.results[Index(DrSchlOut::Diameter)] = r.Ed_DrSchlResDurchm;
-      break;
-    }
+    case PageId::Evak:
+      return Run(&CalcEvak, texts, decimals);
+    case PageId::Durch:
+      return Run(&CalcDurch, texts, decimals);
+    case PageId::Kraft:
+      return Run(&CalcKraft, texts, decimals);
+    case PageId::SV:
+      return Run(&CalcSV, texts, decimals);
+    case PageId::Schl:
+      return Run(&CalcSchl, texts, decimals);
+    case PageId::Anz:
+      return Run(&CalcAnz, texts, decimals);
+    case PageId::Halt:
+      return Run(&CalcHalt, texts, decimals);
+    case PageId::SchlVert:
+      return Run(&CalcSchlVert, texts, decimals);
+    case PageId::DrSchl:
+      return Run(&CalcDrSchl, texts, decimals);
   }
-  return out;
+  PageOutcome unknown;
+  unknown.stopped = true;
+  return unknown;
 }
 
 }  // namespace fenwold::calc

@@ -76,12 +76,11 @@ struct PageTexts {
 };
 
 // What the page then shows: stopped (an input was blank, nothing changes), or
-// per input row whether it is valid and per result row its field.
+// per input row whether it is valid and per result row its field. These two
+// hold any page by its row positions; each calculation itself takes and
+// returns its own page's enum-indexed Texts and Outcome.
 struct PageOutcome {
   bool stopped = false;
-  // False when the calculation gave no validity for each input: the fields
-  // keep their colours.
-  bool marked = false;
   std::array<bool, kMaxInputs> valid{};
   std::array<ResultField, kMaxResults> results;
   // Vacuum hose diameter only: the generator kind that goes with the velocity.

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "settings/SettingsRecord.h"
-#include "vacuum/CalcSchlVert.h"
 #include "vacuum/CalcTypes.h"
 #include "vacuum/UnitConversions.h"
 

@@ -184,6 +184,28 @@ inline constexpr ResultRow kDrSchlResults[] = {
 
 // clang-format on
 
+// How many rows each enum names: the length of its table.
+// clang-format off
+template <> inline constexpr std::size_t kRowCount<EvakIn> = std::size(kEvakInputs);
+template <> inline constexpr std::size_t kRowCount<EvakOut> = std::size(kEvakResults);
+template <> inline constexpr std::size_t kRowCount<DurchIn> = std::size(kDurchInputs);
+template <> inline constexpr std::size_t kRowCount<DurchOut> = std::size(kDurchResults);
+template <> inline constexpr std::size_t kRowCount<KraftIn> = std::size(kKraftInputs);
+template <> inline constexpr std::size_t kRowCount<KraftOut> = std::size(kKraftResults);
+template <> inline constexpr std::size_t kRowCount<SVIn> = std::size(kSVInputs);
+template <> inline constexpr std::size_t kRowCount<SVOut> = std::size(kSVResults);
+template <> inline constexpr std::size_t kRowCount<SchlIn> = std::size(kSchlInputs);
+template <> inline constexpr std::size_t kRowCount<SchlOut> = std::size(kSchlResults);
+template <> inline constexpr std::size_t kRowCount<AnzIn> = std::size(kAnzInputs);
+template <> inline constexpr std::size_t kRowCount<AnzOut> = std::size(kAnzResults);
+template <> inline constexpr std::size_t kRowCount<HaltIn> = std::size(kHaltInputs);
+template <> inline constexpr std::size_t kRowCount<HaltOut> = std::size(kHaltResults);
+template <> inline constexpr std::size_t kRowCount<SchlVertIn> = std::size(kSchlVertInputs);
+template <> inline constexpr std::size_t kRowCount<SchlVertOut> = std::size(kSchlVertResults);
+template <> inline constexpr std::size_t kRowCount<DrSchlIn> = std::size(kDrSchlInputs);
+template <> inline constexpr std::size_t kRowCount<DrSchlOut> = std::size(kDrSchlResults);
+// clang-format on
+
 // All nine, in calculation-number order.
 inline constexpr std::array<PageDescription, kPageCount> kPages{{
     {PageId::Evak, "evacuation-time", "TS_Evak", kEvakInputs, kEvakResults, "GB_EvakInput", "GB_EvakResult"},

@@ -124,7 +124,12 @@ void MarkInputs(const std::string& code, std::initializer_list<QLineEdit*> field
 {
   if (code.size() != fields.size()) return;
   std::size_t i = 0;
-  for (QLineEdit* field : fields) ui::SetFieldColor(field, code[i++] == '0' ? ui::kValidColor : ui::kInvalidColor);
+  for (QLineEdit* field : fields) MarkInput(field, code[i++] == '0');
+}
+
+void MarkInput(QLineEdit* field, bool valid)
+{
+  ui::SetFieldColor(field, valid ? ui::kValidColor : ui::kInvalidColor);
 }
 
 void ShowResult(QLineEdit* field, const fenwold::ResultField& result)

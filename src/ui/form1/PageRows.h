@@ -131,6 +131,9 @@ namespace pagerows {
 // nothing.
 void MarkInputs(const std::string& code, std::initializer_list<QLineEdit*> fields);
 
+// An input white when valid, orange when not.
+void MarkInput(QLineEdit* field, bool valid);
+
 // A result field shows the result's text, its hint the unrounded value.
 void ShowResult(QLineEdit* field, const fenwold::ResultField& result);
 

@@ -179,14 +179,13 @@ void CalcPage::Recalculate()
   const calc::PageOutcome outcome = calc::RunPage(m_id, texts, form.FAnzNachkomma);
   if (outcome.stopped) return;
   ShowOutcome(outcome);
-  if (outcome.marked) ShowMarks(outcome.valid);
+  ShowMarks(outcome.valid);
   for (std::size_t i = 0; i < page.results.size(); ++i) pagerows::ShowResult(m_results[i].field, outcome.results[i]);
 }
 
 void CalcPage::ShowMarks(const std::array<bool, calc::kMaxInputs>& valid)
 {
-  for (std::size_t i = 0; i < Description().inputs.size(); ++i)
-    ui::SetFieldColor(m_inputs[i].field, valid[i] ? ui::kValidColor : ui::kInvalidColor);
+  for (std::size_t i = 0; i < Description().inputs.size(); ++i) pagerows::MarkInput(m_inputs[i].field, valid[i]);
 }
 
 void CalcPage::MarkInputs(const std::string& code)
