@@ -177,21 +177,18 @@ void TForm1::SelectVakErzeugerIndex(int index)
 void TForm1::SetImperialVacuumDefaults()
 {
   if (!LatePagesBuilt()) return OnLatePages([this] { SetImperialVacuumDefaults(); });
-  // Found by name: the number-of-cups page is built elsewhere.
-  const std::pair<const char*, const char*> pairs[] = {{"CB_AnzInputDruck", "Ed_AnzInputDruck"},
-                                                       {"CB_EvakInputDruck", "Ed_EvakInputVak"},
-                                                       {"CB_DurchInputDruck", "Ed_DurchInputDruck"},
-                                                       {"CB_KraftInputDruck", "Ed_KraftInputDruck"},
-                                                       {"CB_SVInputVak", "Ed_SVInputVak"}};
+  const std::pair<QComboBox*, QLineEdit*> pairs[] = {{CB_AnzInputDruck, Ed_AnzInputDruck},
+                                                     {CB_EvakInputDruck, Ed_EvakInputVak},
+                                                     {CB_DurchInputDruck, Ed_DurchInputDruck},
+                                                     {CB_KraftInputDruck, Ed_KraftInputDruck},
+                                                     {CB_SVInputVak, Ed_SVInputVak}};
   // Written with a comma whatever the decimal separator.
   const struct {
     const char* unit;
     const char* text;
   } passes[] = {{"inHg", "-17,7"}, {"inH2O", "-240"}};
   for (const auto& pass : passes) {
-    for (const auto& [boxName, fieldName] : pairs) {
-      QComboBox* box = UnitBox(boxName);
-      auto* field = Control<QLineEdit>(QString::fromLatin1(fieldName));
+    for (const auto& [box, field] : pairs) {
       if (box->currentText() == QLatin1String(pass.unit)) field->setText(QLatin1String(pass.text));
     }
   }

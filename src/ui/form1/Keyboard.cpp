@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <utility>
 
 #include "CalcUnit.h"
 #include "Controls.h"
@@ -16,17 +17,6 @@
 #include "texts/LanguageUnit.h"
 
 namespace {
-
-// The pictures on the pages that the keyboard reaches, each after the
-// control that comes before it in reading order.
-const struct {
-  const char* after;
-  const char* picture;
-} kPagePictures[] = {
-    {"Ed_Startwert", "Img_Favoriten"},          {"Ed_DurchInputReib", "Img_ReibInfoDurch"},
-    {"Ed_KraftInputReib", "Img_ReibInfoKraft"}, {"Ed_AnzInputReib", "Img_ReibInfoAnz"},
-    {"Ed_HaltInputReib", "Img_ReibInfoHalt"},
-};
 
 // A hint of several lines, each a row of the language table.
 QString lines(std::initializer_list<const char*> germanKeys, int language)
@@ -40,9 +30,14 @@ QString lines(std::initializer_list<const char*> germanKeys, int language)
 
 void WindowKeys::connectPages()
 {
-  for (const auto& entry : kPagePictures) {
-    auto* before = m_form.Control<QWidget>(QLatin1String(entry.after));
-    auto* picture = m_form.Control<TLabel>(QLatin1String(entry.picture));
+  // The pictures on the pages that the keyboard reaches, each after the
+  // control that comes before it in reading order.
+  const std::pair<QWidget*, TLabel*> pictures[] = {
+      {m_form.Ed_Startwert, m_form.Img_Favoriten},          {m_form.Ed_DurchInputReib, m_form.Img_ReibInfoDurch},
+      {m_form.Ed_KraftInputReib, m_form.Img_ReibInfoKraft}, {m_form.Ed_AnzInputReib, m_form.Img_ReibInfoAnz},
+      {m_form.Ed_HaltInputReib, m_form.Img_ReibInfoHalt},
+  };
+  for (const auto& [before, picture] : pictures) {
     picture->setKeyboardClickable();
     QWidget::setTabOrder(before, picture);
   }

@@ -18,70 +18,87 @@
 
 namespace {
 
-// One drag group by object names. Each column holds the controls that share
-// a left edge, one per row; the first row's control gives the start left.
+// A control of the window by its member: the compiler checks the name.
+using ControlRef = QWidget* (*)(const TForm1&);
+template <auto Member>
+QWidget* C(const TForm1& form)
+{
+  return form.*Member;
+}
+
+// One drag group. Each column holds the controls that share a left edge, one
+// per row; the first row's control gives the start left.
 struct DragGroup {
   const char* name;  // the group's first grip, after which its handlers are named
-  std::vector<const char*> grips;
-  std::vector<const char*> fields;
-  std::vector<std::vector<const char*>> columns;
+  std::vector<ControlRef> grips;
+  std::vector<ControlRef> fields;
+  std::vector<std::vector<ControlRef>> columns;
   int minWidth;
   int maxWidth;
-  const char* freeArea = nullptr;  // a page whose free area is a grip too
+  ControlRef freeArea = nullptr;  // a page whose free area is a grip too
 };
+
+using F = TForm1;
 
 const std::vector<DragGroup>& DragGroups()
 {
   static const std::vector<DragGroup> groups = {
       {"Img_Resize1",
-       {"Img_Resize1", "Img_Resize2", "Lab_StartUnit", "Lab_ZielUnit", "Lab_EinhDruck", "Lab_EinhBar"},
-       {"Ed_Startwert", "Ed_Zielwert"},
-       {{"Img_Resize1", "Img_Resize2"}, {"Lab_StartUnit", "Lab_ZielUnit"}, {"Img_Favoriten"}},
+       {C<&F::Img_Resize1>, C<&F::Img_Resize2>, C<&F::Lab_StartUnit>, C<&F::Lab_ZielUnit>, C<&F::Lab_EinhDruck>,
+        C<&F::Lab_EinhBar>},
+       {C<&F::Ed_Startwert>, C<&F::Ed_Zielwert>},
+       {{C<&F::Img_Resize1>, C<&F::Img_Resize2>}, {C<&F::Lab_StartUnit>, C<&F::Lab_ZielUnit>}, {C<&F::Img_Favoriten>}},
        41,
        134},
       {"Img_EvakResize",
-       {"Img_EvakResize", "Lab_EvakResSek"},
-       {"Ed_EvakResult"},
-       {{"Lab_EvakResSek"}, {"Img_EvakResize"}},
+       {C<&F::Img_EvakResize>, C<&F::Lab_EvakResSek>},
+       {C<&F::Ed_EvakResult>},
+       {{C<&F::Lab_EvakResSek>}, {C<&F::Img_EvakResize>}},
        41,
        159},
       {"Img_KraftResize1",
-       {"Img_KraftResize1", "Img_KraftResize2"},
-       {"Ed_KraftResHorz", "Ed_KraftResVert"},
-       {{"CB_KraftRes1", "CB_KraftRes2"}, {"Img_KraftResize1", "Img_KraftResize2"}},
+       {C<&F::Img_KraftResize1>, C<&F::Img_KraftResize2>},
+       {C<&F::Ed_KraftResHorz>, C<&F::Ed_KraftResVert>},
+       {{C<&F::CB_KraftRes1>, C<&F::CB_KraftRes2>}, {C<&F::Img_KraftResize1>, C<&F::Img_KraftResize2>}},
        41,
        79,
-       "TS_Saugkraft"},
-      {"Img_SVResize", {"Img_SVResize"}, {"Ed_SVResult"}, {{"CB_SVResUnit"}, {"Img_SVResize"}}, 41, 124},
+       C<&F::TS_Saugkraft>},
+      {"Img_SVResize",
+       {C<&F::Img_SVResize>},
+       {C<&F::Ed_SVResult>},
+       {{C<&F::CB_SVResUnit>}, {C<&F::Img_SVResize>}},
+       41,
+       124},
       {"Img_SchlResize",
-       {"Img_SchlResize"},
-       {"Ed_SchlResult"},
-       {{"CB_SchlResultDurch"}, {"Img_SchlResize"}},
+       {C<&F::Img_SchlResize>},
+       {C<&F::Ed_SchlResult>},
+       {{C<&F::CB_SchlResultDurch>}, {C<&F::Img_SchlResize>}},
        41,
        99,
-       "TS_Calculator"},
+       C<&F::TS_Calculator>},
       {"Img_SchlVertResize",
-       {"Img_SchlVertResize"},
-       {"Ed_SchlVertResDurch"},
-       {{"CB_SchlVertResDurch"}, {"Img_SchlVertResize"}},
+       {C<&F::Img_SchlVertResize>},
+       {C<&F::Ed_SchlVertResDurch>},
+       {{C<&F::CB_SchlVertResDurch>}, {C<&F::Img_SchlVertResize>}},
        41,
        99},
       {"Img_DurchResize1",
-       {"Img_AnzResize1", "Img_AnzResize2", "Lab_AnzResHorzStck", "Lab_AnzResVertStck"},
-       {"Ed_AnzResHorz", "Ed_AnzResVert"},
-       {{"Lab_AnzResHorzStck", "Lab_AnzResVertStck"}, {"Img_AnzResize1", "Img_AnzResize2"}},
+       {C<&F::Img_AnzResize1>, C<&F::Img_AnzResize2>, C<&F::Lab_AnzResHorzStck>, C<&F::Lab_AnzResVertStck>},
+       {C<&F::Ed_AnzResHorz>, C<&F::Ed_AnzResVert>},
+       {{C<&F::Lab_AnzResHorzStck>, C<&F::Lab_AnzResVertStck>}, {C<&F::Img_AnzResize1>, C<&F::Img_AnzResize2>}},
        31,
        89},
       {"Img_HaltRes1",
-       {"Img_HaltRes1", "Img_HaltRes2", "Img_HaltRes3"},
-       {"Ed_HaltRes1", "Ed_HaltRes2", "Ed_HaltRes3"},
-       {{"CB_HaltRes1", "CB_HaltRes2", "CB_HaltRes3"}, {"Img_HaltRes1", "Img_HaltRes2", "Img_HaltRes3"}},
+       {C<&F::Img_HaltRes1>, C<&F::Img_HaltRes2>, C<&F::Img_HaltRes3>},
+       {C<&F::Ed_HaltRes1>, C<&F::Ed_HaltRes2>, C<&F::Ed_HaltRes3>},
+       {{C<&F::CB_HaltRes1>, C<&F::CB_HaltRes2>, C<&F::CB_HaltRes3>},
+        {C<&F::Img_HaltRes1>, C<&F::Img_HaltRes2>, C<&F::Img_HaltRes3>}},
        31,
        79},
       {"Img_DrSchlResize",
-       {"Img_DrSchlResize"},
-       {"Ed_DrSchlResDurchm"},
-       {{"CB_DrSchlResDurchm"}, {"Img_DrSchlResize"}},
+       {C<&F::Img_DrSchlResize>},
+       {C<&F::Ed_DrSchlResDurchm>},
+       {{C<&F::CB_DrSchlResDurchm>}, {C<&F::Img_DrSchlResize>}},
        41,
        99},
   };
@@ -157,13 +174,13 @@ void TForm1::connectResizableFields()
   const std::vector<DragGroup>& groups = DragGroups();
   for (int g = 0; g < int(groups.size()); ++g) {
     auto* filter = new DragGripFilter(this, g, false);
-    for (const char* name : groups[g].grips) {
-      auto* grip = Control<QWidget>(QLatin1String(name));
+    for (ControlRef control : groups[g].grips) {
+      QWidget* grip = control(*this);
       grip->setCursor(Qt::SizeHorCursor);
       grip->installEventFilter(filter);
     }
     if (!groups[g].freeArea) continue;
-    auto* page = Control<QWidget>(QLatin1String(groups[g].freeArea));
+    QWidget* page = groups[g].freeArea(*this);
     page->setCursor(Qt::SizeHorCursor);
     // The controls on the page keep the usual pointer.
     for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -177,11 +194,9 @@ void TForm1::ResizeMouseDown(int group, int cursorX)
   const DragGroup& drag = DragGroups().at(std::size_t(group));
   FResizeGroup = group;
   FEdResize.CursorXPos = cursorX;
-  FEdResize.EdSize = Control<QWidget>(QLatin1String(drag.fields.front()))->width();
+  FEdResize.EdSize = drag.fields.front()(*this)->width();
   FResizeStartLefts.clear();
-  for (const auto& column : drag.columns) {
-    FResizeStartLefts.push_back(Control<QWidget>(QLatin1String(column.front()))->x());
-  }
+  for (const auto& column : drag.columns) FResizeStartLefts.push_back(column.front()(*this)->x());
   if (group == 0) {
     FEdResize.PanXPos = FResizeStartLefts[0];
     FEdResize.LabXPos = FResizeStartLefts[1];
@@ -198,13 +213,13 @@ void TForm1::ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardMo
   const int d = cursorX - FEdResize.CursorXPos;
   const int w = FEdResize.EdSize + d;
   if (w < drag.minWidth || w > drag.maxWidth) return;
-  for (const char* name : drag.fields) {
-    auto* field = Control<QWidget>(QLatin1String(name));
+  for (ControlRef control : drag.fields) {
+    QWidget* field = control(*this);
     field->resize(w, field->height());
   }
   for (std::size_t c = 0; c < drag.columns.size(); ++c)
-    for (const char* name : drag.columns[c]) {
-      auto* control = Control<QWidget>(QLatin1String(name));
+    for (ControlRef ref : drag.columns[c]) {
+      QWidget* control = ref(*this);
       control->move(FResizeStartLefts[c] + d, control->y());
     }
 }

@@ -16,11 +16,6 @@
 
 namespace {
 
-// The friction info pictures of the cup-diameter, suction-force,
-// number-of-cups and holding-force pages, by name (pages may be missing).
-const char* const kFrictionInfoImages[] = {"Img_ReibInfoDurch", "Img_ReibInfoKraft", "Img_ReibInfoAnz",
-                                           "Img_ReibInfoHalt"};
-
 constexpr int kFrictionWindowOffset = 40;
 
 }  // namespace
@@ -82,9 +77,9 @@ void TForm1::Timer_WertForm2Timer()
 
 QList<TLabel*> TForm1::FrictionInfoPictures() const
 {
-  QList<TLabel*> pictures;
-  for (const char* name : kFrictionInfoImages) pictures << Control<TLabel>(QLatin1String(name));
-  return pictures;
+  // The friction info pictures of the cup-diameter, suction-force,
+  // number-of-cups and holding-force pages.
+  return {Img_ReibInfoDurch, Img_ReibInfoKraft, Img_ReibInfoAnz, Img_ReibInfoHalt};
 }
 
 void TForm1::Img_ReibInfoAnzClick(QWidget* sender)
