@@ -189,7 +189,8 @@ class TForm1 : public QWidget {
   void RecalculateAll();
   void connectUnitSystemButtons();
   QComboBox* UnitBox(std::string_view name) const;
-  // Reads the current text of a unit box or field by its name.
+  // The kept list boxes by their slot of the settings units line; a box's or field's text by name.
+  std::array<QComboBox*, fenwold::unit_box::Count> SettingsListBoxes() const;
   fenwold::ControlTextReader ControlTexts() const;
   void StoreUnitBoxes(BackupCalcUnitsType& record) const;
 

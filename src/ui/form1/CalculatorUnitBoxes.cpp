@@ -6,6 +6,7 @@
 
 #include "CalcUnit.h"
 #include "form1/PageRows.h"
+#include "pages/CalcPage.h"
 #include "vacuum/SizeUnitSwitch.h"
 #include "vacuum/UnitSystemTable.h"
 
@@ -43,11 +44,18 @@ void TForm1::UnitBoxChange(QComboBox* box)
   if (binding.sizeBox) FUnitChangeAuto = false;
 }
 
+std::array<QComboBox*, fenwold::unit_box::Count> TForm1::SettingsListBoxes() const
+{
+  std::array<QComboBox*, fenwold::unit_box::Count> boxes{};
+  for (const pages::CalcPage* page : CalcPages) page->PutSettingsBoxes(boxes);
+  return boxes;
+}
+
 void TForm1::SelectFirstCalculatorUnits()
 {
   if (!LatePagesBuilt()) return OnLatePages([this] { SelectFirstCalculatorUnits(); });
   // Selecting from code raises no change: nothing is converted.
-  for (std::string_view name : fenwold::kCalcListBoxNames) UnitBox(name)->setCurrentIndex(0);
+  for (QComboBox* box : SettingsListBoxes()) box->setCurrentIndex(0);
   StoreUnitBoxes(FBackUnitsNeu);
 }
 

@@ -135,8 +135,9 @@ void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line
   FINIVakErzeuger = line->vakErzeuger;
   OnLatePages([this, boxIndex = line->boxIndex] {
     // Selecting from code raises no change: nothing is converted or computed.
-    for (std::size_t i = 0; i < fenwold::kCalcListBoxNames.size(); ++i) {
-      QComboBox* box = UnitBox(fenwold::kCalcListBoxNames[i]);
+    const auto boxes = SettingsListBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      QComboBox* box = boxes[i];
       const int index = boxIndex[i];
       box->setCurrentIndex(index < box->count() ? index : -1);
     }

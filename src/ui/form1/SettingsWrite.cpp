@@ -18,15 +18,16 @@ fenwold::SettingsRecord TForm1::SettingsToWrite() const
   record.window = fenwold::SettingsWindowLine{pos().y(), pos().x(), FSprache, FMode, FAnzNachkomma};
 
   fenwold::SettingsWidthsLine widths{};
-  for (std::size_t i = 0; i < widths.size(); ++i) {
-    widths[i] = Control<QLineEdit>(QLatin1String(settings_ui::kWidthFields[i]))->width();
-  }
+  // The result fields of the widths line, in the order of fenwold::width_field.
+  const std::array<QLineEdit*, fenwold::width_field::Count> fields{
+      Ed_Startwert, Ed_DurchResHorzD, Ed_EvakResult, Ed_KraftResHorz, Ed_SVResult, Ed_SchlResult, Ed_SchlVertResDurch,
+  };
+  for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = fields[i]->width();
   record.widths = widths;
 
   fenwold::SettingsUnitsLine units;
-  for (std::size_t i = 0; i < units.boxIndex.size(); ++i) {
-    units.boxIndex[i] = UnitBox(fenwold::kCalcListBoxNames[i])->currentIndex();
-  }
+  const auto boxes = SettingsListBoxes();
+  for (std::size_t i = 0; i < units.boxIndex.size(); ++i) units.boxIndex[i] = boxes[i]->currentIndex();
   // The value the start-up read: nothing during the run changes it.
   units.vakErzeuger = FINIVakErzeuger;
   record.units = units;

@@ -113,9 +113,8 @@ void TForm1::SelectDefaultUnits(fenwold::CalcUnitSystem system)
 
 void TForm1::StoreUnitBoxes(BackupCalcUnitsType& record) const
 {
-  for (std::string_view name : fenwold::CalcUnitBoxNames()) {
-    record[qs(name)] = UnitBox(name)->currentText();
-  }
+  for (const QComboBox* box : SettingsListBoxes())
+    if (!fenwold::IsSizeChoiceBox(box->objectName().toStdString())) record[box->objectName()] = box->currentText();
 }
 
 void TForm1::BackupUnitBoxes()

@@ -84,8 +84,7 @@ void CalcPage::KeepReadingOrder()
   std::vector<QWidget*> chain;
   const calc::PageDescription& page = Description();
   for (std::size_t i = 0; i < page.inputs.size(); ++i) {
-    if (!page.inputs[i].sizeChoiceBox.empty())
-      chain.push_back(Find<QWidget>(Str(page.inputs[i].sizeChoiceBox).c_str()));
+    if (!page.inputs[i].sizeChoiceBox.empty()) chain.push_back(SizeChoiceBox());
     chain.push_back(m_inputs[i].field);
     if (m_inputs[i].unitBox) chain.push_back(m_inputs[i].unitBox);
   }
@@ -100,7 +99,7 @@ void CalcPage::ConnectRows()
     const pagerows::Row& widgets = m_inputs[i];
     connect(widgets.field, &QLineEdit::textChanged, this, [this] { InputChanged(); });
     if (!widgets.unitBox) continue;
-    const QComboBox* choice = row.sizeChoiceBox.empty() ? nullptr : Find<QComboBox>(Str(row.sizeChoiceBox).c_str());
+    const QComboBox* choice = row.sizeChoiceBox.empty() ? nullptr : SizeChoiceBox();
     const calc::Quantity quantity = row.quantity;
     form.RegisterUnitBox(widgets.unitBox, {.field = widgets.field,
                                            .convert =
@@ -135,6 +134,21 @@ void CalcPage::ConnectRows()
         break;
     }
   }
+}
+
+void CalcPage::PutSettingsBoxes(std::array<QComboBox*, fenwold::unit_box::Count>& boxes) const
+{
+  auto put = [&boxes](std::int32_t slot, QComboBox* box) {
+    if (slot == calc::kNoSlot) return;
+    Q_ASSERT(box);
+    boxes.at(static_cast<std::size_t>(slot)) = box;
+  };
+  const calc::PageDescription& page = Description();
+  for (std::size_t i = 0; i < page.inputs.size(); ++i) {
+    put(page.inputs[i].settingsSlot, m_inputs[i].unitBox);
+    put(page.inputs[i].sizeChoiceSlot, SizeChoiceBox());
+  }
+  for (std::size_t i = 0; i < page.results.size(); ++i) put(page.results[i].settingsSlot, m_results[i].unitBox);
 }
 
 void CalcPage::Retranslate()

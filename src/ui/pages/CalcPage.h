@@ -70,6 +70,11 @@ class CalcPage : public QWidget {
   }
   QGroupBox* InputBox() const { return m_inputBox; }
   QGroupBox* ResultBox() const { return m_resultBox; }
+  // The diameter-or-area choice of a page that has one.
+  virtual QComboBox* SizeChoiceBox() const { return nullptr; }
+  // Puts each list box whose choice the settings file keeps at its slot of
+  // the units line.
+  void PutSettingsBoxes(std::array<QComboBox*, fenwold::unit_box::Count>& boxes) const;
 
   // Captions, hints and unit labels in the window's language.
   void Retranslate();

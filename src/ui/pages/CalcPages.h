@@ -47,7 +47,7 @@ class CupSizePage : public CalcPage {
   };
   // The suction-force or the number-of-cups page.
   CupSizePage(calc::PageId id, TForm1& form, QWidget* parent);
-  QComboBox* SizeChoiceBox() const { return m_choice; }
+  QComboBox* SizeChoiceBox() const override { return m_choice; }
 
  protected:
   void BuildAfterInputRows() override;
