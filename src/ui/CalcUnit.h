@@ -188,10 +188,8 @@ class TForm1 : public QWidget {
   // The nine calculations in the order a unit-system switch runs them.
   void RecalculateAll();
   void connectUnitSystemButtons();
-  QComboBox* UnitBox(std::string_view name) const;
-  // The kept list boxes by their slot of the settings units line; a box's or field's text by name.
+  // The list boxes the settings units line keeps, each at its slot.
   std::array<QComboBox*, fenwold::unit_box::Count> SettingsListBoxes() const;
-  fenwold::ControlTextReader ControlTexts() const;
   void StoreUnitBoxes(BackupCalcUnitsType& record) const;
 
   // ---- Unit converter ---------------------------------------------------------------

@@ -49,13 +49,13 @@ class UnitSystemSwitch : public ::testing::Test {
       {"Ed_DrSchlInputDruckKomp", "0"}, {"Ed_DrSchlInputLng", "0"},
   };
 
-  ControlTextReader BoxReader() const
+  RowTextReader BoxReader() const
   {
-    return [this](std::string_view name) { return Lookup(boxes, name); };
+    return [this](const calc::BoxRow& row) { return Lookup(boxes, calc::UnitBoxName(row)); };
   }
-  ControlTextReader FieldReader() const
+  RowTextReader FieldReader() const
   {
-    return [this](std::string_view name) { return Lookup(fields, name); };
+    return [this](const calc::BoxRow& row) { return Lookup(fields, calc::FieldName(row)); };
   }
   CalcUnitSystem Detect() const { return UnitSystemOfBoxes(BoxReader()); }
 
@@ -68,7 +68,12 @@ class UnitSystemSwitch : public ::testing::Test {
   void Switch(CalcUnitSystem target, CalcUnitSystem code)
   {
     for (const UnitSwitchEdit& edit : Plan(target, code)) {
-      if (!edit.field.empty()) fields.at(edit.field) = edit.newFieldText;
+      // The window reaches the box and field through the row.
+      EXPECT_EQ(calc::UnitBoxName(edit.row), edit.unitBox);
+      if (!edit.field.empty()) {
+        EXPECT_EQ(calc::FieldName(edit.row), edit.field);
+        fields.at(edit.field) = edit.newFieldText;
+      }
       boxes.at(edit.unitBox) = edit.newUnit;
     }
   }

@@ -89,7 +89,7 @@ TEST_F(CalcUnitBox, StartUpSelectsTheFirstEntries)
   Form1->SelectFirstCalculatorUnits();
   int found = 0;
   for (std::string_view name : fenwold::kCalcListBoxNames) {
-    if (QComboBox* box = Form1->UnitBox(name)) {
+    if (QComboBox* box = Form1->findChild<QComboBox*>(QString::fromUtf8(name.data(), qsizetype(name.size())))) {
       ++found;
       EXPECT_EQ(box->currentIndex(), 0) << name;
     }

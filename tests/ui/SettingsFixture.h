@@ -68,7 +68,8 @@ class SettingsTest : public FormTest {
   {
     std::vector<int> indices;
     for (std::string_view name : fenwold::kCalcListBoxNames)
-      if (const auto* box = Form1->UnitBox(name)) indices.push_back(box->currentIndex());
+      if (const auto* box = Form1->findChild<QComboBox*>(QString::fromUtf8(name.data(), qsizetype(name.size()))))
+        indices.push_back(box->currentIndex());
     return indices;
   }
 };

@@ -42,6 +42,60 @@ constexpr std::optional<ResultRow> ResultWithUnitBox(std::string_view box)
   return std::nullopt;
 }
 
+// Where a unit box stands: its page and its input or result row.
+struct BoxRow {
+  PageId page = PageId::Evak;
+  bool result = false;
+  std::size_t index = 0;
+  constexpr bool operator==(const BoxRow&) const = default;
+};
+
+// The row of the unit box of that object name; none when no row has it.
+constexpr std::optional<BoxRow> RowOfUnitBox(std::string_view box)
+{
+  for (const PageDescription& page : kPages) {
+    for (std::size_t i = 0; i < page.inputs.size(); ++i)
+      if (!page.inputs[i].unitBox.empty() && page.inputs[i].unitBox == box) return BoxRow{page.id, false, i};
+    for (std::size_t i = 0; i < page.results.size(); ++i)
+      if (!page.results[i].unitBox.empty() && page.results[i].unitBox == box) return BoxRow{page.id, true, i};
+  }
+  return std::nullopt;
+}
+
+// The object names of a row's unit box and of its field.
+constexpr std::string_view UnitBoxName(BoxRow row)
+{
+  const PageDescription& page = Page(row.page);
+  return row.result ? page.results[row.index].unitBox : page.inputs[row.index].unitBox;
+}
+constexpr std::string_view FieldName(BoxRow row)
+{
+  const PageDescription& page = Page(row.page);
+  return row.result ? page.results[row.index].field : page.inputs[row.index].field;
+}
+
+// Every unit box of the calculator (the diameter-or-area choices are none),
+// page by page, inputs before results.
+inline constexpr std::size_t kUnitBoxCount = [] {
+  std::size_t n = 0;
+  for (const PageDescription& page : kPages) {
+    for (const InputRow& row : page.inputs) n += !row.unitBox.empty();
+    for (const ResultRow& row : page.results) n += !row.unitBox.empty();
+  }
+  return n;
+}();
+inline constexpr std::array<BoxRow, kUnitBoxCount> kUnitBoxRows = [] {
+  std::array<BoxRow, kUnitBoxCount> rows{};
+  std::size_t n = 0;
+  for (const PageDescription& page : kPages) {
+    for (std::size_t i = 0; i < page.inputs.size(); ++i)
+      if (!page.inputs[i].unitBox.empty()) rows[n++] = {page.id, false, i};
+    for (std::size_t i = 0; i < page.results.size(); ++i)
+      if (!page.results[i].unitBox.empty()) rows[n++] = {page.id, true, i};
+  }
+  return rows;
+}();
+
 // The calculator's list boxes whose choice the settings file keeps (the unit
 // boxes and the two diameter-or-area choices), in the order of its units line:
 // each row's settings slot says where its box stands.

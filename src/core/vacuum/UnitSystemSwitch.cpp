@@ -4,13 +4,13 @@
 
 namespace fenwold {
 
-CalcUnitSystem UnitSystemOfBoxes(const ControlTextReader& unitBoxText)
+CalcUnitSystem UnitSystemOfBoxes(const RowTextReader& unitBoxText)
 {
   std::size_t imperial = 0;
-  for (std::string_view box : CalcUnitBoxNames())
+  for (const calc::BoxRow& box : calc::kUnitBoxRows)
     if (IsImperialUnit(unitBoxText(box))) ++imperial;
   if (imperial == 0) return CalcUnitSystem::Metric;
-  if (imperial == CalcUnitBoxNames().size()) return CalcUnitSystem::Imperial;
+  if (imperial == calc::kUnitBoxRows.size()) return CalcUnitSystem::Imperial;
   return CalcUnitSystem::Mixed;
 }
 
@@ -29,22 +29,24 @@ std::string SwitchedFieldText(const UnitSwitchStep& step, std::string_view oldTe
 }
 
 std::vector<UnitSwitchEdit> PlanUnitSystemSwitch(CalcUnitSystem target, CalcUnitSystem currentCode,
-                                                 const ControlTextReader& unitBoxText,
-                                                 const ControlTextReader& fieldText)
+                                                 const RowTextReader& unitBoxText, const RowTextReader& fieldText)
 {
   std::vector<UnitSwitchEdit> edits;
   if (target == CalcUnitSystem::Mixed || target == currentCode) return edits;
   // The units a box is tried with all belong to the other system, and each
   // box has a step only once per unit, so a box matches at most one step.
   for (const UnitSwitchStep& step : UnitSwitchSteps()) {
-    if (step.target != target || unitBoxText(step.unitBox) != step.from) continue;
-    UnitSwitchEdit edit{std::string(step.unitBox), std::string(step.to), std::string(step.field), {}};
-    if (!step.field.empty()) edit.newFieldText = SwitchedFieldText(step, fieldText(step.field));
+    if (step.target != target) continue;
+    const calc::BoxRow row = *calc::RowOfUnitBox(step.unitBox);
+    if (unitBoxText(row) != step.from) continue;
+    UnitSwitchEdit edit{row, std::string(step.unitBox), std::string(step.to), std::string(step.field), {}};
+    if (!step.field.empty()) edit.newFieldText = SwitchedFieldText(step, fieldText(row));
     edits.push_back(std::move(edit));
     for (const UnitSwitchFollower& follower : UnitSwitchFollowers()) {
       if (follower.leader != step.unitBox) continue;
       const std::string_view unit = target == CalcUnitSystem::Metric ? follower.metricUnit : follower.imperialUnit;
-      edits.push_back({std::string(follower.unitBox), std::string(unit), {}, {}});
+      edits.push_back(
+          {*calc::RowOfUnitBox(follower.unitBox), std::string(follower.unitBox), std::string(unit), {}, {}});
     }
   }
   return edits;

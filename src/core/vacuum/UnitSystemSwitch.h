@@ -15,12 +15,12 @@
 
 namespace fenwold {
 
-// Gives the current text of a control named by its control name.
-using ControlTextReader = std::function<std::string(std::string_view controlName)>;
+// Gives the current text of a row's unit box, or of its field.
+using RowTextReader = std::function<std::string(const calc::BoxRow& row)>;
 
 // Metric when none of the 36 unit boxes shows an imperial unit, imperial
 // when all do, mixed otherwise.
-CalcUnitSystem UnitSystemOfBoxes(const ControlTextReader& unitBoxText);
+CalcUnitSystem UnitSystemOfBoxes(const RowTextReader& unitBoxText);
 
 // The list index a box takes as the default of a system: 0 for metric, its
 // group's index for imperial. None for mixed (nothing changes) and for the
@@ -29,7 +29,9 @@ std::optional<std::int32_t> DefaultUnitIndex(std::string_view unitBox, CalcUnitS
 
 // One change of a switch: write newFieldText into field (when field is not
 // empty), then select newUnit in unitBox and remember it as the box's unit.
+// The row says where the box and its field stand.
 struct UnitSwitchEdit {
+  calc::BoxRow row;
   std::string unitBox;
   std::string newUnit;
   std::string field;
@@ -45,7 +47,6 @@ std::string SwitchedFieldText(const UnitSwitchStep& step, std::string_view oldTe
 // applying, the window sets the unit-system code to the target and reruns
 // all nine calculations.
 std::vector<UnitSwitchEdit> PlanUnitSystemSwitch(CalcUnitSystem target, CalcUnitSystem currentCode,
-                                                 const ControlTextReader& unitBoxText,
-                                                 const ControlTextReader& fieldText);
+                                                 const RowTextReader& unitBoxText, const RowTextReader& fieldText);
 
 }  // namespace fenwold

@@ -221,6 +221,25 @@ constexpr UnitSwitchFollower kUnitSwitchFollowers[] = {
     {"CB_DurchResHorzD", "CB_DurchResVertFl", "mm²", "in²"},
 };
 
+constexpr bool FollowersAreUnitBoxes()
+{
+  for (const UnitSwitchFollower& follower : kUnitSwitchFollowers)
+    if (!calc::RowOfUnitBox(follower.leader) || !calc::RowOfUnitBox(follower.unitBox)) return false;
+  return true;
+}
+static_assert(FollowersAreUnitBoxes());
+
+// The list of unit boxes the pages' rows give is the settings list without
+// its two diameter-or-area choices.
+constexpr bool UnitBoxRowsAreTheSettingsBoxes()
+{
+  if (calc::kUnitBoxRows.size() != kCalcUnitBoxNames.size()) return false;
+  for (std::string_view name : kCalcUnitBoxNames)
+    if (!calc::RowOfUnitBox(name)) return false;
+  return true;
+}
+static_assert(UnitBoxRowsAreTheSettingsBoxes());
+
 }  // namespace
 
 std::span<const std::string_view> ImperialUnitNames()

@@ -12,27 +12,20 @@
 
 namespace {
 
-QString qs(std::string_view text)
+// The widgets of the row a unit box stands in.
+const pagerows::Row& RowWidgets(const TForm1& form, const fenwold::calc::BoxRow& row)
 {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const pages::CalcPage& page = form.CalcPageOf(row.page);
+  return row.result ? page.Result(row.index) : page.Input(row.index);
+}
+
+fenwold::RowTextReader UnitBoxTexts(const TForm1& form)
+{
+  return
+      [&form](const fenwold::calc::BoxRow& row) { return RowWidgets(form, row).unitBox->currentText().toStdString(); };
 }
 
 }  // namespace
-
-QComboBox* TForm1::UnitBox(std::string_view name) const
-{
-  return Control<QComboBox>(qs(name));
-}
-
-fenwold::ControlTextReader TForm1::ControlTexts() const
-{
-  return [this](std::string_view name) -> std::string {
-    const QObject* control = NamedControl(qs(name));
-    if (const auto* box = qobject_cast<const QComboBox*>(control)) return box->currentText().toStdString();
-    if (const auto* field = qobject_cast<const QLineEdit*>(control)) return field->text().toStdString();
-    return {};
-  };
-}
 
 void TForm1::connectUnitSystemButtons()
 {
@@ -49,7 +42,7 @@ void TForm1::connectUnitSystemButtons()
 
 void TForm1::DetectUnitSystem()
 {
-  switch (fenwold::UnitSystemOfBoxes(ControlTexts())) {
+  switch (fenwold::UnitSystemOfBoxes(UnitBoxTexts(*this))) {
     case fenwold::CalcUnitSystem::Metric:
       if (!RB_metrisch->isChecked()) {
         FUnitSystemChangeAuto = true;
@@ -103,9 +96,9 @@ void TForm1::ApplyDefaultUnitSystem()
 
 void TForm1::SelectDefaultUnits(fenwold::CalcUnitSystem system)
 {
-  for (const fenwold::DefaultUnitBox& row : fenwold::DefaultUnitBoxes()) {
-    const auto index = fenwold::DefaultUnitIndex(row.unitBox, system);
-    QComboBox* box = UnitBox(row.unitBox);
+  for (const fenwold::calc::BoxRow& row : fenwold::calc::kUnitBoxRows) {
+    const auto index = fenwold::DefaultUnitIndex(fenwold::calc::UnitBoxName(row), system);
+    QComboBox* box = RowWidgets(*this, row).unitBox;
     if (index && *index < box->count()) box->setCurrentIndex(*index);
   }
   StoreUnitBoxes(FBackUnitsNeu);
@@ -134,14 +127,17 @@ void TForm1::SwitchUnitSystem(fenwold::CalcUnitSystem target)
 
 void TForm1::SwitchPageUnits(fenwold::CalcUnitSystem current, fenwold::CalcUnitSystem target)
 {
-  const auto reader = ControlTexts();
-  for (const fenwold::UnitSwitchEdit& edit : fenwold::PlanUnitSystemSwitch(target, current, reader, reader)) {
-    if (!edit.field.empty()) Control<QLineEdit>(qs(edit.field))->setText(QString::fromStdString(edit.newFieldText));
-    const QString boxName = QString::fromStdString(edit.unitBox);
-    QComboBox* box = Control<QComboBox>(boxName);
+  const auto fieldTexts = [this](const fenwold::calc::BoxRow& row) {
+    return RowWidgets(*this, row).field->text().toStdString();
+  };
+  for (const fenwold::UnitSwitchEdit& edit :
+       fenwold::PlanUnitSystemSwitch(target, current, UnitBoxTexts(*this), fieldTexts)) {
+    const pagerows::Row& widgets = RowWidgets(*this, edit.row);
+    if (!edit.field.empty()) widgets.field->setText(QString::fromStdString(edit.newFieldText));
+    QComboBox* box = widgets.unitBox;
     const int index = box->findText(QString::fromStdString(edit.newUnit), Qt::MatchExactly);
     if (index >= 0) box->setCurrentIndex(index);
-    FBackUnitsNeu[boxName] = QString::fromStdString(edit.newUnit);
+    FBackUnitsNeu[box->objectName()] = QString::fromStdString(edit.newUnit);
   }
   RecalculateAll();
 }
