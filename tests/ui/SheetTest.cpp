@@ -167,6 +167,10 @@ TEST_F(Sheet, MarksInvalidInputsAndKeepsHeadingsAndDrawingsWithTheirResults)
     EXPECT_EQ(rows[i].picture, results[i].picture);
     EXPECT_EQ(rows[i].unit, rows[i].kind == sheet::RowKind::Result ? "N" : "");
   }
+  // The copied HTML carries the three drawings as pictures of its own.
+  Form1->CopySheet();
+  EXPECT_EQ(QApplication::clipboard()->mimeData()->html().count(QStringLiteral("<img src=\"data:image/png;base64,")),
+            3);
 }
 
 TEST_F(Sheet, ConverterSheetNamesCategoryUnitsValuesAndThePressureOfStandardLitres)

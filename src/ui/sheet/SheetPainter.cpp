@@ -24,7 +24,8 @@ const QColor kRule(190, 190, 190);
 const QColor kHeadingText(87, 87, 87);
 
 // Sizes in points.
-constexpr qreal kPictureSize = 40;
+// A drawing fits a box of this size, keeping its proportions.
+const QSizeF kPictureBox(60, 40);
 constexpr qreal kRowHeight = 19;
 constexpr qreal kBoxHeight = 16;
 constexpr qreal kGap = 10;
@@ -44,6 +45,13 @@ QFont Font(qreal points, bool bold = false, bool italic = false)
 QString Q(const std::string& text)
 {
   return QString::fromStdString(text);
+}
+
+QSizeF PictureSizeOf(const std::string& name)
+{
+  if (name.empty()) return {};
+  const QSizeF own = ui::PictureSize(Q(name));
+  return own.isEmpty() ? QSizeF() : own.scaled(kPictureBox, Qt::KeepAspectRatio);
 }
 
 bool HasField(const sheet::Row& row)
@@ -154,7 +162,8 @@ class Layout {
     const qreal valueX = m_labelW + kGap;
     const qreal unitX = valueX + m_valueW + 5;
     const qreal labelH = textHeight(labelFont, Q(row.label), m_labelW);
-    const qreal h = std::max({kRowHeight, labelH + 4, row.picture.empty() ? 0.0 : kPictureSize + 4});
+    const QSizeF picture = PictureSizeOf(row.picture);
+    const qreal h = std::max({kRowHeight, labelH + 4, picture.isEmpty() ? 0.0 : picture.height() + 4});
     const qreal middle = y + h / 2;
     text(labelFont, kText, {0, y, m_labelW, h}, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Q(row.label));
     if (!HasField(row)) {
@@ -178,9 +187,9 @@ class Layout {
     if (row.invalid)
       text(Font(9.5, false, true), QColor(200, 70, 0), {afterUnit, y, m_width - afterUnit, h},
            Qt::AlignLeft | Qt::AlignVCenter, Q(m_sheet.invalidMark));
-    if (m_painter && !row.picture.empty())
+    if (m_painter && !picture.isEmpty())
       ui::DrawPicture(*m_painter, Q(row.picture),
-                      rect(afterUnit, middle - kPictureSize / 2, kPictureSize, kPictureSize));
+                      rect(afterUnit, middle - picture.height() / 2, picture.width(), picture.height()));
     return y + h;
   }
 
