@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -263,6 +264,21 @@ TEST_F(Sheet, RightClickMenusOfferTheActionsAndTheHeaderStillOpensTheOptions)
   EXPECT_FALSE(save->isEnabled());
   EXPECT_FALSE(Form1->SaveSheetPdf(outPath(QStringLiteral("options.pdf"))));
   EXPECT_FALSE(QFile::exists(outPath(QStringLiteral("options.pdf"))));
+}
+
+// Ctrl+P opens the print dialog from a field as well; cancelling prints nothing.
+TEST_F(Sheet, PrintKeyOpensThePrintDialog)
+{
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    dialog->reject();
+  });
+  QTest::keyClick(Form1->Ed_EvakInputVerm, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(title, QStringLiteral("Berechnungsblatt drucken"));
+  EXPECT_EQ(Form1->Ed_EvakInputVerm->text(), QStringLiteral("0"));
 }
 
 // The PDF a reader opens holds the same figures, as text, on one page; so
