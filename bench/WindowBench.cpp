@@ -14,6 +14,7 @@
 
 #include "CalcUnit.h"
 #include "Platform.h"
+#include "form1/CalculatorTexts.h"
 
 namespace {
 
@@ -185,5 +186,21 @@ void WriteAndReadSettings(benchmark::State& state, bool read)
 }
 BENCHMARK_CAPTURE(WriteAndReadSettings, WriteSettings, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(WriteAndReadSettings, ReadSettings, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The calculation sheet of a page written as a PDF file: the holding-force
+// page, with its three load-case drawings.
+void SaveSheetPdf(benchmark::State& state)
+{
+  Started started;
+  Form1->ShowVacuumCalculator();
+  Form1->CB_BerArten->setCurrentIndex(Form1->CB_BerArten->findText(calctext::CalcTypeName(7, Form1->FSprache)));
+  Form1->CB_BerArtenChange();
+  Form1->Ed_HaltInputMasse->setText(QStringLiteral("10"));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+  for (auto _ : state)
+    if (!Form1->SaveSheetPdf(path)) state.SkipWithError("not written");
+}
+BENCHMARK(SaveSheetPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -2,8 +2,10 @@
 # Installs the Debian packages that building, testing and running need, and
 # only those that are missing. Uses sudo when not run as root.
 set -euo pipefail
+# qt6-base-dev brings Qt Print Support; poppler-utils (pdftotext, pdftoppm)
+# lets the tests read the calculation sheet's PDF.
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-crosextra-carlito desktop-file-utils appstream libcli11-dev nlohmann-json3-dev clang-format)
+  fonts-crosextra-carlito desktop-file-utils appstream libcli11-dev nlohmann-json3-dev clang-format poppler-utils)
 for option in "$@"; do
   case "$option" in
     --with-display) packages+=(xvfb xauth imagemagick xdotool) ;;

@@ -13,6 +13,7 @@
 #include "form1/Keyboard.h"
 #include "form1/LatePages.h"
 #include "numbers/NumberRules.h"
+#include "sheet/SheetActions.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -38,6 +39,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   });
   connectUnitSystemButtons();
   m_keys = new WindowKeys(*this);
+  m_sheet = new SheetActions(*this);
+  OnLatePages([this] { m_sheet->connectPages(); });
   SetWindowHeight(ModeHeights[0]);
 }
 

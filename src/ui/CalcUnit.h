@@ -33,6 +33,7 @@
 #include "vacuum/UnitSystemSwitch.h"
 
 class LatePages;
+class SheetActions;
 class WindowKeys;
 class TForm2;
 class TForm3;
@@ -288,6 +289,15 @@ class TForm1 : public QWidget {
   void RB_SchlVertNebenHauptClick();
   void ShowSchlVertDirection();
 
+  // ---- Calculation sheet (sheet/SheetActions.h) ---------------------------------------
+  // The sheet of the page shown (converter or calculation page): onto the
+  // clipboard as tab-separated text and HTML, to the printer, into a PDF. The
+  // PDF without a dialog: true when it was written, nothing left behind when not.
+  void CopySheet();
+  void PrintSheet();
+  void SaveSheetPdfAs();
+  bool SaveSheetPdf(const QString& path);
+
   // ---- Settings file ------------------------------------------------------------------
   // Start-up reads the file and applies it part by part (form1/SettingsRead.cpp);
   // Timer_INI finishes the unit converter once the start-up has ended
@@ -377,6 +387,7 @@ class TForm1 : public QWidget {
   LatePages* m_latePages = nullptr;
   // The window's keys and Tab order (form1/Keyboard.h).
   WindowKeys* m_keys = nullptr;
+  SheetActions* m_sheet = nullptr;
   bool m_sideWindowsConnected = false;
   // Points the calculation pages' members at what the pages made.
   void NameCalcPageControls();

@@ -118,6 +118,14 @@ QPixmap Picture(const QString& name, const QSize& logicalSize, qreal devicePixel
   return pixmap;
 }
 
+void DrawPicture(QPainter& painter, const QString& name, const QRectF& target)
+{
+  QSvgRenderer* renderer = Renderer(name);
+  if (!renderer) return;
+  renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+  renderer->render(&painter, target);
+}
+
 void ForgetPictures()
 {
   Store().renderings.clear();

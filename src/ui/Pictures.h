@@ -13,6 +13,8 @@
 #include <QStringList>
 
 class QLabel;
+class QPainter;
+class QRectF;
 
 namespace ui {
 
@@ -28,6 +30,11 @@ QSize PictureSize(const QString& name);
 // proportions and is centred. An empty size renders at PictureSize(name).
 // An unknown name or a ratio of zero or less gives a null pixmap.
 QPixmap Picture(const QString& name, const QSize& logicalSize, qreal devicePixelRatio);
+
+// Draws the picture into the target rectangle, keeping its proportions and
+// centred; as lines and shapes where the painter's device keeps them (a PDF).
+// An unknown name draws nothing.
+void DrawPicture(QPainter& painter, const QString& name, const QRectF& target);
 
 // Drops the parsed drawings and the renderings kept for reuse (they are Qt
 // objects and must go before the application does).

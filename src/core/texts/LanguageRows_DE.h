@@ -104,6 +104,15 @@ inline constexpr auto RowKeys = std::to_array<std::string_view>({
     "Leertaste oder Eingabetaste: Webseite öffnen",
     "Leertaste oder Eingabetaste: ein- oder ausblenden",
     "Taste: Leertaste oder Eingabetaste",
+    // Keys of the calculation sheet.
+    "Berechnungsblatt kopieren",
+    "Berechnungsblatt drucken",
+    "Berechnungsblatt als PDF speichern",
+    "Einheitensystem:",
+    "ungültig",
+    "PDF-Dokumente (*.pdf)",
+    "Die PDF-Datei konnte nicht geschrieben werden:",
+    "Das Berechnungsblatt konnte nicht gedruckt werden.",
 });
 // clang-format on
 

@@ -98,6 +98,14 @@ constexpr LanguageRows RowsEN{{
     {"Leertaste oder Eingabetaste: Webseite öffnen", "Space or Enter: open the website"},
     {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Space or Enter: show or hide"},
     {"Taste: Leertaste oder Eingabetaste", "Key: Space or Enter"},
+    {"Berechnungsblatt kopieren", "Copy calculation sheet"},
+    {"Berechnungsblatt drucken", "Print calculation sheet"},
+    {"Berechnungsblatt als PDF speichern", "Save calculation sheet as PDF"},
+    {"Einheitensystem:", "System of units:"},
+    {"ungültig", "invalid"},
+    {"PDF-Dokumente (*.pdf)", "PDF documents (*.pdf)"},
+    {"Die PDF-Datei konnte nicht geschrieben werden:", "The PDF file could not be written:"},
+    {"Das Berechnungsblatt konnte nicht gedruckt werden.", "The calculation sheet could not be printed."},
 }};
 // clang-format on
 

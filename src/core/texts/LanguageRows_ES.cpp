@@ -98,6 +98,14 @@ constexpr LanguageRows RowsES{{
     {"Leertaste oder Eingabetaste: Webseite öffnen", "Espacio o Intro: abrir el sitio web"},
     {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Espacio o Intro: mostrar u ocultar"},
     {"Taste: Leertaste oder Eingabetaste", "Tecla: Espacio o Intro"},
+    {"Berechnungsblatt kopieren", "Copiar ficha de cálculo"},
+    {"Berechnungsblatt drucken", "Imprimir ficha de cálculo"},
+    {"Berechnungsblatt als PDF speichern", "Guardar ficha de cálculo como PDF"},
+    {"Einheitensystem:", "Sistema de unidades:"},
+    {"ungültig", "no válido"},
+    {"PDF-Dokumente (*.pdf)", "Documentos PDF (*.pdf)"},
+    {"Die PDF-Datei konnte nicht geschrieben werden:", "No se ha podido escribir el archivo PDF:"},
+    {"Das Berechnungsblatt konnte nicht gedruckt werden.", "No se ha podido imprimir la ficha de cálculo."},
 }};
 // clang-format on
 

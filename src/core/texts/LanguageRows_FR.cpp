@@ -98,6 +98,14 @@ constexpr LanguageRows RowsFR{{
     {"Leertaste oder Eingabetaste: Webseite öffnen", "Espace ou Entrée : ouvrir le site web"},
     {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Espace ou Entrée : afficher ou masquer"},
     {"Taste: Leertaste oder Eingabetaste", "Touche : Espace ou Entrée"},
+    {"Berechnungsblatt kopieren", "Copier la fiche de calcul"},
+    {"Berechnungsblatt drucken", "Imprimer la fiche de calcul"},
+    {"Berechnungsblatt als PDF speichern", "Enregistrer la fiche de calcul en PDF"},
+    {"Einheitensystem:", "Système d'unités :"},
+    {"ungültig", "non valide"},
+    {"PDF-Dokumente (*.pdf)", "Documents PDF (*.pdf)"},
+    {"Die PDF-Datei konnte nicht geschrieben werden:", "Impossible d'écrire le fichier PDF :"},
+    {"Das Berechnungsblatt konnte nicht gedruckt werden.", "Impossible d'imprimer la fiche de calcul."},
 }};
 // clang-format on
 

@@ -98,6 +98,14 @@ constexpr LanguageRows RowsIT{{
     {"Leertaste oder Eingabetaste: Webseite öffnen", "Spazio o Invio: apri il sito web"},
     {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Spazio o Invio: mostra o nascondi"},
     {"Taste: Leertaste oder Eingabetaste", "Tasto: Spazio o Invio"},
+    {"Berechnungsblatt kopieren", "Copia scheda di calcolo"},
+    {"Berechnungsblatt drucken", "Stampa scheda di calcolo"},
+    {"Berechnungsblatt als PDF speichern", "Salva scheda di calcolo come PDF"},
+    {"Einheitensystem:", "Sistema di unità:"},
+    {"ungültig", "non valido"},
+    {"PDF-Dokumente (*.pdf)", "Documenti PDF (*.pdf)"},
+    {"Die PDF-Datei konnte nicht geschrieben werden:", "Impossibile scrivere il file PDF:"},
+    {"Das Berechnungsblatt konnte nicht gedruckt werden.", "Impossibile stampare la scheda di calcolo."},
 }};
 // clang-format on
 

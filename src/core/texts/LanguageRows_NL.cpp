@@ -98,6 +98,14 @@ constexpr LanguageRows RowsNL{{
     {"Leertaste oder Eingabetaste: Webseite öffnen", "Spatie of Enter: website openen"},
     {"Leertaste oder Eingabetaste: ein- oder ausblenden", "Spatie of Enter: tonen of verbergen"},
     {"Taste: Leertaste oder Eingabetaste", "Toets: spatie of Enter"},
+    {"Berechnungsblatt kopieren", "Berekeningsblad kopiëren"},
+    {"Berechnungsblatt drucken", "Berekeningsblad afdrukken"},
+    {"Berechnungsblatt als PDF speichern", "Berekeningsblad opslaan als PDF"},
+    {"Einheitensystem:", "Eenhedenstelsel:"},
+    {"ungültig", "ongeldig"},
+    {"PDF-Dokumente (*.pdf)", "PDF-documenten (*.pdf)"},
+    {"Die PDF-Datei konnte nicht geschrieben werden:", "Het PDF-bestand kon niet worden geschreven:"},
+    {"Das Berechnungsblatt konnte nicht gedruckt werden.", "Het berekeningsblad kon niet worden afgedrukt."},
 }};
 // clang-format on
 

@@ -14,6 +14,7 @@
 #include "form1/InfoPage.h"
 #include "form1/Keyboard.h"
 #include "pages/CalcPage.h"
+#include "sheet/SheetActions.h"
 #include "texts/LanguageUnit.h"
 
 int TForm1::DetectLanguage()
@@ -75,6 +76,7 @@ void TForm1::ApplyLanguage()
   // and the hose page refills CB_VakErzeuger keeping its kind (step 6).
   retranslateHeader();
   m_keys->retranslate();
+  m_sheet->retranslate();
   retranslateCalculator();
   OnLatePages([this] {
     for (pages::CalcPage* page : CalcPages) page->Retranslate();

@@ -1,0 +1,201 @@
+#include "sheet/SheetActions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStackedWidget>
+#include <QStandardPaths>
+
+#include "CalcUnit.h"
+#include "Pictures.h"
+#include "form1/CalculatorTexts.h"
+#include "pages/CalcPage.h"
+#include "sheet/SheetContent.h"
+#include "sheet/SheetPainter.h"
+
+namespace {
+
+namespace sheet = fenwold::sheet;
+
+// A drawing as a PNG inside the HTML, at twice its size on the page for
+// sharp pasting.
+std::string PictureDataUri(std::string_view name)
+{
+  const QPixmap pixmap = ui::Picture(QString::fromUtf8(name.data(), qsizetype(name.size())), QSize(44, 44), 2.0);
+  if (pixmap.isNull()) return {};
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  pixmap.toImage().save(&buffer, "PNG");
+  return "data:image/png;base64," + png.toBase64().toStdString();
+}
+
+}  // namespace
+
+SheetActions::SheetActions(TForm1& form) : QObject(&form), m_form(form)
+{
+  m_copy = makeAction("Act_CopySheet", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &SheetActions::copy);
+  m_print = makeAction("Act_PrintSheet", QKeySequence(Qt::CTRL | Qt::Key_P), &SheetActions::print);
+  m_save = makeAction("Act_SaveSheetPdf", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &SheetActions::saveAs);
+  for (QWidget* page : {m_form.TS_Einheit, m_form.TS_Calculator}) {
+    page->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(page, &QWidget::customContextMenuRequested, this,
+            [this, page](const QPoint& position) { showMenu(page, position, nullptr); });
+  }
+  // The converter's two value fields are each the other's result.
+  for (QLineEdit* field : {m_form.Ed_Startwert, m_form.Ed_Zielwert}) {
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this,
+            [this, field](const QPoint& position) { showMenu(field, position, field); });
+  }
+  connect(m_form.PageControl1, &QStackedWidget::currentChanged, this, [this] { followShownPage(); });
+  followShownPage();
+  retranslate();
+}
+
+QAction* SheetActions::makeAction(const char* name, const QKeySequence& keys, void (SheetActions::*slot)())
+{
+  auto* action = new QAction(&m_form);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setShortcutVisibleInContextMenu(true);
+  connect(action, &QAction::triggered, this, slot);
+  m_form.addAction(action);
+  return action;
+}
+
+void SheetActions::connectPages()
+{
+  for (const pages::CalcPage* page : m_form.CalcPages)
+    for (std::size_t i = 0; i < page->Description().results.size(); ++i) {
+      QLineEdit* field = page->Result(i).field;
+      field->setContextMenuPolicy(Qt::CustomContextMenu);
+      connect(field, &QWidget::customContextMenuRequested, this,
+              [this, field](const QPoint& position) { showMenu(field, position, field); });
+    }
+}
+
+void SheetActions::retranslate()
+{
+  const int language = m_form.FSprache;
+  m_copy->setText(calctext::Text("Berechnungsblatt kopieren", language));
+  m_print->setText(calctext::Text("Berechnungsblatt drucken", language) + QStringLiteral("…"));
+  m_save->setText(calctext::Text("Berechnungsblatt als PDF speichern", language) + QStringLiteral("…"));
+}
+
+void SheetActions::followShownPage()
+{
+  const QWidget* shown = m_form.PageControl1->currentWidget();
+  const bool sheetPage = shown == m_form.TS_Einheit || shown == m_form.TS_Calculator;
+  for (QAction* action : {m_copy, m_print, m_save}) action->setEnabled(sheetPage);
+}
+
+void SheetActions::showMenu(QWidget* owner, const QPoint& position, QLineEdit* field)
+{
+  // A field keeps its own entries (copy, select all) above the sheet's.
+  QMenu* menu = field ? field->createStandardContextMenu() : new QMenu(owner);
+  menu->setObjectName(QStringLiteral("Menu_Sheet"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (field) menu->addSeparator();
+  menu->addActions({m_copy, m_print, m_save});
+  menu->popup(owner->mapToGlobal(position));
+}
+
+void SheetActions::copy()
+{
+  const auto shown = sheetui::ShownSheet(m_form);
+  if (!shown) return;
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdString(sheet::PlainText(*shown)));
+  data->setHtml(QString::fromStdString(sheet::Html(*shown, PictureDataUri)));
+  QApplication::clipboard()->setMimeData(data);
+}
+
+void SheetActions::print()
+{
+  const auto shown = sheetui::ShownSheet(m_form);
+  if (!shown) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdString(shown->title));
+  QPrintDialog dialog(&printer, &m_form);
+  dialog.setObjectName(QStringLiteral("Dlg_PrintSheet"));
+  dialog.setWindowTitle(m_print->text().remove(QStringLiteral("…")));
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!sheetui::PaintSheet(printer, *shown))
+    tell(calctext::Text("Das Berechnungsblatt konnte nicht gedruckt werden.", m_form.FSprache), {});
+}
+
+void SheetActions::saveAs()
+{
+  const auto shown = sheetui::ShownSheet(m_form);
+  if (!shown) return;
+  if (m_folder.isEmpty()) m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (m_folder.isEmpty()) m_folder = QDir::homePath();
+  QFileDialog dialog(&m_form, m_save->text().remove(QStringLiteral("…")), m_folder,
+                     calctext::Text("PDF-Dokumente (*.pdf)", m_form.FSprache));
+  dialog.setObjectName(QStringLiteral("Dlg_SaveSheetPdf"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(sheetui::DefaultFileName(*shown, QDateTime::currentDateTime()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  m_folder = QFileInfo(path).absolutePath();
+  saveOrTell(path);
+}
+
+bool SheetActions::save(const QString& path, QString* error)
+{
+  const auto shown = sheetui::ShownSheet(m_form);
+  if (!shown) return false;
+  return sheetui::WritePdf(*shown, path, error);
+}
+
+bool SheetActions::saveOrTell(const QString& path)
+{
+  QString error;
+  if (save(path, &error)) return true;
+  tell(calctext::Text("Die PDF-Datei konnte nicht geschrieben werden:", m_form.FSprache),
+       QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + error);
+  return false;
+}
+
+void SheetActions::tell(const QString& what, const QString& detail)
+{
+  QMessageBox box(QMessageBox::Warning, sheetui::ProgramName(), what, QMessageBox::Ok, &m_form);
+  box.setObjectName(QStringLiteral("Msg_SheetFailed"));
+  box.setInformativeText(detail);
+  box.exec();
+}
+
+void TForm1::CopySheet()
+{
+  m_sheet->copy();
+}
+
+void TForm1::PrintSheet()
+{
+  m_sheet->print();
+}
+
+void TForm1::SaveSheetPdfAs()
+{
+  m_sheet->saveAs();
+}
+
+bool TForm1::SaveSheetPdf(const QString& path)
+{
+  return m_sheet->save(path);
+}
