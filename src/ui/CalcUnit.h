@@ -51,9 +51,8 @@ class TForm1 : public QWidget {
   ~TForm1() override;
 
   // ---- Controls ----------------------------------------------------------------
-  // Every control by its object name. The frame's, the converter's, the info
-  // and options pages' are made by the window; those of a calculation page by
-  // the page, which the window then names here.
+  // Every control by its object name. The frame's, the converter's, the info and options pages' are
+  // made by the window; those of a calculation page by the page, which the window then names here.
 #define FENWOLD_CONTROL_MEMBER(Type, Name) Type* Name = nullptr;
   FENWOLD_HEADER_CONTROLS(FENWOLD_CONTROL_MEMBER)
   FENWOLD_INFO_PAGE_CONTROLS(FENWOLD_CONTROL_MEMBER)
@@ -78,9 +77,9 @@ class TForm1 : public QWidget {
   {
     return *CalcPages[std::size_t(id) - 1];
   }
-  // The pages not seen at start (info, options, calculation pages) are built
-  // just after the window first appears, or when first needed (form1/LatePages.h).
-  // A step on them runs now when they exist, else, in order, once they do.
+  // The pages not seen at start (info, options, calculation pages) are built just after the window first
+  // appears, or when first needed (form1/LatePages.h). A step on them runs now when they exist, else, in order, once
+  // they do.
   bool LatePagesBuilt() const;
   void EnsureLatePages();
   void OnLatePages(std::function<void()> step);
@@ -158,9 +157,8 @@ class TForm1 : public QWidget {
   void retranslateHeader();
   // Window captions and texts of Form2 and Form3.
   void retranslateSideWindows();
-  // The hints of the four vacuum inputs follow the default unit system of the
-  // options page; under mixed units they keep the hint of the last language
-  // change made under metric or imperial (none before the first).
+  // The hints of the four vacuum inputs follow the default unit system of the options page; under mixed
+  // units they keep the hint of the last language change made under metric or imperial (none before the first).
   void ShowVacuumHints();
   QString FVacuumHint;
   void SelectOptionLanguage(int language);
@@ -260,8 +258,8 @@ class TForm1 : public QWidget {
   void DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field);
 
   // ---- The nine calculation pages (form1/CalcPageOperations.cpp) --------------------
-  // Each page's operations ask the page: its captions in FSprache, the change
-  // handler of its fields, its calculation, and the colours of a validity code.
+  // Each page's operations ask the page: its captions in FSprache, the change handler of its fields,
+  // its calculation, and the colours of a validity code.
   // clang-format off
   void retranslateEvak(); void retranslateDurch(); void retranslateKraft(); void retranslateSV(); void retranslateSchl();
   void retranslateAnz(); void retranslateHalt(); void retranslateSchlVert(); void retranslateDrSchl();
@@ -276,6 +274,9 @@ class TForm1 : public QWidget {
   void MarkSchlInputs(const std::string& code); void MarkAnzInputs(const std::string& code);
   void MarkHaltInputs(const std::string& code); void MarkSchlVertInputs(const std::string& code);
   void MarkDrSchlInputs(const std::string& code);
+  // The calculation sheet of the page shown (sheet/SheetActions.h): clipboard (text and HTML), printer, PDF by
+  // dialog; SaveSheetPdf writes without a dialog and says whether it did (nothing is left behind when not).
+  void CopySheet(); void PrintSheet(); void SaveSheetPdfAs(); bool SaveSheetPdf(const QString& path);
   // clang-format on
   // The four result unit boxes of the cup-diameter page follow the one changed.
   void DurchResultUnitChange(QComboBox* changed);
@@ -289,19 +290,9 @@ class TForm1 : public QWidget {
   void RB_SchlVertNebenHauptClick();
   void ShowSchlVertDirection();
 
-  // ---- Calculation sheet (sheet/SheetActions.h) ---------------------------------------
-  // The sheet of the page shown (converter or calculation page): onto the
-  // clipboard as tab-separated text and HTML, to the printer, into a PDF. The
-  // PDF without a dialog: true when it was written, nothing left behind when not.
-  void CopySheet();
-  void PrintSheet();
-  void SaveSheetPdfAs();
-  bool SaveSheetPdf(const QString& path);
-
   // ---- Settings file ------------------------------------------------------------------
-  // Start-up reads the file and applies it part by part (form1/SettingsRead.cpp);
-  // Timer_INI finishes the unit converter once the start-up has ended
-  // (form1/SettingsTimer.cpp); the close writes it (form1/SettingsWrite.cpp).
+  // Start-up reads the file and applies it part by part (form1/SettingsRead.cpp); Timer_INI finishes the unit
+  // converter once the start-up has ended (form1/SettingsTimer.cpp); the close writes it (form1/SettingsWrite.cpp).
   void ReadSettings();
   void ReadWindowLine(const fenwold::SettingsWindowLine& line);
   void ReadWidthsLine(const fenwold::SettingsWidthsLine& line);
@@ -385,9 +376,8 @@ class TForm1 : public QWidget {
   friend class LatePages;
   void buildLatePages();
   LatePages* m_latePages = nullptr;
-  // The window's keys and Tab order (form1/Keyboard.h).
-  WindowKeys* m_keys = nullptr;
-  SheetActions* m_sheet = nullptr;
+  WindowKeys* m_keys = nullptr;     // the window's keys and Tab order (form1/Keyboard.h)
+  SheetActions* m_sheet = nullptr;  // the calculation sheet's actions (sheet/SheetActions.h)
   bool m_sideWindowsConnected = false;
   // Points the calculation pages' members at what the pages made.
   void NameCalcPageControls();

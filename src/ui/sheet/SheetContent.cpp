@@ -71,8 +71,7 @@ sheet::Section Inputs(const pages::CalcPage& page)
     sheet::Row row = RowOf(sheet::RowKind::Input, page.Input(i));
     // A cup size names its choice: a diameter ("Ø") or an area.
     if (!rows[i].sizeChoiceBox.empty())
-      if (const auto* choice = page.findChild<QComboBox*>(QString::fromUtf8(rows[i].sizeChoiceBox)))
-        row.label += " " + Utf8(choice->currentText());
+      if (const QComboBox* choice = page.SizeChoiceBox()) row.label += " " + Utf8(choice->currentText());
     section.rows.push_back(row);
   }
   return section;
