@@ -32,6 +32,7 @@
 #include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitSystemSwitch.h"
 
+class HeaderBand;
 class LatePages;
 class SheetActions;
 class WindowKeys;
@@ -378,16 +379,15 @@ class TForm1 : public QWidget {
   LatePages* m_latePages = nullptr;
   WindowKeys* m_keys = nullptr;     // the window's keys and Tab order (form1/Keyboard.h)
   SheetActions* m_sheet = nullptr;  // the calculation sheet's actions (sheet/SheetActions.h)
+  HeaderBand* m_header = nullptr;   // the window's frame (form1/HeaderBand.h)
   bool m_sideWindowsConnected = false;
-  // Points the calculation pages' members at what the pages made.
-  void NameCalcPageControls();
+  void NameCalcPageControls();  // points the calculation pages' members at what the pages made
   void connectHeader();
 
   bool m_shownOnce = false;
   bool m_closed = false;
   QHash<QString, QPointer<QObject>> m_controls;
-  // Adds the named controls under root to the index.
-  void IndexControls(const QObject* root);
+  void IndexControls(const QObject* root);  // adds the named controls under root to the index
 };
 
 extern TForm1* Form1;

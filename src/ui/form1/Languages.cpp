@@ -33,17 +33,6 @@ std::array<QLineEdit*, 4> VacuumInputs(const TForm1& form)
 
 }  // namespace
 
-void TForm1::retranslateHeader()
-{
-  Lab_EinheitenRechner->setText(calctext::Text("Einheitenrechner", FSprache));
-  Lab_Vakuumrechner->setText(calctext::Text("Vakuumrechner", FSprache));
-  Lab_Optionen->setText(calctext::Text("Optionen", FSprache));
-  Lab_Optionen->adjustSize();
-  Lab_Info->setText(calctext::Text("Info", FSprache));
-  Lab_Info->adjustSize();
-  OnLatePages([this] { static_cast<InfoPage*>(TS_Disclaimer)->retranslate(FSprache); });
-}
-
 void TForm1::retranslateSideWindows()
 {
   // Each window sets its own caption and texts.
