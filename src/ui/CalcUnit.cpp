@@ -31,7 +31,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   buildHeader();
   buildConverterPage();
   buildCalculatorPage();
-  IndexControls(this);
   connectHeader();
   // Whatever brings a late page to the front has it built first.
   connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int index) {
@@ -45,12 +44,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::IndexControls(const QObject* root)
-{
-  for (QObject* child : root->findChildren<QObject*>())
-    if (!child->objectName().isEmpty()) m_controls.insert(child->objectName(), child);
-}
 
 int TForm1::WindowHeight() const
 {

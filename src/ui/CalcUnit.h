@@ -9,9 +9,7 @@
 // Formulas and tables never live in this library: they are in fenwold_core.
 #pragma once
 
-#include <QHash>
 #include <QMap>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -347,22 +345,6 @@ class TForm1 : public QWidget {
   // The four info pictures that show it.
   QList<TLabel*> FrictionInfoPictures() const;
 
-  // A control of this window by its object name, through an index made once
-  // every control exists; a name or type that does not resolve is a
-  // programming error, which stops a debug build.
-  template <typename T>
-  T* Control(const QString& name) const
-  {
-    T* control = qobject_cast<T*>(m_controls.value(name).data());
-    Q_ASSERT_X(control, "TForm1::Control", qPrintable(name));
-    return control;
-  }
-  // The named control, whatever its type, or nullptr.
-  QObject* NamedControl(const QString& name) const
-  {
-    return m_controls.value(name).data();
-  }
-
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -386,8 +368,6 @@ class TForm1 : public QWidget {
 
   bool m_shownOnce = false;
   bool m_closed = false;
-  QHash<QString, QPointer<QObject>> m_controls;
-  void IndexControls(const QObject* root);  // adds the named controls under root to the index
 };
 
 extern TForm1* Form1;

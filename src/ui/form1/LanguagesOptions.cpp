@@ -50,25 +50,26 @@ void TForm1::RB_DEMouseDown(const QObject* control)
   SelectOptionLanguage(LanguageOf(control));
 }
 
+// The controls of a language are at its place in the page's arrays; a
+// control without a language code names none, and nothing happens.
 void TForm1::Img_DEMouseDown(const QObject* control)
 {
-  if (auto* button = qobject_cast<QRadioButton*>(NamedControl(QStringLiteral("RB_") + CodeOf(control))))
-    button->setChecked(true);
-  SelectOptionLanguage(LanguageOf(control));
+  const int language = LanguageOf(control);
+  if (fenwold::IsLanguage(language)) LanguageButtons[std::size_t(language - 1)]->setChecked(true);
+  SelectOptionLanguage(language);
 }
 
 void TForm1::Img_DEMouseEnter(const QObject* control)
 {
-  // A control without a language code names no flag: nothing happens.
-  auto* highlighted =
-      qobject_cast<TLabel*>(NamedControl(QStringLiteral("Img_") + CodeOf(control) + QStringLiteral("Full")));
-  if (highlighted && highlighted->isHidden()) highlighted->show();
+  const int language = LanguageOf(control);
+  if (!fenwold::IsLanguage(language)) return;
+  TLabel* highlighted = FlagImagesFull[std::size_t(language - 1)];
+  if (highlighted->isHidden()) highlighted->show();
 }
 
 void TForm1::Img_DEMouseLeave(const QObject* control)
 {
-  const QString code = CodeOf(control);
-  auto* highlighted = qobject_cast<TLabel*>(NamedControl(QStringLiteral("Img_") + code + QStringLiteral("Full")));
-  const auto* button = qobject_cast<QRadioButton*>(NamedControl(QStringLiteral("RB_") + code));
-  if (highlighted && !(button && button->isChecked())) highlighted->hide();
+  const int language = LanguageOf(control);
+  if (!fenwold::IsLanguage(language)) return;
+  if (!LanguageButtons[std::size_t(language - 1)]->isChecked()) FlagImagesFull[std::size_t(language - 1)]->hide();
 }

@@ -103,7 +103,6 @@ void TForm1::buildLatePages()
   buildOptionsPage();
   buildCalcPages();
   if (Form2) Form2->BuildControls();
-  for (const QWidget* page : {TS_Disclaimer, TS_Options, static_cast<QWidget*>(PageControl2)}) IndexControls(page);
   connectResizableFields();
   m_keys->connectPages();
   if (m_sideWindowsConnected) connectPageSideWindows();
