@@ -4,26 +4,43 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 
 #include "CalcUnit.h"
 #include "Pictures.h"
+#include "PrintModule.h"
 #include "form1/CalculatorTexts.h"
 #include "pages/CalcPage.h"
 #include "sheet/SheetContent.h"
 #include "sheet/SheetPainter.h"
 
 namespace {
+
+// The print dialog's module (src/print), loaded on the first print: beside the
+// program, or in the package's private folder. None when it is missing.
+fenwold_print_dialog_function PrintDialog()
+{
+  static const fenwold_print_dialog_function dialog = []() -> fenwold_print_dialog_function {
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (const QString& dir : {folder, folder + QStringLiteral("/../lib/fenwold-calculator")}) {
+      QLibrary module(dir + QLatin1Char('/') + QLatin1String(kPrintModuleName));
+      if (auto* found = reinterpret_cast<fenwold_print_dialog_function>(module.resolve(kPrintDialogSymbol)))
+        return found;
+    }
+    return nullptr;
+  }();
+  return dialog;
+}
 
 namespace sheet = fenwold::sheet;
 
@@ -124,16 +141,16 @@ void SheetActions::copy()
 
 void SheetActions::print()
 {
-  const auto shown = sheetui::ShownSheet(m_form);
+  auto shown = sheetui::ShownSheet(m_form);
   if (!shown) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(shown->title));
-  QPrintDialog dialog(&printer, &m_form);
-  dialog.setObjectName(QStringLiteral("Dlg_PrintSheet"));
-  dialog.setWindowTitle(m_print->text().remove(QStringLiteral("…")));
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!sheetui::PaintSheet(printer, *shown))
+  const fenwold_print_dialog_function dialog = PrintDialog();
+  const fenwold_paint_page paint = [](QPagedPaintDevice& printer, void* sheet) {
+    return sheetui::PaintSheet(printer, *static_cast<const fenwold::sheet::Sheet*>(sheet));
+  };
+  const int outcome = dialog ? dialog(&m_form, QString::fromStdString(shown->title),
+                                      m_print->text().remove(QStringLiteral("…")), paint, &*shown)
+                             : kPrintFailed;
+  if (outcome == kPrintFailed)
     tell(calctext::Text("Das Berechnungsblatt konnte nicht gedruckt werden.", m_form.FSprache), {});
 }
 
