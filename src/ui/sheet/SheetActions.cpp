@@ -32,7 +32,7 @@ fenwold_print_dialog_function PrintDialog()
 {
   static const fenwold_print_dialog_function dialog = []() -> fenwold_print_dialog_function {
     const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {folder, folder + QStringLiteral("/../lib/fenwold-calculator")}) {
+    for (const QString& dir : {folder, folder + QStringLiteral("/../libexec/fenwold-calculator")}) {
       QLibrary module(dir + QLatin1Char('/') + QLatin1String(kPrintModuleName));
       if (auto* found = reinterpret_cast<fenwold_print_dialog_function>(module.resolve(kPrintDialogSymbol)))
         return found;
