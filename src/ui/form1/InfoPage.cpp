@@ -12,11 +12,15 @@ namespace {
 
 constexpr int kLinePitch = 16;
 
-const char* const kDisclaimerKey =
-    "Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler "
-    "enthalten. Die Verwendung erfolgt auf eigene Gefahr!";
-
 }  // namespace
+
+QString InfoPage::DisclaimerText(int language)
+{
+  return calctext::Text(
+      "Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler "
+      "enthalten. Die Verwendung erfolgt auf eigene Gefahr!",
+      language);
+}
 
 InfoPage::InfoPage(QWidget* parent) : QWidget(parent)
 {
@@ -79,7 +83,7 @@ void InfoPage::mousePressEvent(QMouseEvent* event)
 
 void InfoPage::retranslate(int language)
 {
-  Lab_DisclaimTxt->setText(calctext::Text(kDisclaimerKey, language));
+  Lab_DisclaimTxt->setText(DisclaimerText(language));
 }
 
 void TForm1::buildInfoPage()

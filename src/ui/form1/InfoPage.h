@@ -16,6 +16,7 @@ class InfoPage : public QWidget {
   void BuildControls();
   // The disclaimer in a language 1..6.
   void retranslate(int language);
+  static QString DisclaimerText(int language);
 
 #define FENWOLD_CONTROL_MEMBER(Type, Name) Type* Name = nullptr;
   FENWOLD_INFO_PAGE_CONTROLS(FENWOLD_CONTROL_MEMBER)

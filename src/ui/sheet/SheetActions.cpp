@@ -64,17 +64,9 @@ SheetActions::SheetActions(TForm1& form) : QObject(&form), m_form(form)
   m_copy = makeAction("Act_CopySheet", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &SheetActions::copy);
   m_print = makeAction("Act_PrintSheet", QKeySequence(Qt::CTRL | Qt::Key_P), &SheetActions::print);
   m_save = makeAction("Act_SaveSheetPdf", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &SheetActions::saveAs);
-  for (QWidget* page : {m_form.TS_Einheit, m_form.TS_Calculator}) {
-    page->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(page, &QWidget::customContextMenuRequested, this,
-            [this, page](const QPoint& position) { showMenu(page, position, nullptr); });
-  }
+  for (QWidget* page : {m_form.TS_Einheit, m_form.TS_Calculator}) offerMenu(page, nullptr);
   // The converter's two value fields are each the other's result.
-  for (QLineEdit* field : {m_form.Ed_Startwert, m_form.Ed_Zielwert}) {
-    field->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(field, &QWidget::customContextMenuRequested, this,
-            [this, field](const QPoint& position) { showMenu(field, position, field); });
-  }
+  for (QLineEdit* field : {m_form.Ed_Startwert, m_form.Ed_Zielwert}) offerMenu(field, field);
   connect(m_form.PageControl1, &QStackedWidget::currentChanged, this, [this] { followShownPage(); });
   followShownPage();
   retranslate();
@@ -95,12 +87,15 @@ QAction* SheetActions::makeAction(const char* name, const QKeySequence& keys, vo
 void SheetActions::connectPages()
 {
   for (const pages::CalcPage* page : m_form.CalcPages)
-    for (std::size_t i = 0; i < page->Description().results.size(); ++i) {
-      QLineEdit* field = page->Result(i).field;
-      field->setContextMenuPolicy(Qt::CustomContextMenu);
-      connect(field, &QWidget::customContextMenuRequested, this,
-              [this, field](const QPoint& position) { showMenu(field, position, field); });
-    }
+    for (std::size_t i = 0; i < page->Description().results.size(); ++i)
+      offerMenu(page->Result(i).field, page->Result(i).field);
+}
+
+void SheetActions::offerMenu(QWidget* owner, QLineEdit* field)
+{
+  owner->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(owner, &QWidget::customContextMenuRequested, this,
+          [this, owner, field](const QPoint& position) { showMenu(owner, position, field); });
 }
 
 void SheetActions::retranslate()
@@ -148,7 +143,7 @@ void SheetActions::print()
     return sheetui::PaintSheet(printer, *static_cast<const fenwold::sheet::Sheet*>(sheet));
   };
   const int outcome = dialog ? dialog(&m_form, QString::fromStdString(shown->title),
-                                      m_print->text().remove(QStringLiteral("…")), paint, &*shown)
+                                      calctext::Text("Berechnungsblatt drucken", m_form.FSprache), paint, &*shown)
                              : kPrintFailed;
   if (outcome == kPrintFailed)
     tell(calctext::Text("Das Berechnungsblatt konnte nicht gedruckt werden.", m_form.FSprache), {});
@@ -160,7 +155,7 @@ void SheetActions::saveAs()
   if (!shown) return;
   if (m_folder.isEmpty()) m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (m_folder.isEmpty()) m_folder = QDir::homePath();
-  QFileDialog dialog(&m_form, m_save->text().remove(QStringLiteral("…")), m_folder,
+  QFileDialog dialog(&m_form, calctext::Text("Berechnungsblatt als PDF speichern", m_form.FSprache), m_folder,
                      calctext::Text("PDF-Dokumente (*.pdf)", m_form.FSprache));
   dialog.setObjectName(QStringLiteral("Dlg_SaveSheetPdf"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);

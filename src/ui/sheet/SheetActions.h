@@ -37,6 +37,8 @@ class SheetActions : public QObject {
   QAction* makeAction(const char* name, const QKeySequence& keys, void (SheetActions::*slot)());
   // The actions work while the converter or the calculator is shown.
   void followShownPage();
+  // The sheet's menu on a right-click of owner (below a field's own entries).
+  void offerMenu(QWidget* owner, QLineEdit* field);
   void showMenu(QWidget* owner, const QPoint& position, QLineEdit* field);
   void tell(const QString& what, const QString& detail);
 

@@ -13,6 +13,7 @@
 #include "Controls.h"
 #include "Pictures.h"
 #include "form1/CalculatorTexts.h"
+#include "form1/InfoPage.h"
 #include "pages/CalcPage.h"
 
 namespace sheetui {
@@ -20,10 +21,6 @@ namespace {
 
 namespace sheet = fenwold::sheet;
 namespace calc = fenwold::calc;
-
-const char* const kDisclaimerKey =
-    "Die Ergebnisse, die Sie mit dem Fenwold Calculator berechnen, können Lücken, Unstimmigkeiten oder gar Fehler "
-    "enthalten. Die Verwendung erfolgt auf eigene Gefahr!";
 
 // Pictures that are controls, not drawings of the calculation.
 bool IsControlPicture(const QString& name)
@@ -180,7 +177,7 @@ std::optional<sheet::Sheet> ShownSheet(TForm1& form, const QDateTime& now)
   out.program = Utf8(ProgramName());
   out.stamp = sheet::StampText(StampOf(now), language);
   out.invalidMark = Utf8(calctext::Text("ungültig", language));
-  out.disclaimer = Utf8(calctext::Text(kDisclaimerKey, language));
+  out.disclaimer = Utf8(InfoPage::DisclaimerText(language));
   if (shown == form.TS_Einheit) {
     out.title = Utf8(calctext::Text("Einheitenrechner", language));
     out.sections = {Converter(form)};
