@@ -6,6 +6,7 @@
 
 #include "Csv.h"
 #include "Names.h"
+#include "converter/UnitConversion.h"
 #include "numbers/NumberRules.h"
 
 namespace fenwold::cli {
@@ -256,10 +257,11 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
         last = selections.emplace(std::move(key), selection).first;
       }
     }
-    ConvertResult result = ConvertWith(fields[valueColumn], last->second, *pressure, options.decimals);
-    outputs.values[0] = std::move(result.text);
-    outputs.values[1] = result.valid ? "true" : "false";
-    return result.valid;
+    // A batch writes no tooltip: only the text is converted.
+    ConvertStartText(fields[valueColumn], last->second, *pressure, options.decimals, outputs.values[0]);
+    const bool valid = IsValidResult(outputs.values[0]);
+    outputs.values[1] = valid ? "true" : "false";
+    return valid;
   });
 }
 

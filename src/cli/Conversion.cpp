@@ -141,8 +141,13 @@ ConvertResult ConvertWith(std::string_view value, const AktCBEintraegeDType& sel
   ConvertResult result;
   result.text = std::move(update.outputText).value_or("");
   result.hint = std::move(update.outputTooltip).value_or("");
-  result.valid = !result.text.empty() && result.text != "---";
+  result.valid = IsValidResult(result.text);
   return result;
+}
+
+bool IsValidResult(std::string_view text)
+{
+  return !text.empty() && text != "---";
 }
 
 ConvertResult Convert(std::string_view value, const UnitPair& units, const ConvertOptions& options)

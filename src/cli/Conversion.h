@@ -55,6 +55,9 @@ std::string PressureFieldText(std::string_view pressure);
 ConvertResult ConvertWith(std::string_view value, const AktCBEintraegeDType& selection, std::string_view pressureText,
                           std::int32_t decimals);
 
+// Whether a converted text is a number, not empty nor "---".
+bool IsValidResult(std::string_view text);
+
 // value converted from one unit to the other. The pressure text is kept
 // within 0 to 20 bar, as the converter's pressure field keeps it; a pressure
 // that is no number is a UsageError.

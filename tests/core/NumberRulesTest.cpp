@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "SeparatorFixture.h"
 #include "numbers/NumberRules.h"
@@ -226,3 +229,101 @@ TEST(RoundDecimalsEmulation, AgreesWithHardwareExtendedPrecision)
 }
 
 }  // namespace
+
+// The number texts take a short way for the common values; these compare it
+// with the plain library reading and writing over many values of every kind.
+class NumberTextShortWay : public ::testing::Test {
+ protected:
+  void SetUp() override { SetSystemDecimalSeparator("."); }
+  void TearDown() override { SetSystemDecimalSeparator(","); }
+  std::uint64_t next()
+  {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return state_;
+  }
+  // The general format built from the library's 15-digit scientific text.
+  static std::string libraryText(double value)
+  {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string s(buffer, end.ptr);
+    std::string digits;
+    for (char c : s.substr(0, s.find('e')))
+      if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int e = std::stoi(s.substr(s.find('e') + 1)) + 1;
+    const int k = static_cast<int>(digits.size());
+    std::string out = value < 0 ? "-" : "";
+    if (e > 15 || e < -3) {
+      out += digits.substr(0, 1) + (k > 1 ? "." + digits.substr(1) : "") + "E" + std::to_string(e - 1);
+    } else if (e <= 0) {
+      out += "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
+    } else if (k <= e) {
+      out += digits + std::string(static_cast<std::size_t>(e - k), '0');
+    } else {
+      out += digits.substr(0, static_cast<std::size_t>(e)) + "." + digits.substr(static_cast<std::size_t>(e));
+    }
+    return out;
+  }
+  std::uint64_t state_ = 0x2545F4914F6CDD1DULL;
+};
+
+TEST_F(NumberTextShortWay, WritesEveryValueAsTheLibraryRoundsIt)
+{
+  std::vector<double> values;
+  for (int i = 0; i < 50000; ++i) {
+    // Any bit pattern, values of every decade around the short way's range,
+    // rounded decimals as results hold them, and whole numbers.
+    std::uint64_t bits = next();
+    double any = 0.0;
+    std::memcpy(&any, &bits, sizeof any);
+    values.push_back(any);
+    values.push_back(
+        std::ldexp(1.0 + static_cast<double>(next() >> 12) * 0x1p-52, static_cast<int>(next() % 120) - 60));
+    const double scale = std::pow(10.0, static_cast<double>(next() % 10));
+    values.push_back(static_cast<double>(next() % 100000000000) / scale);
+    values.push_back(static_cast<double>(next() % 2000000000000000) - 1e15);
+  }
+  // Dyadic values whose 16th digit is a lone 5 (ties), powers of ten and
+  // values next to them, the ends of the short way's range.
+  for (int k = 1; k < 1075; ++k) values.push_back(std::ldexp(1.0, -k));
+  for (int k = 1; k < 64; ++k) values.push_back(std::ldexp(1.0, k) - 1.0);
+  for (int e = -20; e <= 20; ++e) {
+    const double p = std::pow(10.0, e);
+    values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), 9.999999999999995 * p,
+                                 9.9999999999999949 * p, 5e-16 * p});
+  }
+  for (double x : {0x1p-22, 0x1.8p-23, 3 * 0x1p-25, 999999999999999.5, 99999999999999.95, 1e-13, 0.999999999999999949})
+    values.push_back(x);
+  for (double x : values) {
+    if (!std::isfinite(x) || x == 0.0) continue;
+    for (double v : {x, -x}) ASSERT_EQ(NumberToText(v), libraryText(v)) << std::hexfloat << v;
+  }
+}
+
+TEST_F(NumberTextShortWay, ReadsEveryPlainTextAsTheLibraryReadsIt)
+{
+  for (int i = 0; i < 50000; ++i) {
+    std::string digits = std::to_string(next() >> (next() % 64));
+    if (next() % 4 == 0) digits = std::string(next() % 4, '0') + digits;
+    if (next() % 8 == 0) digits += std::string(next() % 12, '0');
+    std::string text = digits;
+    if (next() % 5 != 0) text.insert(next() % (text.size() + 1), 1, next() % 2 ? '.' : ',');
+    if (next() % 3 == 0) text.insert(text.begin(), '-');
+    std::string library = text;
+    for (char& c : library)
+      if (c == ',') c = '.';
+    if (library.back() == '.') library.pop_back();
+    if (library.front() == '.') library.insert(library.begin(), '0');
+    if (library.rfind("-.", 0) == 0) library.insert(1, "0");
+    double expected = 0.0;
+    std::from_chars(library.data(), library.data() + library.size(), expected);
+    for (const char* separator : {".", ","}) {
+      SetSystemDecimalSeparator(separator);
+      const double read = TextToFloat(text);
+      ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text << " " << read << " " << expected;
+    }
+  }
+}

@@ -1,6 +1,8 @@
 #include "converter/Extended.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace fenwold {
@@ -63,18 +65,21 @@ U128 lowBits(const U128& a, int n)
 
 int bitLength(const U128& a)
 {
-  int n = 0;
-  for (std::uint64_t w = a.hi ? a.hi : a.lo; w != 0; w >>= 1) ++n;
-  return a.hi ? n + 64 : n;
+  return a.hi ? 64 + std::bit_width(a.hi) : std::bit_width(a.lo);
 }
 
 U128 multiply(std::uint64_t a, std::uint64_t b)
 {
+#ifdef __SIZEOF_INT128__
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
   const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
   const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
   const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
   const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
   return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (p00 & 0xFFFFFFFFu) | (middle << 32)};
+#endif
 }
 
 // value >> n (0 <= n <= 64) rounded to nearest, ties to even; sticky stands
@@ -105,14 +110,22 @@ Extended Extended::Special(double value)
 
 Extended Extended::FromDouble(double value)
 {
-  if (!std::isfinite(value)) return Special(value);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0x7FF) return Special(value);
   Extended e;
-  e.negative_ = std::signbit(value);
-  if (value == 0.0) return e;
-  int exponent = 0;
-  const double mantissa = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
-  e.significand_ = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
-  e.exponent_ = exponent - 64;
+  e.negative_ = (bits >> 63) != 0;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) {  // zero or subnormal: fraction * 2^-1074
+    if (fraction == 0) return e;
+    const int shift = std::countl_zero(fraction);
+    e.significand_ = fraction << shift;
+    e.exponent_ = -1074 - shift;
+    return e;
+  }
+  e.significand_ = (fraction | (std::uint64_t{1} << 52)) << 11;
+  e.exponent_ = biased - 1075 - 11;
   return e;
 }
 
@@ -157,6 +170,22 @@ double Extended::ToDouble() const
   // The value lies in [2^top, 2^(top + 1)).
   const std::int64_t top = static_cast<std::int64_t>(exponent_) + 63;
   if (top > 1023) return sign * std::numeric_limits<double>::infinity();
+  if (top >= -1022) {  // a normal double: 53 of the 64 bits, the rest rounded off
+    std::uint64_t kept = significand_ >> 11;
+    const std::uint64_t dropped = significand_ & 0x7FF;
+    if (dropped > 0x400 || (dropped == 0x400 && (kept & 1))) ++kept;
+    std::int64_t biased = top + 1023;
+    if (kept >> 53) {  // rounded up to the next power of two
+      kept >>= 1;
+      ++biased;
+      if (biased > 2046) return sign * std::numeric_limits<double>::infinity();
+    }
+    const std::uint64_t bits = (negative_ ? std::uint64_t{1} << 63 : 0) | (static_cast<std::uint64_t>(biased) << 52) |
+                               (kept & ((std::uint64_t{1} << 52) - 1));
+    double result = 0.0;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+  }
   // A double keeps 53 bits, fewer below the smallest normal exponent.
   const std::int64_t bits = top >= -1022 ? 53 : 53 - (-1022 - top);
   if (bits < 0) return sign * 0.0;

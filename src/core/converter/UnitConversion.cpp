@@ -8,19 +8,7 @@ namespace {
 
 enum class Direction { StartToTarget, TargetToStart };
 
-// The text with the system decimal separator and without separators at its end.
-std::string normalise(std::string text)
-{
-  const bool point = SystemDecimalSeparator() == ".";
-  for (char& c : text) {
-    if (point && c == ',') c = '.';
-    if (!point && c == '.') c = ',';
-  }
-  while (!text.empty() && (text.back() == ',' || text.back() == '.')) text.pop_back();
-  return text;
-}
-
-bool holdsDigit(const std::string& text)
+bool holdsDigit(std::string_view text)
 {
   for (char c : text)
     if (c >= '0' && c <= '9') return true;
@@ -58,38 +46,54 @@ double convertValue(double d, const AktCBEintraegeDType& selection, Direction di
   return (root * Extended::FromDouble(extendedProduct(d, from, to))).ToDouble();
 }
 
+// What a typed text (already trimmed) gives the other field.
+enum class Reading {
+  Empty,      // no number yet: the other field and its tooltip are emptied
+  Invalid,    // not a number: "---"
+  Unchanged,  // a unit is missing: the other field stays as it is
+  Number,     // the converted value
+};
+
+Reading read(std::string_view input, const AktCBEintraegeDType& selection, Direction direction,
+             std::string_view pressureText, double& value)
+{
+  if (input.empty() || input == "-" || input == "-,") return Reading::Empty;
+  if (!IsValidFloatText(input)) return Reading::Invalid;
+  const bool forward = direction == Direction::StartToTarget;
+  const double from = forward ? selection.FromFaktor : selection.FromFaktorReverse;
+  const double to = forward ? selection.ToFaktor : selection.ToFaktorReverse;
+  if (!(from > 0.0) || !(to > 0.0)) return Reading::Unchanged;
+  if (!holdsDigit(input)) return Reading::Empty;  // a lone separator, perhaps after "-": no number yet
+  // TextToFloat reads either separator and ignores separators at the end.
+  value = convertValue(TextToFloat(input), selection, direction, pressureText);
+  return Reading::Number;
+}
+
 ConversionUpdate convert(std::string_view text, const AktCBEintraegeDType& selection, Direction direction,
                          std::string_view pressureText, std::int32_t decimals)
 {
   const bool forward = direction == Direction::StartToTarget;
   ConversionUpdate update;
   update.inputText = Trim(text);
-  const std::string& input = update.inputText;
   if (forward)
     update.outputTooltip = "";
   else
     update.inputTooltip = "";
 
-  if (input.empty() || input == "-" || input == "-,") {
-    update.outputText = "";
-    update.outputTooltip = "";
-    return update;
+  double e = 0.0;
+  switch (read(update.inputText, selection, direction, pressureText, e)) {
+    case Reading::Empty:
+      update.outputText = "";
+      update.outputTooltip = "";
+      return update;
+    case Reading::Invalid:
+      update.outputText = "---";
+      return update;
+    case Reading::Unchanged:
+      return update;
+    case Reading::Number:
+      break;
   }
-  if (!IsValidFloatText(input)) {
-    update.outputText = "---";
-    return update;
-  }
-  const std::string normalised = normalise(input);
-  const double from = forward ? selection.FromFaktor : selection.FromFaktorReverse;
-  const double to = forward ? selection.ToFaktor : selection.ToFaktorReverse;
-  if (!(from > 0.0) || !(to > 0.0)) return update;  // a unit is missing: the other field stays
-  if (!holdsDigit(normalised)) {                    // a lone separator, perhaps after "-": no number yet
-    update.outputText = "";
-    update.outputTooltip = "";
-    return update;
-  }
-
-  const double e = convertValue(TextToFloat(normalised), selection, direction, pressureText);
   // Beyond the range of RoundDecimals (huge times or data sizes) r is e itself.
   const double r = RoundDecimals(decimals, e);
   update.outputText = NumberToText(r);
@@ -103,6 +107,24 @@ ConversionUpdate ConvertStartToTarget(std::string_view startText, const AktCBEin
                                       std::string_view pressureText, std::int32_t decimals)
 {
   return convert(startText, selection, Direction::StartToTarget, pressureText, decimals);
+}
+
+void ConvertStartText(std::string_view startText, const AktCBEintraegeDType& selection, std::string_view pressureText,
+                      std::int32_t decimals, std::string& targetText)
+{
+  double e = 0.0;
+  switch (read(TrimmedView(startText), selection, Direction::StartToTarget, pressureText, e)) {
+    case Reading::Empty:
+    case Reading::Unchanged:
+      targetText.clear();
+      return;
+    case Reading::Invalid:
+      targetText = "---";
+      return;
+    case Reading::Number:
+      WriteNumberText(RoundDecimals(decimals, e), targetText);
+      return;
+  }
 }
 
 ConversionUpdate ConvertTargetToStart(std::string_view targetText, const AktCBEintraegeDType& selection,

@@ -39,6 +39,11 @@ struct ConversionUpdate {
 // decimals the number of decimals of displayed results.
 ConversionUpdate ConvertStartToTarget(std::string_view startText, const AktCBEintraegeDType& selection,
                                       std::string_view pressureText, std::int32_t decimals);
+// The target field's text as ConvertStartToTarget leaves it, without its
+// tooltip, written over targetText (its storage reused): for many values in a
+// row. Where a unit is not chosen it is empty.
+void ConvertStartText(std::string_view startText, const AktCBEintraegeDType& selection, std::string_view pressureText,
+                      std::int32_t decimals, std::string& targetText);
 // The target field's text changed: recompute the start field.
 ConversionUpdate ConvertTargetToStart(std::string_view targetText, const AktCBEintraegeDType& selection,
                                       std::string_view pressureText, std::int32_t decimals);

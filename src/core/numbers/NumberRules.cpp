@@ -1,7 +1,10 @@
 #include "numbers/NumberRules.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -25,6 +28,207 @@ bool isDigit(char c)
 bool isSeparator(char c)
 {
   return c == '.' || c == ',';
+}
+
+std::string_view trimView(std::string_view text)
+{
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of a text made only of an optional "-", digits (at least one) and
+// at most one separator, either "." or ",", as from_chars reads it with the
+// separator as the decimal point. Returns false for any other text, and for a
+// number it cannot read exactly this way (more than 19 significant digits, a
+// whole part above 2^53 or more than 22 decimals), which the caller reads the
+// long way. Both operands of the division are exact doubles, so the quotient
+// is the correctly rounded value of the decimal text.
+bool readPlainNumber(std::string_view text, double& value)
+{
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) ++i;
+  std::uint64_t whole = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool digit = false;
+  bool separator = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (isDigit(c)) {
+      digit = true;
+      if (separator) ++decimals;
+      if (whole == 0 && c == '0') continue;
+      if (++significant > 19) return false;
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    } else if (isSeparator(c) && !separator) {
+      separator = true;
+    } else {
+      return false;
+    }
+  }
+  if (!digit || whole > (std::uint64_t{1} << 53) || decimals >= static_cast<int>(kExactPowersOfTen.size()))
+    return false;
+  const double magnitude = static_cast<double>(whole) / kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// The significant digits of a finite, positive value rounded to 15, trailing
+// zeros dropped: value is about 0.d1d2...dk * 10^exponent.
+struct Significant {
+  char digits[16];
+  int count = 0;
+  int exponent = 0;
+};
+
+constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
+  std::array<std::uint64_t, 28> powers{};
+  std::uint64_t p = 1;
+  for (std::uint64_t& power : powers) {
+    power = p;
+    p *= 5;
+  }
+  return powers;
+}();
+
+struct Wide {  // an unsigned 128-bit whole number
+  std::uint64_t hi = 0;
+  std::uint64_t lo = 0;
+};
+
+Wide multiplyWide(std::uint64_t a, std::uint64_t b)
+{
+#ifdef __SIZEOF_INT128__
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
+  const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (p00 & 0xFFFFFFFFu) | (middle << 32)};
+#endif
+}
+
+// value * 10^s for a normal double m * 2^q, 0 <= s <= 27: its whole part, and
+// whether the fraction dropped is above, at or below one half.
+struct Scaled {
+  std::uint64_t whole = 0;
+  int fraction = 0;  // -1 below 1/2, 0 exactly 1/2, 1 above
+};
+
+Scaled scaleByPowerOfTen(std::uint64_t m, int q, int s)
+{
+  // m * 10^s * 2^q = (m * 5^s) * 2^(q + s); m * 5^s has at most 53 + 63 bits.
+  const Wide p = multiplyWide(m, kPowersOfFive[static_cast<std::size_t>(s)]);
+  const int t = q + s;
+  if (t >= 0) return {p.lo << t, -1};  // whole already, and small: callers keep it below 10^15
+  const int shift = -t;                // 1 .. 127
+  Wide whole, dropped, half;
+  if (shift < 64) {
+    whole = {p.hi >> shift, (p.lo >> shift) | (p.hi << (64 - shift))};
+    dropped = {0, p.lo & ((std::uint64_t{1} << shift) - 1)};
+    half = {0, std::uint64_t{1} << (shift - 1)};
+  } else {
+    whole = {0, shift == 64 ? p.hi : p.hi >> (shift - 64)};
+    dropped = {shift == 64 ? 0 : p.hi & ((std::uint64_t{1} << (shift - 64)) - 1), p.lo};
+    half = shift == 64 ? Wide{0, std::uint64_t{1} << 63} : Wide{std::uint64_t{1} << (shift - 65), 0};
+  }
+  int fraction = 0;
+  if (dropped.hi != half.hi)
+    fraction = dropped.hi < half.hi ? -1 : 1;
+  else if (dropped.lo != half.lo)
+    fraction = dropped.lo < half.lo ? -1 : 1;
+  // Callers only take a whole part below 10^15; a larger one is only compared.
+  return {whole.hi != 0 ? std::numeric_limits<std::uint64_t>::max() : whole.lo, fraction};
+}
+
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The `width` last decimal digits of n, leading zeros included.
+void writeDigitPairs(char* out, int width, std::uint64_t n)
+{
+  int k = width;
+  while (k >= 2) {
+    const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
+    n /= 100;
+    k -= 2;
+    out[k] = kDigitPairs[pair];
+    out[k + 1] = kDigitPairs[pair + 1];
+  }
+  if (k == 1) out[0] = static_cast<char>('0' + n % 10);
+}
+
+// The 15 digits exactly, for normal values from 1E-13 to below 1E15, where the
+// scaled value fits 128 bits; false elsewhere.
+bool exactSignificant(double value, Significant& out)
+{
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0 || biased == 0x7FF) return false;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int q = biased - 1075;
+  const int binary = biased - 1023;  // 2^binary <= value < 2^(binary + 1)
+  // floor(binary * log10(2)): the decimal exponent is this or one more.
+  const int estimate = (binary * 78913) >> 18;
+  constexpr std::uint64_t low = 100000000000000;  // 10^14
+  constexpr std::uint64_t high = 10 * low;        // 10^15
+  int exponent10 = estimate + 1;
+  int s = 14 - exponent10;
+  if (s < 0 || s + 1 > 27) return false;
+  Scaled scaled = scaleByPowerOfTen(m, q, s);
+  if (scaled.whole < low) {
+    exponent10 = estimate;
+    s = 14 - exponent10;
+    scaled = scaleByPowerOfTen(m, q, s);
+  }
+  if (scaled.whole < low || scaled.whole >= high) return false;  // not expected; the long way decides
+  std::uint64_t digits = scaled.whole;
+  if (scaled.fraction > 0 || (scaled.fraction == 0 && (digits & 1))) ++digits;
+  if (digits == high) {
+    digits = low;
+    ++exponent10;
+  }
+  // Two independent halves of 7 and 8 digits, two digits a step.
+  writeDigitPairs(out.digits, 7, digits / 100000000);
+  writeDigitPairs(out.digits + 7, 8, digits % 100000000);
+  int count = 15;
+  while (count > 1 && out.digits[count - 1] == '0') --count;
+  out.count = count;
+  out.exponent = exponent10 + 1;
+  return true;
+}
+
+Significant significant(double value)
+{
+  Significant out;
+  if (exactSignificant(value, out)) return out;
+  // d.dddddddddddddde±x: the 15 significant digits, correctly rounded.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+  const std::string_view s(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t ePos = s.find('e');
+  for (char c : s.substr(0, ePos))
+    if (isDigit(c)) out.digits[out.count++] = c;
+  int exponent10 = 0;
+  std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent10);
+  while (out.count > 1 && out.digits[out.count - 1] == '0') --out.count;
+  out.exponent = exponent10 + 1;
+  return out;
 }
 
 // x * p, rounded as a multiplication with a 64-bit significand would round it,
@@ -108,11 +312,12 @@ const std::string& SystemDecimalSeparator()
 
 std::string Trim(std::string_view text)
 {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && isBlank(text[begin])) ++begin;
-  while (end > begin && isBlank(text[end - 1])) --end;
-  return std::string(text.substr(begin, end - begin));
+  return std::string(trimView(text));
+}
+
+std::string_view TrimmedView(std::string_view text)
+{
+  return trimView(text);
 }
 
 bool IsValidIntText(std::string_view text)
@@ -131,7 +336,7 @@ bool IsValidIntText(std::string_view text)
 
 bool IsValidFloatText(std::string_view text)
 {
-  const std::string t = Trim(text);
+  const std::string_view t = trimView(text);
   if (t.empty()) return false;
   std::string_view rest = t;
   if (rest.front() == '-') rest.remove_prefix(1);
@@ -165,6 +370,9 @@ std::int32_t TextToInt(std::string_view text)
 
 double TextToFloat(std::string_view text)
 {
+  const std::string& sep = SystemDecimalSeparator();
+  // Most texts are plain numbers, which read the same with either separator.
+  if (double plain = 0.0; (sep == "." || sep == ",") && readPlainNumber(text, plain)) return plain;
   std::string t(text);
   if (!Trim(t).empty()) {
     if (isSeparator(t.front())) t.insert(t.begin(), '0');
@@ -172,7 +380,6 @@ double TextToFloat(std::string_view text)
   }
   if (!IsValidFloatText(t)) return 0.0;
 
-  const std::string& sep = SystemDecimalSeparator();
   const char from = sep == "." ? ',' : '.';
   const char to = sep == "." ? '.' : ',';
   for (char& c : t)
@@ -246,52 +453,75 @@ std::string GetField(std::string_view text, std::int32_t n)
   return t.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+void WriteNumberText(double value, std::string& out)
+{
+  if (std::isnan(value)) {
+    out = "NAN";
+    return;
+  }
+  if (std::isinf(value)) {
+    out = value < 0 ? "-INF" : "INF";
+    return;
+  }
+  if (value == 0.0) {
+    out = "0";
+    return;
+  }
+  const Significant sig = significant(std::fabs(value));
+  const std::string_view digits(sig.digits, static_cast<std::size_t>(sig.count));
+  const std::size_t k = digits.size();
+  const int e = sig.exponent;  // value = 0.d1d2...dk * 10^e
+  const std::string_view sep = SystemDecimalSeparator();
+
+  // The text's length first, then every character in place.
+  char exponent[8];
+  std::size_t exponentLength = 0;
+  std::size_t length = value < 0 ? 1 : 0;
+  const bool plain = e >= -3 && e <= 15;
+  const std::size_t whole = e > 0 ? static_cast<std::size_t>(e) : 0;
+  if (plain && e <= 0) {
+    length += 1 + sep.size() + static_cast<std::size_t>(-e) + k;
+  } else if (plain) {
+    length += k <= whole ? whole : k + sep.size();
+  } else {
+    exponentLength =
+        static_cast<std::size_t>(std::to_chars(exponent, exponent + sizeof exponent, e - 1).ptr - exponent);
+    length += k + (k > 1 ? sep.size() : 0) + 1 + exponentLength;
+  }
+  out.resize(length);
+  char* p = out.data();
+  auto put = [&p](std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+  };
+  if (value < 0) *p++ = '-';
+  if (plain && e <= 0) {
+    *p++ = '0';
+    put(sep);
+    p = std::fill_n(p, -e, '0');
+    put(digits);
+  } else if (plain && k <= whole) {
+    put(digits);
+    std::fill_n(p, whole - k, '0');
+  } else if (plain) {
+    put(digits.substr(0, whole));
+    put(sep);
+    put(digits.substr(whole));
+  } else {
+    *p++ = digits[0];
+    if (k > 1) {
+      put(sep);
+      put(digits.substr(1));
+    }
+    *p++ = 'E';
+    put(std::string_view(exponent, exponentLength));
+  }
+}
+
 std::string NumberToText(double value)
 {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  if (value == 0.0) return "0";
-
-  // d.dddddddddddddde±x: the 15 significant digits, correctly rounded.
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-  const std::string_view s(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t ePos = s.find('e');
-  std::string digits;
-  for (char c : s.substr(0, ePos))
-    if (isDigit(c)) digits += c;
-  int exponent10 = 0;
-  std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent10);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const int k = static_cast<int>(digits.size());
-  const int e = exponent10 + 1;  // value = 0.d1d2...dk * 10^e
-  const std::string& sep = SystemDecimalSeparator();
-
-  std::string out = value < 0 ? "-" : "";
-  if (e >= -3 && e <= 15) {
-    if (e <= 0) {
-      out += '0';
-      out += sep;
-      out.append(static_cast<std::size_t>(-e), '0');
-      out += digits;
-    } else if (k <= e) {
-      out += digits;
-      out.append(static_cast<std::size_t>(e - k), '0');
-    } else {
-      out += digits.substr(0, static_cast<std::size_t>(e));
-      out += sep;
-      out += digits.substr(static_cast<std::size_t>(e));
-    }
-  } else {
-    out += digits[0];
-    if (k > 1) {
-      out += sep;
-      out += digits.substr(1);
-    }
-    out += 'E';
-    out += std::to_string(e - 1);
-  }
+  std::string out;
+  WriteNumberText(value, out);
   return out;
 }
 

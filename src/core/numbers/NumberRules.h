@@ -16,6 +16,7 @@ void SetSystemDecimalSeparator(std::string separator);
 const std::string& SystemDecimalSeparator();
 
 std::string Trim(std::string_view text);
+std::string_view TrimmedView(std::string_view text);  // Trim without the copy
 
 bool IsValidIntText(std::string_view text);
 bool IsValidFloatText(std::string_view text);
@@ -32,6 +33,8 @@ std::string GetField(std::string_view text, std::int32_t n);
 
 // General format, 15 significant digits, exponent form outside 1E-4..1E15.
 std::string NumberToText(double value);
+// NumberToText written over `out`, its storage reused.
+void WriteNumberText(double value, std::string& out);
 std::string ResultText(std::int32_t n, double value);
 
 }  // namespace fenwold
