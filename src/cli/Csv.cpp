@@ -1,6 +1,7 @@
 #include "Csv.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fenwold::cli {
 
@@ -63,6 +64,31 @@ bool CsvReader::Fits(std::size_t bytes)
   return true;
 }
 
+// Most records are one line without quotes, whole in the buffer: they are
+// split at the commas without looking at each byte twice.
+bool CsvReader::NextPlainLine(std::vector<std::string>& fields)
+{
+  const auto size = static_cast<std::size_t>(end_ - pos_);
+  const char* newline = static_cast<const char*>(std::memchr(pos_, '\n', size));
+  if (newline == nullptr) return false;
+  const auto length = static_cast<std::size_t>(newline - pos_);
+  if (std::memchr(pos_, '"', length) != nullptr) return false;
+  const char* lineEnd = length > 0 && newline[-1] == '\r' ? newline - 1 : newline;
+  std::size_t count = 0;
+  for (const char* field = pos_;; ++count) {
+    const char* comma = static_cast<const char*>(std::memchr(field, ',', static_cast<std::size_t>(lineEnd - field)));
+    const char* fieldEnd = comma != nullptr ? comma : lineEnd;
+    if (count == fields.size()) fields.emplace_back();
+    fields[count].assign(field, fieldEnd);
+    if (comma == nullptr) break;
+    field = comma + 1;
+  }
+  fields.resize(count + 1);
+  pos_ = newline + 1;
+  ++nextLine_;
+  return true;
+}
+
 CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
 {
   failed_ = false;
@@ -72,6 +98,7 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
     fields.clear();
     return Status::End;
   }
+  if (NextPlainLine(fields)) return Status::Record;
 
   std::size_t count = 0;  // fields of this record so far
   std::string* field = nullptr;
@@ -176,21 +203,42 @@ bool NeedsQuotes(const std::string& field)
 
 void CsvWriter::Write(const std::vector<std::string>& fields)
 {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) buffer_ += ',';
-    const std::string& f = fields[i];
-    if (!NeedsQuotes(f)) {
-      buffer_ += f;
-      continue;
-    }
-    buffer_ += '"';
-    for (char c : f) {
-      if (c == '"') buffer_ += '"';
-      buffer_ += c;
-    }
-    buffer_ += '"';
+  // Fields that need no quotes, the usual case, are copied in one piece each
+  // into room made once.
+  std::size_t size = fields.empty() ? 2 : fields.size() + 1;
+  bool plain = true;
+  for (const std::string& f : fields) {
+    size += f.size();
+    plain = plain && !NeedsQuotes(f);
   }
-  buffer_ += "\r\n";
+  if (plain) {
+    const std::size_t at = buffer_.size();
+    buffer_.resize(at + size);
+    char* p = buffer_.data() + at;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) *p++ = ',';
+      std::memcpy(p, fields[i].data(), fields[i].size());
+      p += fields[i].size();
+    }
+    *p++ = '\r';
+    *p = '\n';
+  } else {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) buffer_ += ',';
+      const std::string& f = fields[i];
+      if (!NeedsQuotes(f)) {
+        buffer_ += f;
+        continue;
+      }
+      buffer_ += '"';
+      for (char c : f) {
+        if (c == '"') buffer_ += '"';
+        buffer_ += c;
+      }
+      buffer_ += '"';
+    }
+    buffer_ += "\r\n";
+  }
   if (buffer_.size() >= kFlushAt) Flush();
 }
 

@@ -33,6 +33,7 @@ class CsvReader {
 
  private:
   static constexpr std::size_t kChunk = std::size_t{1} << 16;
+  bool NextPlainLine(std::vector<std::string>& fields);
   bool Fill();
   int Get();
   int Peek();

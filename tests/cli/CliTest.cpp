@@ -473,6 +473,28 @@ TEST(Batch, OverlongRecordIsReportedAndTheBatchGoesOn)
   EXPECT_LT(run.out.size(), std::size_t{3} << 20);
 }
 
+// A long batch is read in pieces, so that records fall across their edges,
+// quoted or not, ended by CRLF or LF: every row must come out as it does alone.
+TEST(Batch, RowsAcrossTheReadersPiecesComeOutAsAlone)
+{
+  const std::string header = "value,from,to,category\n";
+  std::string csv = header;
+  std::string expected = "value,from,to,category,text,valid\r\n";
+  for (int i = 0; i < 3000; ++i) {
+    std::string row = std::string(static_cast<std::size_t>(i % 41), '0') + std::to_string(i) + "." +
+                      std::string(static_cast<std::size_t>(i % 23), '5') + ",mile,km," +
+                      (i % 7 == 0 ? "\"Distance\"" : "Distance") + (i % 3 == 0 ? "\r\n" : "\n");
+    csv += row;
+    const Outcome alone = Call({"batch", "convert", "-"}, header + row);
+    ASSERT_EQ(alone.code, 0) << row;
+    expected += alone.out.substr(alone.out.find('\n') + 1);
+  }
+  ASSERT_GT(csv.size(), std::size_t{1} << 17);
+  const Outcome run = Call({"batch", "convert", "-"}, csv);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, expected);
+}
+
 // Standard input fed line by line through a pipe by another program, which
 // writes the next line only once it has read the answer to the one before.
 class PipeFedLineByLine : public std::streambuf {

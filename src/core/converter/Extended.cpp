@@ -151,7 +151,20 @@ Extended Extended::Round(bool negative, std::uint64_t hi, std::uint64_t lo, std:
     e.exponent_ = exponent - (64 - length);
     return e;
   }
-  int shift = length - 64;
+  int shift = length - 64;  // 1 .. 64: the dropped bits all lie in lo
+  if (shift < 64) {
+    std::uint64_t top = (hi << (64 - shift)) | (lo >> shift);
+    const std::uint64_t dropped = lo & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (dropped > half || (dropped == half && (sticky || (top & 1)))) ++top;
+    if (top == 0) {  // rounded up to 2^64
+      top = std::uint64_t{1} << 63;
+      ++shift;
+    }
+    e.significand_ = top;
+    e.exponent_ = exponent + shift;
+    return e;
+  }
   U128 kept = shiftRightRounded(value, shift, sticky);
   if (kept.hi != 0) {  // rounded up to 2^64
     kept = {0, std::uint64_t{1} << 63};

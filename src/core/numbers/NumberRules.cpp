@@ -231,6 +231,30 @@ Significant significant(double value)
   return out;
 }
 
+// frexp's exponent of a normal, nonzero x, and whether x is a power of two;
+// false for the others.
+bool binaryExponent(double x, int& exponent, bool& powerOfTwo)
+{
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0 || biased == 0x7FF) return false;
+  exponent = biased - 1022;
+  powerOfTwo = (bits & ((std::uint64_t{1} << 52) - 1)) == 0;
+  return true;
+}
+
+// x * 2^n, as ldexp gives it; exact multiplication by a power of two built
+// from its bits wherever that power is a normal double.
+double scaleByPowerOfTwo(double x, int n)
+{
+  if (n < -1022 || n > 1023) return std::ldexp(x, n);
+  const std::uint64_t bits = static_cast<std::uint64_t>(n + 1023) << 52;
+  double power = 0.0;
+  std::memcpy(&power, &bits, sizeof power);
+  return x * power;
+}
+
 // x * p, rounded as a multiplication with a 64-bit significand would round it,
 // then to the nearest whole number with ties to even, and that whole number
 // converted to double. The exact product is hi + lo; its 64-bit rounding is
@@ -247,12 +271,13 @@ bool roundProductToInteger(double x, double p, double& result)
   int ulpExponent = 0;
   if (hi != 0.0 && lo != 0.0) {
     int exponent = 0;
-    const double mantissa = std::frexp(hi, &exponent);  // |hi| = m * 2^exponent, m in [0.5, 1)
+    bool powerOfTwo = false;  // |hi| = m * 2^exponent, m in [0.5, 1); m == 0.5
+    if (!binaryExponent(hi, exponent, powerOfTwo)) powerOfTwo = std::fabs(std::frexp(hi, &exponent)) == 0.5;
     // The 64-bit ulp at |hi|: 2^(exponent - 64). Just below a power of two the
     // exact product has the next smaller binade, so its ulp is half as large.
     ulpExponent = exponent - 64;
-    if (std::fabs(mantissa) == 0.5 && std::signbit(lo) != std::signbit(hi)) --ulpExponent;
-    k = std::nearbyint(std::ldexp(lo, -ulpExponent));
+    if (powerOfTwo && std::signbit(lo) != std::signbit(hi)) --ulpExponent;
+    k = std::nearbyint(scaleByPowerOfTwo(lo, -ulpExponent));
   }
   const bool negative = std::signbit(hi);
   const double a = std::fabs(hi);
@@ -284,7 +309,7 @@ bool roundProductToInteger(double x, double p, double& result)
 
   // Below 2^52 the whole number and the conversion to double are exact;
   // round |hi + l| half to even, symmetric in the sign.
-  const double l = std::ldexp(ka, ulpExponent);
+  const double l = scaleByPowerOfTwo(ka, ulpExponent);
   const double whole = std::floor(a);
   const double fraction = a - whole;  // exact
   double rounded = whole;
@@ -427,7 +452,10 @@ double RoundDecimals(std::int32_t n, double x)
   double p = 1.0;
   const std::int64_t magnitude = n < 0 ? -static_cast<std::int64_t>(n) : n;
   if (magnitude > 400) return x;  // beyond every double: nothing to round
-  for (std::int64_t i = 0; i < magnitude; ++i) p *= 10.0;
+  if (magnitude < static_cast<std::int64_t>(kExactPowersOfTen.size()))
+    p = kExactPowersOfTen[static_cast<std::size_t>(magnitude)];  // the product below, exactly
+  else
+    for (std::int64_t i = 0; i < magnitude; ++i) p *= 10.0;
   if (n < 0) p = 1.0 / p;
   if (p == 0.0 || !std::isfinite(p)) return x;
   double whole = 0.0;
