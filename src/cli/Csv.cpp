@@ -1,6 +1,7 @@
 #include "Csv.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace fenwold::cli {
@@ -66,27 +67,46 @@ bool CsvReader::Fits(std::size_t bytes)
 
 // Most records are one line without quotes, whole in the buffer: they are
 // split at the commas without looking at each byte twice.
+namespace {
+
+// The bytes that end a plain field, or that make a field need quotes.
+enum Byte : unsigned char { kPlain, kComma, kQuote, kLineEnd, kReturn };
+constexpr std::array<unsigned char, 256> kBytes = [] {
+  std::array<unsigned char, 256> kinds{};
+  kinds[','] = kComma;
+  kinds['"'] = kQuote;
+  kinds['\n'] = kLineEnd;
+  kinds['\r'] = kReturn;
+  return kinds;
+}();
+
+unsigned char KindOf(char c)
+{
+  return kBytes[static_cast<unsigned char>(c)];
+}
+
+}  // namespace
+
 bool CsvReader::NextPlainLine(std::vector<std::string>& fields)
 {
-  const auto size = static_cast<std::size_t>(end_ - pos_);
-  const char* newline = static_cast<const char*>(std::memchr(pos_, '\n', size));
-  if (newline == nullptr) return false;
-  const auto length = static_cast<std::size_t>(newline - pos_);
-  if (std::memchr(pos_, '"', length) != nullptr) return false;
-  const char* lineEnd = length > 0 && newline[-1] == '\r' ? newline - 1 : newline;
   std::size_t count = 0;
-  for (const char* field = pos_;; ++count) {
-    const char* comma = static_cast<const char*>(std::memchr(field, ',', static_cast<std::size_t>(lineEnd - field)));
-    const char* fieldEnd = comma != nullptr ? comma : lineEnd;
+  const char* field = pos_;
+  for (const char* p = pos_; p != end_; ++p) {
+    const unsigned char kind = KindOf(*p);
+    if (kind == kPlain || kind == kReturn) continue;
+    if (kind == kQuote) return false;
+    const char* fieldEnd = kind == kLineEnd && p != pos_ && p[-1] == '\r' ? p - 1 : p;
     if (count == fields.size()) fields.emplace_back();
-    fields[count].assign(field, fieldEnd);
-    if (comma == nullptr) break;
-    field = comma + 1;
+    fields[count++].assign(field, fieldEnd);
+    field = p + 1;
+    if (kind == kLineEnd) {
+      fields.resize(count);
+      pos_ = p + 1;
+      ++nextLine_;
+      return true;
+    }
   }
-  fields.resize(count + 1);
-  pos_ = newline + 1;
-  ++nextLine_;
-  return true;
+  return false;  // the line goes on past the buffer
 }
 
 CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
@@ -179,75 +199,69 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
   return failed_ ? Status::Bad : Status::Record;
 }
 
-CsvWriter::CsvWriter(std::ostream& out) : out_(out)
-{
-  buffer_.reserve(kFlushAt + 1024);
-}
+CsvWriter::CsvWriter(std::ostream& out) : out_(out), buffer_(kSize, '\0') {}
 
 CsvWriter::~CsvWriter()
 {
   Flush();
 }
 
-namespace {
-
-// One pass over the bytes (find_first_of would search the four per byte).
-bool NeedsQuotes(const std::string& field)
+// The field at p, in quotes where it holds a comma, quote or line end. It is
+// copied as it is first, the usual case; only a field that needs quotes is
+// written again.
+char* CsvWriter::Put(char* p, const std::string& field)
 {
-  for (const char c : field)
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  return false;
+  // Through locals: a store through char* could change the string's own
+  // members as far as the compiler knows, which would be read again per byte.
+  const char* const begin = field.data();
+  const char* const end = begin + field.size();
+  unsigned char special = 0;
+  for (const char* c = begin; c != end; ++c) {
+    *p++ = *c;
+    special |= KindOf(*c);
+  }
+  if (special == kPlain) return p;
+  p -= end - begin;
+  *p++ = '"';
+  for (const char c : std::string_view(begin, static_cast<std::size_t>(end - begin))) {
+    if (c == '"') *p++ = '"';
+    *p++ = c;
+  }
+  *p++ = '"';
+  return p;
 }
-
-}  // namespace
 
 void CsvWriter::Write(const std::vector<std::string>& fields)
 {
-  // Fields that need no quotes, the usual case, are copied in one piece each
-  // into room made once.
-  std::size_t size = fields.empty() ? 2 : fields.size() + 1;
-  bool plain = true;
-  for (const std::string& f : fields) {
-    size += f.size();
-    plain = plain && !NeedsQuotes(f);
+  // At most every byte doubled, two quotes and a comma per field, and CRLF.
+  std::size_t most = 2;
+  for (const std::string& f : fields) most += 2 * f.size() + 3;
+  if (most > kSize - used_) Flush();
+  std::string whole;  // a record larger than the buffer goes out alone
+  if (most > kSize) whole.resize(most);
+  char* const start = most > kSize ? whole.data() : buffer_.data() + used_;
+  char* p = start;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) *p++ = ',';
+    p = Put(p, fields[i]);
   }
-  if (plain) {
-    const std::size_t at = buffer_.size();
-    buffer_.resize(at + size);
-    char* p = buffer_.data() + at;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) *p++ = ',';
-      std::memcpy(p, fields[i].data(), fields[i].size());
-      p += fields[i].size();
-    }
-    *p++ = '\r';
-    *p = '\n';
-  } else {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) buffer_ += ',';
-      const std::string& f = fields[i];
-      if (!NeedsQuotes(f)) {
-        buffer_ += f;
-        continue;
-      }
-      buffer_ += '"';
-      for (char c : f) {
-        if (c == '"') buffer_ += '"';
-        buffer_ += c;
-      }
-      buffer_ += '"';
-    }
-    buffer_ += "\r\n";
+  *p++ = '\r';
+  *p++ = '\n';
+  if (most > kSize) {
+    out_.write(whole.data(), p - start);
+    out_.flush();
+    return;
   }
-  if (buffer_.size() >= kFlushAt) Flush();
+  used_ += static_cast<std::size_t>(p - start);
+  if (used_ >= kFlushAt) Flush();
 }
 
 void CsvWriter::Flush()
 {
-  if (buffer_.empty()) return;
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  if (used_ == 0) return;
+  out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
   out_.flush();
-  buffer_.clear();
+  used_ = 0;
 }
 
 }  // namespace fenwold::cli

@@ -67,8 +67,11 @@ class CsvWriter {
 
  private:
   static constexpr std::size_t kFlushAt = std::size_t{1} << 16;
+  static constexpr std::size_t kSize = kFlushAt + 4096;  // room for the record that crosses kFlushAt
+  static char* Put(char* p, const std::string& field);
   std::ostream& out_;
-  std::string buffer_;
+  std::string buffer_;  // the first used_ bytes wait to be written
+  std::size_t used_ = 0;
 };
 
 }  // namespace fenwold::cli

@@ -94,7 +94,23 @@ TEST_F(AgainstHardware, ProductsOfThreeFactors)
     const volatile long double ab = static_cast<long double>(a) * b;
     const double expected = static_cast<double>(ab * c);
     ASSERT_EQ((ext(a) * ext(b) * ext(c)).ToDouble(), expected) << a << " " << b << " " << c;
+    ASSERT_EQ(Extended::Product(a, b, c), expected) << a << " " << b << " " << c;
   }
+  // Zeros, infinities, subnormals and results beyond the double range: the
+  // one-step product is the product of the steps.
+  const double odd[] = {0.0, -0.0, std::numeric_limits<double>::infinity(), 0x1p-1070, 0x1p1000, 0x1p-600, -3.5};
+  for (double a : odd)
+    for (double b : odd)
+      for (double c : odd) {
+        const double expected = (ext(a) * ext(b) * ext(c)).ToDouble();
+        const double product = Extended::Product(a, b, c);
+        if (std::isnan(expected)) {
+          ASSERT_TRUE(std::isnan(product)) << a << " " << b << " " << c;
+          continue;
+        }
+        ASSERT_EQ(product, expected) << a << " " << b << " " << c;
+        ASSERT_EQ(std::signbit(product), std::signbit(expected)) << a << " " << b << " " << c;
+      }
 }
 
 TEST_F(AgainstHardware, QuotientsSumsAndSquareRoots)

@@ -152,27 +152,28 @@ Extended Extended::Round(bool negative, std::uint64_t hi, std::uint64_t lo, std:
     return e;
   }
   int shift = length - 64;  // 1 .. 64: the dropped bits all lie in lo
-  if (shift < 64) {
-    std::uint64_t top = (hi << (64 - shift)) | (lo >> shift);
-    const std::uint64_t dropped = lo & ((std::uint64_t{1} << shift) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    if (dropped > half || (dropped == half && (sticky || (top & 1)))) ++top;
-    if (top == 0) {  // rounded up to 2^64
-      top = std::uint64_t{1} << 63;
-      ++shift;
-    }
-    e.significand_ = top;
-    e.exponent_ = exponent + shift;
-    return e;
-  }
-  U128 kept = shiftRightRounded(value, shift, sticky);
-  if (kept.hi != 0) {  // rounded up to 2^64
-    kept = {0, std::uint64_t{1} << 63};
+  std::uint64_t top = shift == 64 ? hi : (hi << (64 - shift)) | (lo >> shift);
+  const std::uint64_t dropped = shift == 64 ? lo : lo & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (dropped > half || (dropped == half && (sticky || (top & 1)))) ++top;
+  if (top == 0) {  // rounded up to 2^64
+    top = std::uint64_t{1} << 63;
     ++shift;
   }
-  e.significand_ = kept.lo;
+  e.significand_ = top;
   e.exponent_ = exponent + shift;
   return e;
+}
+
+double Extended::Product(double a, double b, double c)
+{
+  const Extended x = FromDouble(a), y = FromDouble(b), z = FromDouble(c);
+  if (x.special_ || y.special_ || z.special_ || x.significand_ == 0 || y.significand_ == 0 || z.significand_ == 0)
+    return (x * y * z).ToDouble();
+  const U128 first = multiply(x.significand_, y.significand_);
+  const Extended xy = Round(x.negative_ != y.negative_, first.hi, first.lo, x.exponent_ + y.exponent_, false);
+  const U128 second = multiply(xy.significand_, z.significand_);
+  return Round(xy.negative_ != z.negative_, second.hi, second.lo, xy.exponent_ + z.exponent_, false).ToDouble();
 }
 
 double Extended::ToDouble() const

@@ -16,6 +16,10 @@ class Extended {
   static Extended FromDouble(double value);
   static Extended FromInteger(std::int64_t value);
 
+  // (a * b) * c, each product rounded to 64 bits, then to double: the same
+  // as (FromDouble(a) * FromDouble(b) * FromDouble(c)).ToDouble(), in one go.
+  static double Product(double a, double b, double c);
+
   // Rounded to nearest double, ties to even (subnormals and overflow to
   // infinity included).
   double ToDouble() const;

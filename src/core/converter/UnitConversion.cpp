@@ -18,7 +18,7 @@ bool holdsDigit(std::string_view text)
 // value * first * second with a 64-bit significand, rounded to double once stored.
 double extendedProduct(double value, double first, double second)
 {
-  return (Extended::FromDouble(value) * Extended::FromDouble(first) * Extended::FromDouble(second)).ToDouble();
+  return Extended::Product(value, first, second);
 }
 
 // The value typed in unit `inUnit` as a value in `outUnit`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -187,16 +188,27 @@ bool exactSignificant(double value, Significant& out)
   const int estimate = (binary * 78913) >> 18;
   constexpr std::uint64_t low = 100000000000000;  // 10^14
   constexpr std::uint64_t high = 10 * low;        // 10^15
-  int exponent10 = estimate + 1;
-  int s = 14 - exponent10;
-  if (s < 0 || s + 1 > 27) return false;
-  Scaled scaled = scaleByPowerOfTen(m, q, s);
-  if (scaled.whole < low) {
-    exponent10 = estimate;
-    s = 14 - exponent10;
+  constexpr int firstPower = -13;
+  constexpr double powers[] = {1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,
+                               1e1,   1e2,   1e3,   1e4,   1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+  constexpr int lastPower = firstPower + static_cast<int>(std::size(powers)) - 1;
+  if (estimate + 1 < firstPower || estimate + 1 > lastPower) return false;
+  // The nearest doubles to negative powers of ten are not exact: a value
+  // right next to one may be taken for the wrong decade, which the scaled
+  // value then shows, and the other decade is tried.
+  int exponent10 = value >= powers[estimate + 1 - firstPower] ? estimate + 1 : estimate;
+  Scaled scaled;
+  for (int attempt = 0;; ++attempt) {
+    const int s = 14 - exponent10;  // value * 10^s has 15 digits before the point
+    if (s < 0 || s > 27 || attempt > 1) return false;
     scaled = scaleByPowerOfTen(m, q, s);
+    if (scaled.whole < low)
+      --exponent10;
+    else if (scaled.whole >= high)
+      ++exponent10;
+    else
+      break;
   }
-  if (scaled.whole < low || scaled.whole >= high) return false;  // not expected; the long way decides
   std::uint64_t digits = scaled.whole;
   if (scaled.fraction > 0 || (scaled.fraction == 0 && (digits & 1))) ++digits;
   if (digits == high) {
@@ -277,7 +289,12 @@ bool roundProductToInteger(double x, double p, double& result)
     // exact product has the next smaller binade, so its ulp is half as large.
     ulpExponent = exponent - 64;
     if (powerOfTwo && std::signbit(lo) != std::signbit(hi)) --ulpExponent;
-    k = std::nearbyint(scaleByPowerOfTwo(lo, -ulpExponent));
+    // Below 2^12 in magnitude: adding and taking away 1.5 * 2^52 rounds it to
+    // a whole number, halves to even, as nearbyint does.
+    const double scaled = scaleByPowerOfTwo(lo, -ulpExponent);
+    static_assert(FLT_EVAL_METHOD == 0, "the sum must be rounded to double");
+    constexpr double shifter = 6755399441055744.0;  // 1.5 * 2^52
+    k = (scaled + shifter) - shifter;
   }
   const bool negative = std::signbit(hi);
   const double a = std::fabs(hi);
@@ -310,13 +327,14 @@ bool roundProductToInteger(double x, double p, double& result)
   // Below 2^52 the whole number and the conversion to double are exact;
   // round |hi + l| half to even, symmetric in the sign.
   const double l = scaleByPowerOfTwo(ka, ulpExponent);
-  const double whole = std::floor(a);
+  const auto truncated = static_cast<std::int64_t>(a);  // floor, a being positive
+  const double whole = static_cast<double>(truncated);
   const double fraction = a - whole;  // exact
   double rounded = whole;
   if (fraction > 0.5 || (fraction == 0.5 && l > 0.0)) {
     rounded = whole + 1.0;
   } else if (fraction == 0.5 && l == 0.0) {
-    rounded = std::fmod(whole, 2.0) == 0.0 ? whole : whole + 1.0;
+    rounded = (truncated & 1) == 0 ? whole : whole + 1.0;
   }
   if (rounded >= two63) return false;
   result = negative ? -rounded : rounded;
