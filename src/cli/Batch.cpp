@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "Csv.h"
 #include "Names.h"
@@ -71,34 +73,61 @@ struct Outputs {
   }
 };
 
+// No lane: every row goes through `run`.
+struct NoLane {};
+
 // Runs every data row through `run`, which fills outputs.values for the row
 // and says whether it is valid, or throws a UsageError for a bad row. A bad
 // row is reported with its line number and written back with empty results.
-template <typename Run>
+// A `lane` may take the usual rows first: given a plain line's fields (as
+// views) and the line, it writes the row itself and says whether it is valid,
+// or throws as `run` does, and the row is then reported as bad.
+template <typename Run, typename Lane = NoLane>
 int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& outputs, int language, std::ostream& err,
-            Run run)
+            Run run, Lane lane = {})
 {
   bool allValid = true;
   std::vector<std::string> fields;
+  std::vector<std::string_view> plain;
+  std::string_view line;
   outputs.values.resize(outputs.column.size());
   for (CsvReader::Status status;;) {
     // Rows that came through a pipe are answered before waiting for more.
     if (reader.WouldWait()) writer.Flush();
-    if ((status = reader.Next(fields)) == CsvReader::Status::End) break;
-    if (status == CsvReader::Status::Record && fields.size() == 1 && fields[0].empty()) continue;
     std::string problem;
-    if (status == CsvReader::Status::Bad) {
-      problem = Text(reader.error(), language, {std::to_string(CsvReader::kMaxRecordBytes)});
-    } else if (fields.size() != width) {
-      problem = Text(Msg::FieldCount, language, {std::to_string(width), std::to_string(fields.size())});
+    if constexpr (!std::is_same_v<Lane, NoLane>) {
+      if (reader.NextPlainLine(plain, line)) {
+        if (plain.size() == width) {
+          try {
+            allValid = lane(plain, line) && allValid;
+            continue;
+          } catch (const UsageError& e) {
+            problem = e.In(language);
+          }
+        }
+        fields.assign(plain.begin(), plain.end());
+        status = CsvReader::Status::Record;
+      } else if ((status = reader.Next(fields)) == CsvReader::Status::End) {
+        break;
+      }
     } else {
-      try {
-        allValid = run(fields) && allValid;
-        outputs.Place(fields);
-        writer.Write(fields);
-        continue;
-      } catch (const UsageError& e) {
-        problem = e.In(language);
+      if ((status = reader.Next(fields)) == CsvReader::Status::End) break;
+    }
+    if (problem.empty()) {
+      if (status == CsvReader::Status::Record && fields.size() == 1 && fields[0].empty()) continue;
+      if (status == CsvReader::Status::Bad) {
+        problem = Text(reader.error(), language, {std::to_string(CsvReader::kMaxRecordBytes)});
+      } else if (fields.size() != width) {
+        problem = Text(Msg::FieldCount, language, {std::to_string(width), std::to_string(fields.size())});
+      } else {
+        try {
+          allValid = run(fields) && allValid;
+          outputs.Place(fields);
+          writer.Write(fields);
+          continue;
+        } catch (const UsageError& e) {
+          problem = e.In(language);
+        }
       }
     }
     allValid = false;
@@ -113,6 +142,65 @@ int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& ou
   }
   return allValid ? kExitValid : kExitInvalid;
 }
+
+// Converts the rows of a batch. Rows mostly repeat a few unit pairs and
+// pressures: each is resolved once, and a row like the one before it needs
+// no lookup at all.
+class RowConverter {
+ public:
+  explicit RowConverter(const ConvertOptions& options)
+      : options_(options), defaultPressure_(PressureFieldText(options.pressure))
+  {
+  }
+
+  // The row's value converted into text (a text and no more: a batch writes
+  // no tooltip); whether it is a number. Blank pressure and category cells
+  // take the options'. An unknown unit, category or pressure throws.
+  bool Convert(std::string_view value, std::string_view from, std::string_view to, std::string_view pressureCell,
+               std::string_view categoryCell, std::string& text)
+  {
+    const std::string* pressure = &defaultPressure_;
+    if (!IsBlank(pressureCell)) {
+      auto it = pressures_.find(pressureCell);
+      if (it == pressures_.end()) {
+        if (pressures_.size() >= kMaxCached) pressures_.clear();
+        it = pressures_.emplace(std::string(pressureCell), PressureFieldText(pressureCell)).first;
+      }
+      pressure = &it->second;
+    }
+    int category = options_.category;
+    if (!IsBlank(categoryCell)) {
+      if (categoryCell != lastCategoryText_ || lastCategory_ == 0) {
+        lastCategory_ = CategoryByName(categoryCell);
+        lastCategoryText_ = categoryCell;
+      }
+      if (lastCategory_ == 0) throw UsageError(Msg::UnknownCategory, {std::string(categoryCell)});
+      category = lastCategory_;
+    }
+    const bool sameAsLast = last_ != selections_.end() && std::get<0>(last_->first) == from &&
+                            std::get<1>(last_->first) == to && std::get<2>(last_->first) == category;
+    if (!sameAsLast) {
+      auto key = std::tuple{std::string(from), std::string(to), category};
+      last_ = selections_.find(key);
+      if (last_ == selections_.end()) {
+        if (selections_.size() >= kMaxCached) selections_.clear();
+        const AktCBEintraegeDType selection = Selection(ResolveUnits(from, to, category));
+        last_ = selections_.emplace(std::move(key), selection).first;
+      }
+    }
+    ConvertStartText(value, last_->second, *pressure, options_.decimals, text);
+    return IsValidResult(text);
+  }
+
+ private:
+  const ConvertOptions& options_;
+  const std::string defaultPressure_;
+  std::map<std::tuple<std::string, std::string, int>, AktCBEintraegeDType> selections_;
+  decltype(selections_)::iterator last_ = selections_.end();
+  std::map<std::string, std::string, std::less<>> pressures_;
+  std::string lastCategoryText_;
+  int lastCategory_ = 0;
+};
 
 }  // namespace
 
@@ -219,50 +307,28 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
   writer.Write(header);
 
   SetSystemDecimalSeparator(options.decimalComma ? "," : ".");
-  const std::string defaultPressure = PressureFieldText(options.pressure);
-  // Rows mostly repeat a few unit pairs and pressures: each is resolved once,
-  // and a row like the one before it needs no lookup at all.
-  std::map<std::tuple<std::string, std::string, int>, AktCBEintraegeDType> selections;
-  auto last = selections.end();
-  std::map<std::string, std::string> pressures;
-  std::string lastCategoryText;
-  int lastCategory = 0;
-  return EachRow(reader, writer, width, outputs, options.language, err, [&](std::vector<std::string>& fields) {
-    const std::string* pressure = &defaultPressure;
-    if (pressureColumn != kAppended && !IsBlank(fields[pressureColumn])) {
-      auto it = pressures.find(fields[pressureColumn]);
-      if (it == pressures.end()) {
-        if (pressures.size() >= kMaxCached) pressures.clear();
-        it = pressures.emplace(fields[pressureColumn], PressureFieldText(fields[pressureColumn])).first;
-      }
-      pressure = &it->second;
-    }
-    int category = options.category;
-    if (categoryColumn != kAppended && !IsBlank(fields[categoryColumn])) {
-      if (fields[categoryColumn] != lastCategoryText || lastCategory == 0) {
-        lastCategory = CategoryByName(fields[categoryColumn]);
-        lastCategoryText = fields[categoryColumn];
-      }
-      if (lastCategory == 0) throw UsageError(Msg::UnknownCategory, {fields[categoryColumn]});
-      category = lastCategory;
-    }
-    const bool sameAsLast = last != selections.end() && std::get<0>(last->first) == fields[fromColumn] &&
-                            std::get<1>(last->first) == fields[toColumn] && std::get<2>(last->first) == category;
-    if (!sameAsLast) {
-      auto key = std::tuple{fields[fromColumn], fields[toColumn], category};
-      last = selections.find(key);
-      if (last == selections.end()) {
-        if (selections.size() >= kMaxCached) selections.clear();
-        const AktCBEintraegeDType selection = Selection(ResolveUnits(fields[fromColumn], fields[toColumn], category));
-        last = selections.emplace(std::move(key), selection).first;
-      }
-    }
-    // A batch writes no tooltip: only the text is converted.
-    ConvertStartText(fields[valueColumn], last->second, *pressure, options.decimals, outputs.values[0]);
-    const bool valid = IsValidResult(outputs.values[0]);
+  RowConverter converter(options);
+  auto cell = [](const auto& row, std::size_t column) {
+    return column == kAppended ? std::string_view() : std::string_view(row[column]);
+  };
+  auto run = [&](std::vector<std::string>& fields) {
+    const bool valid = converter.Convert(fields[valueColumn], fields[fromColumn], fields[toColumn],
+                                         cell(fields, pressureColumn), cell(fields, categoryColumn), outputs.values[0]);
     outputs.values[1] = valid ? "true" : "false";
     return valid;
-  });
+  };
+  // Where "text" and "valid" are appended, a plain line is written back as
+  // it came, its two results after it.
+  if (outputs.column[0] != kAppended || outputs.column[1] != kAppended)
+    return EachRow(reader, writer, width, outputs, options.language, err, run);
+  std::string text;
+  auto lane = [&](const std::vector<std::string_view>& row, std::string_view line) {
+    const bool valid = converter.Convert(row[valueColumn], row[fromColumn], row[toColumn], cell(row, pressureColumn),
+                                         cell(row, categoryColumn), text);
+    writer.WritePlainLineAnd(line, {text, valid ? std::string_view("true") : std::string_view("false")});
+    return valid;
+  };
+  return EachRow(reader, writer, width, outputs, options.language, err, run, lane);
 }
 
 }  // namespace fenwold::cli

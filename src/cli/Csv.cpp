@@ -87,20 +87,25 @@ unsigned char KindOf(char c)
 
 }  // namespace
 
-bool CsvReader::NextPlainLine(std::vector<std::string>& fields)
+bool CsvReader::NextPlainLine(std::vector<std::string_view>& fields, std::string_view& line)
 {
-  std::size_t count = 0;
+  recordLine_ = nextLine_;
+  if (pos_ == end_ && !Fill()) return false;
+  fields.clear();
   const char* field = pos_;
   for (const char* p = pos_; p != end_; ++p) {
     const unsigned char kind = KindOf(*p);
-    if (kind == kPlain || kind == kReturn) continue;
+    if (kind == kPlain) continue;
     if (kind == kQuote) return false;
+    if (kind == kReturn) {
+      if (p + 1 == end_ || p[1] != '\n') return false;  // a return inside a field
+      continue;
+    }
     const char* fieldEnd = kind == kLineEnd && p != pos_ && p[-1] == '\r' ? p - 1 : p;
-    if (count == fields.size()) fields.emplace_back();
-    fields[count++].assign(field, fieldEnd);
+    fields.emplace_back(field, static_cast<std::size_t>(fieldEnd - field));
     field = p + 1;
     if (kind == kLineEnd) {
-      fields.resize(count);
+      line = std::string_view(pos_, static_cast<std::size_t>(fieldEnd - pos_));
       pos_ = p + 1;
       ++nextLine_;
       return true;
@@ -118,7 +123,12 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
     fields.clear();
     return Status::End;
   }
-  if (NextPlainLine(fields)) return Status::Record;
+  std::string_view line;
+  if (NextPlainLine(plain_, line)) {
+    fields.resize(plain_.size());
+    for (std::size_t i = 0; i < plain_.size(); ++i) fields[i] = plain_[i];
+    return Status::Record;
+  }
 
   std::size_t count = 0;  // fields of this record so far
   std::string* field = nullptr;
@@ -209,7 +219,7 @@ CsvWriter::~CsvWriter()
 // The field at p, in quotes where it holds a comma, quote or line end. It is
 // copied as it is first, the usual case; only a field that needs quotes is
 // written again.
-char* CsvWriter::Put(char* p, const std::string& field)
+char* CsvWriter::Put(char* p, std::string_view field)
 {
   // Through locals: a store through char* could change the string's own
   // members as far as the compiler knows, which would be read again per byte.
@@ -236,23 +246,52 @@ void CsvWriter::Write(const std::vector<std::string>& fields)
   // At most every byte doubled, two quotes and a comma per field, and CRLF.
   std::size_t most = 2;
   for (const std::string& f : fields) most += 2 * f.size() + 3;
-  if (most > kSize - used_) Flush();
-  std::string whole;  // a record larger than the buffer goes out alone
-  if (most > kSize) whole.resize(most);
-  char* const start = most > kSize ? whole.data() : buffer_.data() + used_;
-  char* p = start;
+  char* p = Room(most);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) *p++ = ',';
     p = Put(p, fields[i]);
   }
+  Done(p);
+}
+
+void CsvWriter::WritePlainLineAnd(std::string_view line, std::initializer_list<std::string_view> more)
+{
+  std::size_t most = line.size() + 2;
+  for (std::string_view f : more) most += 2 * f.size() + 3;
+  char* p = Room(most);
+  std::memcpy(p, line.data(), line.size());
+  p += line.size();
+  for (std::string_view f : more) {
+    *p++ = ',';
+    p = Put(p, f);
+  }
+  Done(p);
+}
+
+// Where a record of at most `most` bytes is to be written: in the buffer, or
+// for a record larger than the buffer in a string of its own, which goes out
+// alone.
+char* CsvWriter::Room(std::size_t most)
+{
+  if (most > kSize - used_) Flush();
+  if (most <= kSize) return buffer_.data() + used_;
+  whole_.resize(most);
+  return whole_.data();
+}
+
+// Ends the record that ends before p with CRLF and takes it into the output.
+void CsvWriter::Done(char* p)
+{
   *p++ = '\r';
   *p++ = '\n';
-  if (most > kSize) {
-    out_.write(whole.data(), p - start);
+  if (!whole_.empty()) {
+    out_.write(whole_.data(), p - whole_.data());
     out_.flush();
+    whole_.clear();
+    whole_.shrink_to_fit();
     return;
   }
-  used_ += static_cast<std::size_t>(p - start);
+  used_ = static_cast<std::size_t>(p - buffer_.data());
   if (used_ >= kFlushAt) Flush();
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Messages.h"
@@ -29,11 +31,15 @@ class CsvReader {
   // True when the next record is not there yet: reading it would wait for
   // the writer of the input (a pipe fed row by row).
   bool WouldWait() const;
+  // The next record when it is one line without quotes (nor a return inside
+  // a field) whole in the buffer, the usual case: its fields and the line
+  // without its end, as views into the buffer that hold until the next read.
+  // False, having read nothing, for any other record and at the end.
+  bool NextPlainLine(std::vector<std::string_view>& fields, std::string_view& line);
   std::size_t line() const { return recordLine_; }
 
  private:
   static constexpr std::size_t kChunk = std::size_t{1} << 16;
-  bool NextPlainLine(std::vector<std::string>& fields);
   bool Fill();
   int Get();
   int Peek();
@@ -50,6 +56,7 @@ class CsvReader {
   std::size_t kept_ = 0;
   bool failed_ = false;
   Msg error_ = Msg::Count;
+  std::vector<std::string_view> plain_;
 };
 
 // Writes records, quoting the fields that need it, each ended by CRLF. The
@@ -63,15 +70,21 @@ class CsvWriter {
   CsvWriter& operator=(const CsvWriter&) = delete;
 
   void Write(const std::vector<std::string>& fields);
+  // A line as NextPlainLine gives it, which needs no quotes, with more fields
+  // after it.
+  void WritePlainLineAnd(std::string_view line, std::initializer_list<std::string_view> more);
   void Flush();
 
  private:
   static constexpr std::size_t kFlushAt = std::size_t{1} << 16;
   static constexpr std::size_t kSize = kFlushAt + 4096;  // room for the record that crosses kFlushAt
-  static char* Put(char* p, const std::string& field);
+  static char* Put(char* p, std::string_view field);
+  char* Room(std::size_t most);
+  void Done(char* p);
   std::ostream& out_;
   std::string buffer_;  // the first used_ bytes wait to be written
   std::size_t used_ = 0;
+  std::string whole_;  // a record larger than the buffer
 };
 
 }  // namespace fenwold::cli
