@@ -184,8 +184,8 @@ class RowConverter {
       last_ = selections_.find(key);
       if (last_ == selections_.end()) {
         if (selections_.size() >= kMaxCached) selections_.clear();
-        const AktCBEintraegeDType selection = Selection(ResolveUnits(from, to, category));
-        last_ = selections_.emplace(std::move(key), selection).first;
+        const ConversionWay way = StartToTargetWay(Selection(ResolveUnits(from, to, category)));
+        last_ = selections_.emplace(std::move(key), way).first;
       }
     }
     ConvertStartText(value, last_->second, *pressure, options_.decimals, text);
@@ -195,7 +195,7 @@ class RowConverter {
  private:
   const ConvertOptions& options_;
   const std::string defaultPressure_;
-  std::map<std::tuple<std::string, std::string, int>, AktCBEintraegeDType> selections_;
+  std::map<std::tuple<std::string, std::string, int>, ConversionWay> selections_;
   decltype(selections_)::iterator last_ = selections_.end();
   std::map<std::string, std::string, std::less<>> pressures_;
   std::string lastCategoryText_;

@@ -15,35 +15,36 @@ bool holdsDigit(std::string_view text)
   return false;
 }
 
-// value * first * second with a 64-bit significand, rounded to double once stored.
-double extendedProduct(double value, double first, double second)
-{
-  return Extended::Product(value, first, second);
-}
-
-// The value typed in unit `inUnit` as a value in `outUnit`.
-double convertValue(double d, const AktCBEintraegeDType& selection, Direction direction, std::string_view pressureText)
+ConversionWay wayOf(const AktCBEintraegeDType& selection, Direction direction)
 {
   const bool forward = direction == Direction::StartToTarget;
   const std::string& inUnit = forward ? selection.Startgroesse : selection.Zielgroesse;
   const std::string& outUnit = forward ? selection.Zielgroesse : selection.Startgroesse;
-  const double from = forward ? selection.FromFaktor : selection.FromFaktorReverse;
-  const double to = forward ? selection.ToFaktor : selection.ToFaktorReverse;
+  ConversionWay way;
+  way.from = forward ? selection.FromFaktor : selection.FromFaktorReverse;
+  way.to = forward ? selection.ToFaktor : selection.ToFaktorReverse;
+  // The category is told by the start unit, whichever way the value goes.
+  way.temperature = TemperatureIndex(selection.Startgroesse) > 0;
+  way.temperatureIn = TemperatureIndex(inUnit);
+  way.temperatureOut = TemperatureIndex(outUnit);
+  way.normIn = inUnit == kNormliter;
+  way.normOut = outUnit == kNormliter;
+  return way;
+}
 
-  if (TemperatureIndex(selection.Startgroesse) > 0)
-    return ConvertTemperature(TemperatureIndex(inUnit), TemperatureIndex(outUnit), d);
-
-  const bool normIn = inUnit == kNormliter;
-  const bool normOut = outUnit == kNormliter;
-  if (!normIn && !normOut) return extendedProduct(d, from, to);
-  if (normIn && normOut) return d;
+// The value typed in the way's unit in as a value in its unit out.
+double convertValue(double d, const ConversionWay& way, std::string_view pressureText)
+{
+  if (way.temperature) return ConvertTemperature(way.temperatureIn, way.temperatureOut, d);
+  if (!way.normIn && !way.normOut) return Extended::Product(d, way.from, way.to);  // 64-bit steps, then double
+  if (way.normIn && way.normOut) return d;
   // A norm litre is a litre at 1 bar absolute; the pressure enters through
   // its square root.
   const double p = TextToFloat(pressureText);
   if (!(p > 0.0)) return 0.0;
   const Extended root = Sqrt(Extended::FromDouble(p));
-  if (normIn) return extendedProduct((Extended::FromDouble(d) / root).ToDouble(), from, to);
-  return (root * Extended::FromDouble(extendedProduct(d, from, to))).ToDouble();
+  if (way.normIn) return Extended::Product((Extended::FromDouble(d) / root).ToDouble(), way.from, way.to);
+  return (root * Extended::FromDouble(Extended::Product(d, way.from, way.to))).ToDouble();
 }
 
 // What a typed text (already trimmed) gives the other field.
@@ -54,18 +55,14 @@ enum class Reading {
   Number,     // the converted value
 };
 
-Reading read(std::string_view input, const AktCBEintraegeDType& selection, Direction direction,
-             std::string_view pressureText, double& value)
+Reading read(std::string_view input, const ConversionWay& way, std::string_view pressureText, double& value)
 {
   if (input.empty() || input == "-" || input == "-,") return Reading::Empty;
   if (!IsValidFloatText(input)) return Reading::Invalid;
-  const bool forward = direction == Direction::StartToTarget;
-  const double from = forward ? selection.FromFaktor : selection.FromFaktorReverse;
-  const double to = forward ? selection.ToFaktor : selection.ToFaktorReverse;
-  if (!(from > 0.0) || !(to > 0.0)) return Reading::Unchanged;
+  if (!(way.from > 0.0) || !(way.to > 0.0)) return Reading::Unchanged;
   if (!holdsDigit(input)) return Reading::Empty;  // a lone separator, perhaps after "-": no number yet
   // TextToFloat reads either separator and ignores separators at the end.
-  value = convertValue(TextToFloat(input), selection, direction, pressureText);
+  value = convertValue(TextToFloat(input), way, pressureText);
   return Reading::Number;
 }
 
@@ -81,7 +78,7 @@ ConversionUpdate convert(std::string_view text, const AktCBEintraegeDType& selec
     update.inputTooltip = "";
 
   double e = 0.0;
-  switch (read(update.inputText, selection, direction, pressureText, e)) {
+  switch (read(update.inputText, wayOf(selection, direction), pressureText, e)) {
     case Reading::Empty:
       update.outputText = "";
       update.outputTooltip = "";
@@ -109,11 +106,16 @@ ConversionUpdate ConvertStartToTarget(std::string_view startText, const AktCBEin
   return convert(startText, selection, Direction::StartToTarget, pressureText, decimals);
 }
 
-void ConvertStartText(std::string_view startText, const AktCBEintraegeDType& selection, std::string_view pressureText,
+ConversionWay StartToTargetWay(const AktCBEintraegeDType& selection)
+{
+  return wayOf(selection, Direction::StartToTarget);
+}
+
+void ConvertStartText(std::string_view startText, const ConversionWay& way, std::string_view pressureText,
                       std::int32_t decimals, std::string& targetText)
 {
   double e = 0.0;
-  switch (read(TrimmedView(startText), selection, Direction::StartToTarget, pressureText, e)) {
+  switch (read(TrimmedView(startText), way, pressureText, e)) {
     case Reading::Empty:
     case Reading::Unchanged:
       targetText.clear();

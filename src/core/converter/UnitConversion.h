@@ -39,10 +39,23 @@ struct ConversionUpdate {
 // decimals the number of decimals of displayed results.
 ConversionUpdate ConvertStartToTarget(std::string_view startText, const AktCBEintraegeDType& selection,
                                       std::string_view pressureText, std::int32_t decimals);
+// What a selection's unit names decide for converting one way, worked out
+// once for many values.
+struct ConversionWay {
+  double from = 0.0;         // to-base factor of the unit the value is in
+  double to = 0.0;           // from-base factor of the unit it goes to
+  bool temperature = false;  // the start unit is a temperature
+  int temperatureIn = 0;     // TemperatureIndex of the unit the value is in
+  int temperatureOut = 0;
+  bool normIn = false;  // the value is in "Normliter [Nl]"
+  bool normOut = false;
+};
+ConversionWay StartToTargetWay(const AktCBEintraegeDType& selection);
+
 // The target field's text as ConvertStartToTarget leaves it, without its
 // tooltip, written over targetText (its storage reused): for many values in a
 // row. Where a unit is not chosen it is empty.
-void ConvertStartText(std::string_view startText, const AktCBEintraegeDType& selection, std::string_view pressureText,
+void ConvertStartText(std::string_view startText, const ConversionWay& way, std::string_view pressureText,
                       std::int32_t decimals, std::string& targetText);
 // The target field's text changed: recompute the start field.
 ConversionUpdate ConvertTargetToStart(std::string_view targetText, const AktCBEintraegeDType& selection,
