@@ -24,22 +24,26 @@ constexpr std::size_t kRuleCount = 3;
 // symbol or name.
 std::array<std::vector<UnitRef>, kRuleCount> Candidates(std::string_view text, int category)
 {
-  using Match = bool (*)(std::string_view typed, const std::string& name);
-  const Match rules[kRuleCount] = {
-      [](std::string_view typed, const std::string& name) { return !typed.empty() && UnitSymbol(name) == typed; },
-      [](std::string_view typed, const std::string& name) { return Fold(typed) == Fold(name) && !typed.empty(); },
-      [](std::string_view typed, const std::string& name) {
-        const std::string symbol = UnitSymbol(name);
-        return !symbol.empty() && Fold(symbol) == Fold(typed);
-      },
-  };
   std::array<std::vector<UnitRef>, kRuleCount> found;
+  const std::string folded = Fold(text);
+  // Whether the rule r takes the name for the typed text.
+  const auto matches = [&](std::size_t r, const std::string& name) {
+    switch (r) {
+      case 0:
+        return !text.empty() && UnitSymbol(name) == text;
+      case 1:
+        return !text.empty() && Fold(name) == folded;
+      default: {
+        const std::string symbol = UnitSymbol(name);
+        return !symbol.empty() && Fold(symbol) == folded;
+      }
+    }
+  };
   for (std::size_t r = 0; r < kRuleCount; ++r)
     for (int c : kRealCategories) {
       if (category != 0 && c != category) continue;
       for (int u = 1; u <= UnitCount(c); ++u)
-        if (rules[r](text, UnitName(c, u, kGerman)) || rules[r](text, UnitName(c, u, kEnglish)))
-          found[r].push_back({c, u});
+        if (matches(r, UnitName(c, u, kGerman)) || matches(r, UnitName(c, u, kEnglish))) found[r].push_back({c, u});
     }
   return found;
 }

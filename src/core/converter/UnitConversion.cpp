@@ -57,6 +57,12 @@ enum class Reading {
 
 Reading read(std::string_view input, const ConversionWay& way, std::string_view pressureText, double& value)
 {
+  // The usual text is a valid number with a digit: only the units can stop it.
+  if (double typed = 0.0; ReadPlainNumber(input, typed)) {
+    if (!(way.from > 0.0) || !(way.to > 0.0)) return Reading::Unchanged;
+    value = convertValue(typed, way, pressureText);
+    return Reading::Number;
+  }
   if (input.empty() || input == "-" || input == "-,") return Reading::Empty;
   if (!IsValidFloatText(input)) return Reading::Invalid;
   if (!(way.from > 0.0) || !(way.to > 0.0)) return Reading::Unchanged;

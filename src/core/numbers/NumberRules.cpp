@@ -83,7 +83,7 @@ bool readPlainNumber(std::string_view text, double& value)
 // The significant digits of a finite, positive value rounded to 15, trailing
 // zeros dropped: value is about 0.d1d2...dk * 10^exponent.
 struct Significant {
-  char digits[16];
+  char digits[32] = {};  // room to copy 16 bytes from any digit on
   int count = 0;
   int exponent = 0;
 };
@@ -189,8 +189,9 @@ bool exactSignificant(double value, Significant& out)
   constexpr std::uint64_t low = 100000000000000;  // 10^14
   constexpr std::uint64_t high = 10 * low;        // 10^15
   constexpr int firstPower = -13;
-  constexpr double powers[] = {1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,
-                               1e1,   1e2,   1e3,   1e4,   1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+  static constexpr double powers[] = {1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4,
+                                      1e-3,  1e-2,  1e-1,  1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                      1e7,   1e8,   1e9,   1e10,  1e11, 1e12, 1e13, 1e14};
   constexpr int lastPower = firstPower + static_cast<int>(std::size(powers)) - 1;
   if (estimate + 1 < firstPower || estimate + 1 > lastPower) return false;
   // The nearest doubles to negative powers of ten are not exact: a value
@@ -411,11 +412,18 @@ std::int32_t TextToInt(std::string_view text)
   return static_cast<std::int32_t>(value);
 }
 
+bool ReadPlainNumber(std::string_view text, double& value)
+{
+  // A plain number reads the same with either separator; any other one
+  // reads its separator as no number at all.
+  const std::string& sep = SystemDecimalSeparator();
+  return (sep == "." || sep == ",") && readPlainNumber(text, value);
+}
+
 double TextToFloat(std::string_view text)
 {
+  if (double plain = 0.0; ReadPlainNumber(text, plain)) return plain;
   const std::string& sep = SystemDecimalSeparator();
-  // Most texts are plain numbers, which read the same with either separator.
-  if (double plain = 0.0; (sep == "." || sep == ",") && readPlainNumber(text, plain)) return plain;
   std::string t(text);
   if (!Trim(t).empty()) {
     if (isSeparator(t.front())) t.insert(t.begin(), '0');
@@ -514,54 +522,55 @@ void WriteNumberText(double value, std::string& out)
     return;
   }
   const Significant sig = significant(std::fabs(value));
-  const std::string_view digits(sig.digits, static_cast<std::size_t>(sig.count));
-  const std::size_t k = digits.size();
+  const int k = sig.count;
   const int e = sig.exponent;  // value = 0.d1d2...dk * 10^e
-  const std::string_view sep = SystemDecimalSeparator();
+  const std::string& sep = SystemDecimalSeparator();
 
-  // The text's length first, then every character in place.
-  char exponent[8];
-  std::size_t exponentLength = 0;
-  std::size_t length = value < 0 ? 1 : 0;
-  const bool plain = e >= -3 && e <= 15;
-  const std::size_t whole = e > 0 ? static_cast<std::size_t>(e) : 0;
-  if (plain && e <= 0) {
-    length += 1 + sep.size() + static_cast<std::size_t>(-e) + k;
-  } else if (plain) {
-    length += k <= whole ? whole : k + sep.size();
-  } else {
-    exponentLength =
-        static_cast<std::size_t>(std::to_chars(exponent, exponent + sizeof exponent, e - 1).ptr - exponent);
-    length += k + (k > 1 ? sep.size() : 0) + 1 + exponentLength;
-  }
-  out.resize(length);
-  char* p = out.data();
-  auto put = [&p](std::string_view text) {
-    std::memcpy(p, text.data(), text.size());
-    p += text.size();
+  // Written into a local buffer with a one-byte separator; a longer one
+  // takes its place when the text is handed over. Digits are copied 16 bytes
+  // at a time (the buffer has room for the bytes past them, overwritten or
+  // left behind).
+  char text[64];
+  char* p = text;
+  const char mark = sep.size() == 1 ? sep[0] : '.';
+  char* markAt = nullptr;
+  auto putSeparator = [&] {
+    markAt = p;
+    *p++ = mark;
+  };
+  auto putDigits = [&p, &sig](int from, int to) {
+    std::memcpy(p, sig.digits + from, 16);
+    p += to - from;
   };
   if (value < 0) *p++ = '-';
-  if (plain && e <= 0) {
+  if (e >= -3 && e <= 0) {
     *p++ = '0';
-    put(sep);
-    p = std::fill_n(p, -e, '0');
-    put(digits);
-  } else if (plain && k <= whole) {
-    put(digits);
-    std::fill_n(p, whole - k, '0');
-  } else if (plain) {
-    put(digits.substr(0, whole));
-    put(sep);
-    put(digits.substr(whole));
+    putSeparator();
+    for (int i = e; i < 0; ++i) *p++ = '0';
+    putDigits(0, k);
+  } else if (e > 0 && e <= 15 && k <= e) {
+    putDigits(0, k);
+    for (int i = k; i < e; ++i) *p++ = '0';
+  } else if (e > 0 && e <= 15) {
+    putDigits(0, e);
+    putSeparator();
+    putDigits(e, k);
   } else {
-    *p++ = digits[0];
+    *p++ = sig.digits[0];
     if (k > 1) {
-      put(sep);
-      put(digits.substr(1));
+      putSeparator();
+      putDigits(1, k);
     }
     *p++ = 'E';
-    put(std::string_view(exponent, exponentLength));
+    p = std::to_chars(p, text + sizeof text, e - 1).ptr;
   }
+  if (markAt == nullptr || sep.size() == 1) {
+    out.assign(text, p);
+    return;
+  }
+  out.assign(text, markAt);
+  out += sep;
+  out.append(markAt + 1, p);
 }
 
 std::string NumberToText(double value)

@@ -22,6 +22,11 @@ bool IsValidIntText(std::string_view text);
 bool IsValidFloatText(std::string_view text);
 std::int32_t TextToInt(std::string_view text);
 double TextToFloat(std::string_view text);
+// TextToFloat the quick way for the usual text: an optional "-", digits (at
+// least one) and at most one separator. True, with TextToFloat's value, for
+// such a text of up to 19 significant digits under a "." or "," system
+// separator; false for every other text, which TextToFloat reads the long way.
+bool ReadPlainNumber(std::string_view text, double& value);
 
 // x rounded to n decimals on an extended-precision (64-bit significand)
 // product, halves to even. Where |x * 10^n| reaches 2^63 the value comes back
