@@ -24,18 +24,30 @@ awk -v n="$rows" -v t="$cpu" -v m="$rss" \
 awk -v n="$pairs" 'BEGIN { print "value,from,to"; for (i = 0; i < n; i++) printf "%d.5,mile,km\n", i % 1000 }' \
   >"$work/convert.csv"
 awk -v n="$pairs" 'BEGIN { for (i = 0; i < n; i++) printf "%d.5 mile\nkm\n", i % 1000 }' >"$work/units.txt"
-# fenwold-calc's run is short beside the clock's 10 ms steps: it runs five
-# times and the mean counts. The first results of both are shown side by side.
-runs=5
-: >"$work/calc.time"
-for _ in $(seq "$runs"); do
-  /usr/bin/time -f "%U %S" -a -o "$work/calc.time" "$calc" batch convert "$work/convert.csv" >/dev/null
-done
-/usr/bin/time -f "%U %S" -o "$work/units.time" units -t <"$work/units.txt" >/dev/null
+# CPU time on a shared machine only ever comes out too long, never too short:
+# each program runs several times and its shortest run counts. The time is
+# the shell's own count of its children's CPU time, to the millisecond. The
+# first results of both are shown side by side.
+cpu_seconds() {  # the command's user + system CPU time; its input is the caller's
+  ( "$@" >/dev/null; times ) | tail -n 1 |
+    awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%.3f\n", t }'
+}
+shortest() {  # RUNS COMMAND...: the shortest CPU time of RUNS runs
+  local runs=$1 best="" t
+  shift
+  for _ in $(seq "$runs"); do
+    t=$(cpu_seconds "$@")
+    best=$(awk -v a="$best" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
+  done
+  echo "$best"
+}
+calc_runs=7
+units_runs=3
+calc_cpu=$(shortest "$calc_runs" "$calc" batch convert "$work/convert.csv")
+units_cpu=$(shortest "$units_runs" sh -c 'units -t <"$1"' sh "$work/units.txt")
 head -4 "$work/convert.csv" | "$calc" batch convert - | tail -n +2 | cut -d, -f4 >"$work/calc.head"
 head -6 "$work/units.txt" | units -t | head -3 >"$work/units.head"
 echo "first results: fenwold-calc $(paste -sd' ' "$work/calc.head" | tr -d '\r'), GNU units $(paste -sd' ' "$work/units.head")"
-read -r uu us <"$work/units.time"
-awk -v n="$pairs" -v r="$runs" -v u="$uu" -v us="$us" '{ c += $1 + $2 } END {
-  fc = c / r / n * 1e6; fu = (u + us) / n * 1e6
-  printf "convert, %d pairs: fenwold-calc %.3f µs (mean of %d runs), GNU units %.3f µs per conversion (CPU), %.1f x faster\n", n, fc, r, fu, fu / fc }' "$work/calc.time"
+awk -v n="$pairs" -v c="$calc_cpu" -v u="$units_cpu" -v rc="$calc_runs" -v ru="$units_runs" 'BEGIN {
+  fc = c / n * 1e6; fu = u / n * 1e6
+  printf "convert, %d pairs: fenwold-calc %.3f µs (best of %d runs), GNU units %.3f µs (best of %d) per conversion (CPU), %.1f x faster\n", n, fc, rc, fu, ru, fu / fc }'

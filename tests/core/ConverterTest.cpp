@@ -287,3 +287,48 @@ TEST_F(Converter, TemperatureFormulasUndoEachOther)
 }
 
 }  // namespace
+
+// A batch converts with the text alone, the window with its tooltip: the text
+// must be the same for every kind of pair and every kind of typed text.
+TEST_F(Converter, TheTextAloneIsTheWindowsText)
+{
+  const AktCBEintraegeDType pairs[] = {
+      chosen("Distanz", "Meilen [mile]", "Kilometer [km]"),
+      chosen("Temperatur", "Celsius [°C]", "Fahrenheit [°F]"),
+      chosen("Volumen", "Normliter [Nl]", "Liter [l]"),
+      chosen("Volumen", "Liter [l]", "Normliter [Nl]"),
+      AktCBEintraegeDType{},
+  };
+  for (const AktCBEintraegeDType& pair : pairs)
+    ASSERT_TRUE(pair.Startgroesse.empty() || (pair.FromFaktor > 0.0 && pair.ToFaktor > 0.0)) << pair.Startgroesse;
+  const char* const texts[] = {"",
+                               " ",
+                               "-",
+                               "-,",
+                               ",",
+                               "-.",
+                               "1",
+                               " 1,5 ",
+                               "-0",
+                               "2.675",
+                               "1,2,3",
+                               "12a",
+                               "0,000001",
+                               "123456789012345678901234",
+                               "1e5",
+                               "5.",
+                               ".5",
+                               "-,5",
+                               "99999999999999,99"};
+  std::string alone;
+  for (const char* separator : {",", "."}) {
+    SetSystemDecimalSeparator(separator);
+    for (const AktCBEintraegeDType& pair : pairs)
+      for (const char* text : texts)
+        for (int decimals : {0, 2, 4, 9}) {
+          const ConversionUpdate window = ConvertStartToTarget(text, pair, "2,5", decimals);
+          ConvertStartText(text, StartToTargetWay(pair), "2,5", decimals, alone);
+          EXPECT_EQ(alone, window.outputText.value_or("")) << pair.Startgroesse << " '" << text << "' " << decimals;
+        }
+  }
+}
