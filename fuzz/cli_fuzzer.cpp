@@ -1,7 +1,8 @@
 // Fuzzed command lines and CSV input for fenwold-calc: the lines before the
 // first empty line are the arguments, the rest is standard input (read by
 // "batch ... -"). The program must answer every input with an exit code of
-// 0, 1 or 2 and never fail; the CSV reader alone must read any bytes.
+// 0, 1 or 2 and never fail; the CSV reader alone must read any bytes, and
+// what the writer makes of a record must read back as that record.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,10 +34,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int code = fenwold::cli::RunCli(args, in, out, err);
   if (code < 0 || code > 2) std::abort();
 
+  // Every record read, written again, reads back as the same fields.
   std::istringstream csv(text);
   fenwold::cli::CsvReader reader(csv);
   std::vector<std::string> fields;
-  while (reader.Next(fields) != fenwold::cli::CsvReader::Status::End) {
+  for (fenwold::cli::CsvReader::Status status;
+       (status = reader.Next(fields)) != fenwold::cli::CsvReader::Status::End;) {
+    if (status != fenwold::cli::CsvReader::Status::Record) continue;
+    std::ostringstream written;
+    {
+      fenwold::cli::CsvWriter writer(written);
+      writer.Write(fields);
+    }
+    std::istringstream again(written.str());
+    fenwold::cli::CsvReader rereader(again);
+    std::vector<std::string> back;
+    if (rereader.Next(back) != fenwold::cli::CsvReader::Status::Record || back != fields) std::abort();
   }
   return 0;
 }
