@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rows=${1:-1000000}
-pairs=${2:-200000}
+pairs=${2:-1000000}
 command -v units >/dev/null || { echo "needs GNU units (apt-get install units)"; exit 1; }
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFENWOLD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j2 --target fenwold-calc >/dev/null

@@ -303,6 +303,23 @@ TEST_F(NumberTextShortWay, WritesEveryValueAsTheLibraryRoundsIt)
   }
 }
 
+TEST_F(NumberTextShortWay, ResultTextIsTheRoundedValuesText)
+{
+  for (int i = 0; i < 200000; ++i) {
+    const auto n = static_cast<std::int32_t>(next() % 28) - 3;
+    // Values of every size, halves and values next to them, whole numbers.
+    const double scale = std::pow(10.0, static_cast<double>(next() % 40) - 20);
+    double x = static_cast<double>(next() % 10000000000) * scale;
+    if (next() % 4 == 0) x = std::nextafter(static_cast<double>(next() % 100000) + 0.5, next() % 2 ? 0.0 : 1e9);
+    if (next() % 4 == 0) x = static_cast<double>(next() % 2000000000000000) / std::pow(10.0, next() % 20);
+    if (next() % 2) x = -x;
+    for (const char* separator : {".", ","}) {
+      SetSystemDecimalSeparator(separator);
+      ASSERT_EQ(ResultText(n, x), NumberToText(RoundDecimals(n, x))) << "n=" << n << " x=" << std::hexfloat << x;
+    }
+  }
+}
+
 TEST_F(NumberTextShortWay, ReadsEveryPlainTextAsTheLibraryReadsIt)
 {
   for (int i = 0; i < 50000; ++i) {

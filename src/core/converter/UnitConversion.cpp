@@ -130,7 +130,7 @@ void ConvertStartText(std::string_view startText, const ConversionWay& way, std:
       targetText = "---";
       return;
     case Reading::Number:
-      WriteNumberText(RoundDecimals(decimals, e), targetText);
+      WriteResultText(decimals, e, targetText);
       return;
   }
 }

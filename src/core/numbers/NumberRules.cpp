@@ -18,6 +18,10 @@ std::string& separatorStorage()
   return separator;
 }
 
+// Whether the separator is "." or ",", the two a typed separator can match;
+// kept with it so that reading a number need not compare texts.
+bool separatorIsPointOrComma = true;
+
 bool isBlank(char c)
 {
   return static_cast<unsigned char>(c) <= 0x20;
@@ -226,6 +230,8 @@ bool exactSignificant(double value, Significant& out)
   return true;
 }
 
+void writeSignificant(const Significant& sig, bool negative, std::string& out);
+
 Significant significant(double value)
 {
   Significant out;
@@ -347,6 +353,7 @@ bool roundProductToInteger(double x, double p, double& result)
 void SetSystemDecimalSeparator(std::string separator)
 {
   separatorStorage() = separator.empty() ? std::string(",") : std::move(separator);
+  separatorIsPointOrComma = separatorStorage() == "." || separatorStorage() == ",";
 }
 
 const std::string& SystemDecimalSeparator()
@@ -416,8 +423,7 @@ bool ReadPlainNumber(std::string_view text, double& value)
 {
   // A plain number reads the same with either separator; any other one
   // reads its separator as no number at all.
-  const std::string& sep = SystemDecimalSeparator();
-  return (sep == "." || sep == ",") && readPlainNumber(text, value);
+  return separatorIsPointOrComma && readPlainNumber(text, value);
 }
 
 double TextToFloat(std::string_view text)
@@ -521,9 +527,16 @@ void WriteNumberText(double value, std::string& out)
     out = "0";
     return;
   }
-  const Significant sig = significant(std::fabs(value));
+  writeSignificant(significant(std::fabs(value)), value < 0, out);
+}
+
+namespace {
+
+// The general format of -+0.d1d2...dk * 10^e.
+void writeSignificant(const Significant& sig, bool negative, std::string& out)
+{
   const int k = sig.count;
-  const int e = sig.exponent;  // value = 0.d1d2...dk * 10^e
+  const int e = sig.exponent;
   const std::string& sep = SystemDecimalSeparator();
 
   // Written into a local buffer with a one-byte separator; a longer one
@@ -542,7 +555,7 @@ void WriteNumberText(double value, std::string& out)
     std::memcpy(p, sig.digits + from, 16);
     p += to - from;
   };
-  if (value < 0) *p++ = '-';
+  if (negative) *p++ = '-';
   if (e >= -3 && e <= 0) {
     *p++ = '0';
     putSeparator();
@@ -573,6 +586,8 @@ void WriteNumberText(double value, std::string& out)
   out.append(markAt + 1, p);
 }
 
+}  // namespace
+
 std::string NumberToText(double value)
 {
   std::string out;
@@ -580,9 +595,45 @@ std::string NumberToText(double value)
   return out;
 }
 
+void WriteResultText(std::int32_t n, double value, std::string& out)
+{
+  // The rounding gives a whole number W with value ~ W / 10^n. Where W has at
+  // most 15 digits, the 15 digits of the double nearest W / 10^n are W's own
+  // (a decimal of 15 significant digits survives the way to a double and
+  // back), so the text is written from W.
+  double whole = 0.0;
+  if (!std::isfinite(value) || n < 0 || n >= static_cast<std::int32_t>(kExactPowersOfTen.size()) ||
+      !roundProductToInteger(value, kExactPowersOfTen[static_cast<std::size_t>(n)], whole) ||
+      !(std::fabs(whole) < 1e15)) {
+    WriteNumberText(RoundDecimals(n, value), out);
+    return;
+  }
+  if (whole == 0.0) {
+    out = "0";
+    return;
+  }
+  auto digits = static_cast<std::uint64_t>(std::fabs(whole));
+  int decimals = n;
+  while (digits % 10 == 0) {
+    digits /= 10;
+    --decimals;
+  }
+  Significant sig;
+  char reversed[16];
+  while (digits != 0) {
+    reversed[sig.count++] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  for (int i = 0; i < sig.count; ++i) sig.digits[i] = reversed[sig.count - 1 - i];
+  sig.exponent = sig.count - decimals;
+  writeSignificant(sig, whole < 0, out);
+}
+
 std::string ResultText(std::int32_t n, double value)
 {
-  return NumberToText(RoundDecimals(n, value));
+  std::string out;
+  WriteResultText(n, value, out);
+  return out;
 }
 
 }  // namespace fenwold

@@ -40,6 +40,9 @@ std::string GetField(std::string_view text, std::int32_t n);
 std::string NumberToText(double value);
 // NumberToText written over `out`, its storage reused.
 void WriteNumberText(double value, std::string& out);
+// NumberToText(RoundDecimals(n, value)), the text written from the rounded
+// whole number where it can be.
 std::string ResultText(std::int32_t n, double value);
+void WriteResultText(std::int32_t n, double value, std::string& out);
 
 }  // namespace fenwold
