@@ -515,16 +515,19 @@ std::string GetField(std::string_view text, std::int32_t n)
 
 void WriteNumberText(double value, std::string& out)
 {
+  // Fixed texts are appended to the emptied string: GCC 12 warns wrongly of
+  // overlapping copies when a short literal is assigned in this function.
+  out.clear();
   if (std::isnan(value)) {
-    out = "NAN";
+    out.append("NAN");
     return;
   }
   if (std::isinf(value)) {
-    out = value < 0 ? "-INF" : "INF";
+    out.append(value < 0 ? "-INF" : "INF");
     return;
   }
   if (value == 0.0) {
-    out = "0";
+    out.push_back('0');
     return;
   }
   writeSignificant(significant(std::fabs(value)), value < 0, out);
@@ -609,7 +612,8 @@ void WriteResultText(std::int32_t n, double value, std::string& out)
     return;
   }
   if (whole == 0.0) {
-    out = "0";
+    out.clear();
+    out.push_back('0');
     return;
   }
   auto digits = static_cast<std::uint64_t>(std::fabs(whole));
