@@ -5,15 +5,10 @@
 #include <cstring>
 #include <limits>
 
+#include "numbers/Wide.h"
+
 namespace fenwold {
 namespace {
-
-// An unsigned 128-bit whole number, enough for the exact product of two
-// significands and for the working values of quotient and square root.
-struct U128 {
-  std::uint64_t hi = 0;
-  std::uint64_t lo = 0;
-};
 
 bool isZero(const U128& a)
 {
@@ -66,20 +61,6 @@ U128 lowBits(const U128& a, int n)
 int bitLength(const U128& a)
 {
   return a.hi ? 64 + std::bit_width(a.hi) : std::bit_width(a.lo);
-}
-
-U128 multiply(std::uint64_t a, std::uint64_t b)
-{
-#ifdef __SIZEOF_INT128__
-  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
-#else
-  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
-  const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (p00 & 0xFFFFFFFFu) | (middle << 32)};
-#endif
 }
 
 // value >> n (0 <= n <= 64) rounded to nearest, ties to even; sticky stands
@@ -170,9 +151,9 @@ double Extended::Product(double a, double b, double c)
   const Extended x = FromDouble(a), y = FromDouble(b), z = FromDouble(c);
   if (x.special_ || y.special_ || z.special_ || x.significand_ == 0 || y.significand_ == 0 || z.significand_ == 0)
     return (x * y * z).ToDouble();
-  const U128 first = multiply(x.significand_, y.significand_);
+  const U128 first = MultiplyWide(x.significand_, y.significand_);
   const Extended xy = Round(x.negative_ != y.negative_, first.hi, first.lo, x.exponent_ + y.exponent_, false);
-  const U128 second = multiply(xy.significand_, z.significand_);
+  const U128 second = MultiplyWide(xy.significand_, z.significand_);
   return Round(xy.negative_ != z.negative_, second.hi, second.lo, xy.exponent_ + z.exponent_, false).ToDouble();
 }
 
@@ -217,7 +198,7 @@ Extended operator*(const Extended& a, const Extended& b)
     zero.negative_ = negative;
     return zero;
   }
-  const U128 product = multiply(a.significand_, b.significand_);
+  const U128 product = MultiplyWide(a.significand_, b.significand_);
   return Extended::Round(negative, product.hi, product.lo, a.exponent_ + b.exponent_, false);
 }
 

@@ -9,6 +9,8 @@
 #include <limits>
 #include <system_error>
 
+#include "numbers/Wide.h"
+
 namespace fenwold {
 namespace {
 
@@ -102,25 +104,6 @@ constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
   return powers;
 }();
 
-struct Wide {  // an unsigned 128-bit whole number
-  std::uint64_t hi = 0;
-  std::uint64_t lo = 0;
-};
-
-Wide multiplyWide(std::uint64_t a, std::uint64_t b)
-{
-#ifdef __SIZEOF_INT128__
-  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
-#else
-  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
-  const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (p00 & 0xFFFFFFFFu) | (middle << 32)};
-#endif
-}
-
 // value * 10^s for a normal double m * 2^q, 0 <= s <= 27: its whole part, and
 // whether the fraction dropped is above, at or below one half.
 struct Scaled {
@@ -131,11 +114,11 @@ struct Scaled {
 Scaled scaleByPowerOfTen(std::uint64_t m, int q, int s)
 {
   // m * 10^s * 2^q = (m * 5^s) * 2^(q + s); m * 5^s has at most 53 + 63 bits.
-  const Wide p = multiplyWide(m, kPowersOfFive[static_cast<std::size_t>(s)]);
+  const U128 p = MultiplyWide(m, kPowersOfFive[static_cast<std::size_t>(s)]);
   const int t = q + s;
   if (t >= 0) return {p.lo << t, -1};  // whole already, and small: callers keep it below 10^15
   const int shift = -t;                // 1 .. 127
-  Wide whole, dropped, half;
+  U128 whole, dropped, half;
   if (shift < 64) {
     whole = {p.hi >> shift, (p.lo >> shift) | (p.hi << (64 - shift))};
     dropped = {0, p.lo & ((std::uint64_t{1} << shift) - 1)};
@@ -143,7 +126,7 @@ Scaled scaleByPowerOfTen(std::uint64_t m, int q, int s)
   } else {
     whole = {0, shift == 64 ? p.hi : p.hi >> (shift - 64)};
     dropped = {shift == 64 ? 0 : p.hi & ((std::uint64_t{1} << (shift - 64)) - 1), p.lo};
-    half = shift == 64 ? Wide{0, std::uint64_t{1} << 63} : Wide{std::uint64_t{1} << (shift - 65), 0};
+    half = shift == 64 ? U128{0, std::uint64_t{1} << 63} : U128{std::uint64_t{1} << (shift - 65), 0};
   }
   int fraction = 0;
   if (dropped.hi != half.hi)
