@@ -65,8 +65,6 @@ bool CsvReader::Fits(std::size_t bytes)
   return true;
 }
 
-// Most records are one line without quotes, whole in the buffer: they are
-// split at the commas without looking at each byte twice.
 namespace {
 
 // The bytes that end a plain field, or that make a field need quotes.
@@ -87,6 +85,8 @@ unsigned char KindOf(char c)
 
 }  // namespace
 
+// Most records are one line without quotes, whole in the buffer: they are
+// split at the commas in one pass over the bytes.
 bool CsvReader::NextPlainLine(std::vector<std::string_view>& fields, std::string_view& line)
 {
   recordLine_ = nextLine_;
@@ -221,19 +221,15 @@ CsvWriter::~CsvWriter()
 // written again.
 char* CsvWriter::Put(char* p, std::string_view field)
 {
-  // Through locals: a store through char* could change the string's own
-  // members as far as the compiler knows, which would be read again per byte.
-  const char* const begin = field.data();
-  const char* const end = begin + field.size();
   unsigned char special = 0;
-  for (const char* c = begin; c != end; ++c) {
-    *p++ = *c;
-    special |= KindOf(*c);
+  for (const char c : field) {
+    *p++ = c;
+    special |= KindOf(c);
   }
   if (special == kPlain) return p;
-  p -= end - begin;
+  p -= field.size();
   *p++ = '"';
-  for (const char c : std::string_view(begin, static_cast<std::size_t>(end - begin))) {
+  for (const char c : field) {
     if (c == '"') *p++ = '"';
     *p++ = c;
   }

@@ -2,10 +2,9 @@
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
-#include "numbers/Wide.h"
+#include "numbers/Bits.h"
 
 namespace fenwold {
 namespace {
@@ -91,22 +90,19 @@ Extended Extended::Special(double value)
 
 Extended Extended::FromDouble(double value)
 {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  if (biased == 0x7FF) return Special(value);
+  const DoubleFields fields = FieldsOf(value);
+  if (fields.biased == 0x7FF) return Special(value);
   Extended e;
-  e.negative_ = (bits >> 63) != 0;
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0) {  // zero or subnormal: fraction * 2^-1074
-    if (fraction == 0) return e;
-    const int shift = std::countl_zero(fraction);
-    e.significand_ = fraction << shift;
+  e.negative_ = fields.negative;
+  if (fields.biased == 0) {  // zero or subnormal: fraction * 2^-1074
+    if (fields.fraction == 0) return e;
+    const int shift = std::countl_zero(fields.fraction);
+    e.significand_ = fields.fraction << shift;
     e.exponent_ = -1074 - shift;
     return e;
   }
-  e.significand_ = (fraction | (std::uint64_t{1} << 52)) << 11;
-  e.exponent_ = biased - 1075 - 11;
+  e.significand_ = (fields.fraction | (std::uint64_t{1} << 52)) << 11;
+  e.exponent_ = fields.biased - 1075 - 11;
   return e;
 }
 
@@ -175,14 +171,10 @@ double Extended::ToDouble() const
       ++biased;
       if (biased > 2046) return sign * std::numeric_limits<double>::infinity();
     }
-    const std::uint64_t bits = (negative_ ? std::uint64_t{1} << 63 : 0) | (static_cast<std::uint64_t>(biased) << 52) |
-                               (kept & ((std::uint64_t{1} << 52) - 1));
-    double result = 0.0;
-    std::memcpy(&result, &bits, sizeof result);
-    return result;
+    return DoubleOf({negative_, static_cast<int>(biased), kept});
   }
-  // A double keeps 53 bits, fewer below the smallest normal exponent.
-  const std::int64_t bits = top >= -1022 ? 53 : 53 - (-1022 - top);
+  // Below the smallest normal exponent a double keeps fewer than 53 bits.
+  const std::int64_t bits = 53 - (-1022 - top);
   if (bits < 0) return sign * 0.0;
   const int shift = static_cast<int>(64 - bits);  // 11 .. 64
   const U128 kept = shiftRightRounded(U128{0, significand_}, shift, false);

@@ -57,18 +57,18 @@ enum class Reading {
 
 Reading read(std::string_view input, const ConversionWay& way, std::string_view pressureText, double& value)
 {
-  // The usual text is a valid number with a digit: only the units can stop it.
-  if (double typed = 0.0; ReadPlainNumber(input, typed)) {
-    if (!(way.from > 0.0) || !(way.to > 0.0)) return Reading::Unchanged;
-    value = convertValue(typed, way, pressureText);
-    return Reading::Number;
-  }
-  if (input.empty() || input == "-" || input == "-,") return Reading::Empty;
-  if (!IsValidFloatText(input)) return Reading::Invalid;
+  // The usual text is a valid number with a digit, read at once: only the
+  // units can stop it.
+  double typed = 0.0;
+  const bool plain = ReadPlainNumber(input, typed);
+  if (!plain && (input.empty() || input == "-" || input == "-,")) return Reading::Empty;
+  if (!plain && !IsValidFloatText(input)) return Reading::Invalid;
   if (!(way.from > 0.0) || !(way.to > 0.0)) return Reading::Unchanged;
-  if (!holdsDigit(input)) return Reading::Empty;  // a lone separator, perhaps after "-": no number yet
-  // TextToFloat reads either separator and ignores separators at the end.
-  value = convertValue(TextToFloat(input), way, pressureText);
+  if (!plain) {
+    if (!holdsDigit(input)) return Reading::Empty;  // a lone separator, perhaps after "-": no number yet
+    typed = TextToFloat(input);                     // either separator, separators at the end ignored
+  }
+  value = convertValue(typed, way, pressureText);
   return Reading::Number;
 }
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <system_error>
 
-#include "numbers/Wide.h"
+#include "numbers/Bits.h"
 
 namespace fenwold {
 namespace {
@@ -35,13 +35,6 @@ bool isDigit(char c)
 bool isSeparator(char c)
 {
   return c == '.' || c == ',';
-}
-
-std::string_view trimView(std::string_view text)
-{
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -164,13 +157,11 @@ void writeDigitPairs(char* out, int width, std::uint64_t n)
 // scaled value fits 128 bits; false elsewhere.
 bool exactSignificant(double value, Significant& out)
 {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  if (biased == 0 || biased == 0x7FF) return false;
-  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int q = biased - 1075;
-  const int binary = biased - 1023;  // 2^binary <= value < 2^(binary + 1)
+  const DoubleFields fields = FieldsOf(value);
+  if (fields.biased == 0 || fields.biased == 0x7FF) return false;
+  const std::uint64_t m = fields.fraction | (std::uint64_t{1} << 52);
+  const int q = fields.biased - 1075;
+  const int binary = fields.biased - 1023;  // 2^binary <= value < 2^(binary + 1)
   // floor(binary * log10(2)): the decimal exponent is this or one more.
   const int estimate = (binary * 78913) >> 18;
   constexpr std::uint64_t low = 100000000000000;  // 10^14
@@ -206,9 +197,7 @@ bool exactSignificant(double value, Significant& out)
   // Two independent halves of 7 and 8 digits, two digits a step.
   writeDigitPairs(out.digits, 7, digits / 100000000);
   writeDigitPairs(out.digits + 7, 8, digits % 100000000);
-  int count = 15;
-  while (count > 1 && out.digits[count - 1] == '0') --count;
-  out.count = count;
+  out.count = 15;
   out.exponent = exponent10 + 1;
   return true;
 }
@@ -218,18 +207,19 @@ void writeSignificant(const Significant& sig, bool negative, std::string& out);
 Significant significant(double value)
 {
   Significant out;
-  if (exactSignificant(value, out)) return out;
-  // d.dddddddddddddde±x: the 15 significant digits, correctly rounded.
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-  const std::string_view s(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t ePos = s.find('e');
-  for (char c : s.substr(0, ePos))
-    if (isDigit(c)) out.digits[out.count++] = c;
-  int exponent10 = 0;
-  std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent10);
+  if (!exactSignificant(value, out)) {
+    // d.dddddddddddddde±x: the 15 significant digits, correctly rounded.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string_view s(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t ePos = s.find('e');
+    for (char c : s.substr(0, ePos))
+      if (isDigit(c)) out.digits[out.count++] = c;
+    int exponent10 = 0;
+    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent10);
+    out.exponent = exponent10 + 1;
+  }
   while (out.count > 1 && out.digits[out.count - 1] == '0') --out.count;
-  out.exponent = exponent10 + 1;
   return out;
 }
 
@@ -237,12 +227,10 @@ Significant significant(double value)
 // false for the others.
 bool binaryExponent(double x, int& exponent, bool& powerOfTwo)
 {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  if (biased == 0 || biased == 0x7FF) return false;
-  exponent = biased - 1022;
-  powerOfTwo = (bits & ((std::uint64_t{1} << 52) - 1)) == 0;
+  const DoubleFields fields = FieldsOf(x);
+  if (fields.biased == 0 || fields.biased == 0x7FF) return false;
+  exponent = fields.biased - 1022;
+  powerOfTwo = fields.fraction == 0;
   return true;
 }
 
@@ -251,10 +239,7 @@ bool binaryExponent(double x, int& exponent, bool& powerOfTwo)
 double scaleByPowerOfTwo(double x, int n)
 {
   if (n < -1022 || n > 1023) return std::ldexp(x, n);
-  const std::uint64_t bits = static_cast<std::uint64_t>(n + 1023) << 52;
-  double power = 0.0;
-  std::memcpy(&power, &bits, sizeof power);
-  return x * power;
+  return x * DoubleOf({false, n + 1023, 0});
 }
 
 // x * p, rounded as a multiplication with a 64-bit significand would round it,
@@ -344,14 +329,16 @@ const std::string& SystemDecimalSeparator()
   return separatorStorage();
 }
 
-std::string Trim(std::string_view text)
-{
-  return std::string(trimView(text));
-}
-
 std::string_view TrimmedView(std::string_view text)
 {
-  return trimView(text);
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string Trim(std::string_view text)
+{
+  return std::string(TrimmedView(text));
 }
 
 bool IsValidIntText(std::string_view text)
@@ -370,7 +357,7 @@ bool IsValidIntText(std::string_view text)
 
 bool IsValidFloatText(std::string_view text)
 {
-  const std::string_view t = trimView(text);
+  const std::string_view t = TrimmedView(text);
   if (t.empty()) return false;
   std::string_view rest = t;
   if (rest.front() == '-') rest.remove_prefix(1);
@@ -606,12 +593,8 @@ void WriteResultText(std::int32_t n, double value, std::string& out)
     --decimals;
   }
   Significant sig;
-  char reversed[16];
-  while (digits != 0) {
-    reversed[sig.count++] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
-  for (int i = 0; i < sig.count; ++i) sig.digits[i] = reversed[sig.count - 1 - i];
+  for (std::uint64_t power = 1; sig.count < 15 && digits >= power; power *= 10) ++sig.count;
+  writeDigitPairs(sig.digits, sig.count, digits);
   sig.exponent = sig.count - decimals;
   writeSignificant(sig, whole < 0, out);
 }
