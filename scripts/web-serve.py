@@ -61,6 +61,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that closed its connection early (a reload, a test that
+        # ended) is no error of the server.
+        if isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('folder')
@@ -68,7 +77,7 @@ def main():
     parser.add_argument('--verbose', action='store_true', help='log every request')
     args = parser.parse_args()
     handler = functools.partial(Handler, directory=args.folder)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', args.port), handler)
+    server = Server(('127.0.0.1', args.port), handler)
     server.verbose = args.verbose
     print(f'http://127.0.0.1:{server.server_address[1]}/', flush=True)
     try:

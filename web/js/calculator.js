@@ -240,7 +240,10 @@ export function retranslateCalculator() {
       const hintKey = row.vacuumRange ? calc.vacuumHintKey : row.hintKey;
       hint.textContent = t(hintKey);
       if (hintKey) field.title = t(hintKey);
-      if (choice) choice.options[1].textContent = t(AREA);
+      if (choice) {
+        choice.options[1].textContent = t(AREA);
+        choice.setAttribute('aria-label', label.textContent);
+      }
       if (unitBox) unitBox.setAttribute('aria-label', `${label.textContent} ${unitWord()}`.trim());
     });
     page.results.forEach(({ row, label, unitBox }) => {
