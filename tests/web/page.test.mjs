@@ -141,6 +141,26 @@ test('a language switch changes the texts and the separator, and is remembered',
   }
 });
 
+test('the default unit system switches the calculator, its vacuum hints, and holds at the next visit', async () => {
+  const b = await browser({ locale: 'en-US' });
+  try {
+    const { page } = b;
+    await open(page, `${server.url}?view=calculator&calc=evacuation-time&flow=100&volume=10000&vacuum=-0.6`);
+    await page.click('#tab-options');
+    await page.click('#RB_imperial');
+    await page.click('#tab-calculator');
+    assert.ok(await page.locator('#RB_CalcImperial').isChecked());
+    assert.equal(await page.inputValue('#Ed_EvakInputVak'), '-17.7');
+    assert.equal(await text(page, '#Ed_EvakInputVak-hint'), 'Values from -3 to -28');
+    await open(page, `${server.url}?view=calculator`);
+    assert.equal(await page.inputValue('#CB_EvakInputDruck'), 'inHg');
+    assert.equal(await page.inputValue('#CB_HaltRes1'), 'lbf');
+    assert.ok(await page.locator('#RB_imperial').isChecked());
+  } finally {
+    await b.close();
+  }
+});
+
 test('decimals from 0 to 9 round every result', async () => {
   const b = await browser({ locale: 'en-US' });
   try {
@@ -170,6 +190,7 @@ test('a link reproduces a calculation, units, size choice and language included'
     await pick(page, '#CB_KraftInputSize', 'in²');
     await typeInto(page, '#Ed_KraftInputFl', '3');
     await pick(page, '#CB_KraftRes2', 'lbf');
+    await page.waitForURL(/out\.vertical=lbf/);
     link = page.url();
     assert.equal(await text(page, '#Ed_KraftResHorz'), '116,1288');
   } finally {
@@ -203,7 +224,7 @@ test('the hose distribution reads the given diameter on the side its direction n
     assert.equal(await text(page, '#L_Ed_SchlVertInputDurch'), 'Inner-Ø sub hose:');
     assert.equal(await text(page, '#L_Ed_SchlVertResDurch'), 'Inner-Ø main hose');
     assert.equal(await text(page, '#Ed_SchlVertResDurch'), '40');
-    assert.match(page.url(), /direction=branches-to-main/);
+    await page.waitForURL(/direction=branches-to-main/);
   } finally {
     await b.close();
   }

@@ -68,9 +68,18 @@ function updateAddress() {
   history.replaceState(null, '', `${location.pathname}?${params}`);
 }
 
-function changed() {
+// After a change: the address and the saved choices follow once typing
+// pauses, outside the keystroke's own time (and at once when the page is left).
+let pending = 0;
+function flushChanges() {
+  clearTimeout(pending);
+  pending = 0;
   updateAddress();
   saveSettings();
+}
+function changed() {
+  clearTimeout(pending);
+  pending = setTimeout(flushChanges, 150);
 }
 
 // ---- Views ------------------------------------------------------------------------
@@ -186,6 +195,9 @@ async function start() {
       event.preventDefault();
       copySheet(sheetContent()).catch(() => {});
     }
+  });
+  window.addEventListener('pagehide', () => {
+    if (pending) flushChanges();
   });
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }

@@ -50,7 +50,7 @@ function unitSelect(id, units, onChange) {
 
 function frictionButton(page, row) {
   const button = element('button', { type: 'button', className: 'icon-button', 'aria-expanded': 'false', 'aria-controls': 'Form3' }, [
-    element('img', { src: 'pictures/info.svg', alt: '', width: 16, height: 16 }),
+    element('img', { src: 'pictures/info.svg', alt: '', width: 16, height: 16, loading: 'lazy' }),
   ]);
   button.addEventListener('click', () => toggleFriction(button, row));
   page.frictionButtons.push(button);
@@ -113,7 +113,7 @@ function buildResultRow(page, row, index) {
     result.unitLabel = element('span', { className: 'unit', 'data-key': row.unitLabelKey || null, text: row.unitLabelKey ? '' : row.fixedUnit });
     cell.append(result.unitLabel);
   }
-  if (row.picture) cell.append(element('img', { src: `pictures/${row.picture}.svg`, alt: '', className: 'drawing', width: 44, height: 44 }));
+  if (row.picture) cell.append(element('img', { src: `pictures/${row.picture}.svg`, alt: '', className: 'drawing', width: 44, height: 44, loading: 'lazy' }));
   line.append(label, cell);
   page.results[index] = result;
   return line;
@@ -140,8 +140,8 @@ function buildAreaPanel(page, sizeInput) {
   const panel = element('div', { className: 'area-panel', id: 'Form2', role: 'group', 'aria-labelledby': 'area-title', hidden: true });
   const title = element('h3', { id: 'area-title', 'data-key': 'Flächenberechnung' });
   const pictures = element('div', { className: 'area-pictures' }, [
-    element('img', { src: 'pictures/area_rectangle.svg', alt: '', width: 150, height: 84 }),
-    element('img', { src: 'pictures/area_oval.svg', alt: '', width: 150, height: 84 }),
+    element('img', { src: 'pictures/area_rectangle.svg', alt: '', width: 150, height: 84, loading: 'lazy' }),
+    element('img', { src: 'pictures/area_oval.svg', alt: '', width: 150, height: 84, loading: 'lazy' }),
   ]);
   const input = (id, key) => {
     const field = element('input', { id, inputmode: 'decimal', autocomplete: 'off', value: '0' });
@@ -157,14 +157,17 @@ function buildAreaPanel(page, sizeInput) {
       if (take.checked) for (const other of page.area.takes) if (other !== take) other.checked = false;
       transferArea(page);
     });
-    const takeLabel = element('label', { className: 'take' }, [take, element('span', { 'data-key': 'Wert übernehmen' })]);
+    const takeLabel = element('span', { className: 'take' }, [take]);
     return { field, unit, take, line: element('div', { className: 'row result' }, [element('label', { for: id, 'data-key': key }), element('div', { className: 'field' }, [field, unit, takeLabel])]) };
   };
   const length = input('Ed_InputLaenge', 'Länge / Durchm.1 [L]:');
   const width = input('Ed_InputBreite', 'Breite / Durchm.2 [B]:');
   const rectangle = result('Ed_RechteckRes_mm', 'Fläche Rechteck:', 'CB_Rechteck');
   const oval = result('Ed_OvalRes_mm', 'Fläche Oval:', 'CB_Oval');
-  panel.append(title, pictures, length.line, width.line, element('p', { className: 'heading', 'data-key': 'Die Fläche beträgt:' }), rectangle.line, oval.line);
+  panel.append(title, pictures, length.line, width.line, element('div', { className: 'area-heads' }, [
+    element('p', { className: 'heading', 'data-key': 'Die Fläche beträgt:' }),
+    element('p', { className: 'heading', 'data-key': 'Wert übernehmen' }),
+  ]), rectangle.line, oval.line);
   page.area = { panel, length, width, rectangle, oval, takes: [rectangle.take, oval.take], sizeInput };
   const button = element('button', { type: 'button', id: 'Btn_FlaecheBer', 'aria-expanded': 'false', 'aria-controls': 'Form2', 'data-key': 'berechnen' });
   button.addEventListener('click', () => {
@@ -253,7 +256,8 @@ export function retranslateCalculator() {
     for (const button of page.frictionButtons) button.setAttribute('aria-label', t('Reibungskoeffizient:'));
     if (page.direction) showDirection(page);
     if (page.area) {
-      for (const take of page.area.takes) take.setAttribute('aria-label', `${t('Wert übernehmen')}`);
+      const { rectangle, oval } = page.area;
+      for (const result of [rectangle, oval]) result.take.setAttribute('aria-label', `${t('Wert übernehmen')}: ${result.line.querySelector('label').textContent}`);
     }
   }
 }
