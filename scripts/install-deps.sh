@@ -21,6 +21,13 @@ for option in "$@"; do
     # GNU units, the yardstick of the conversion benchmark; Xvfb, xev, xmessage
     # and Python for the whole-process start-up benchmark.
     --with-bench) packages+=(units xvfb x11-utils python3) ;;
+    # The engine as WebAssembly (emscripten), the page's local server (Debian's
+    # python3) and its browser tests (chromium; npm for Playwright, where no
+    # npm came with node).
+    --with-web)
+      packages+=(emscripten chromium python3)
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
   esac
 done
 missing=()

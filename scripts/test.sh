@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then builds
 # and runs the whole suite once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan). Any finding fails the run.
+# UndefinedBehaviorSanitizer (build-asan), the engine for Windows under wine,
+# and the engine as WebAssembly with the browser page. Any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --with-windows --with-package
+scripts/install-deps.sh --with-windows --with-package --with-web
 jobs=$(nproc)
 # Every source as .clang-format lays it out (the version Debian 12 ships).
 bash scripts/check-format.sh
@@ -26,3 +27,7 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake 
   -DBUILD_TESTING=ON >/dev/null
 cmake --build build-windows -j"$jobs"
 ctest --test-dir build-windows --output-on-failure
+
+# The engine as WebAssembly, its tests under node, and the browser page in
+# headless Chromium, compared with fenwold-calc of build-test.
+bash scripts/web-test.sh

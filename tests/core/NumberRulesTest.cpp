@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -247,8 +249,15 @@ class NumberTextShortWay : public ::testing::Test {
   static std::string libraryText(double value)
   {
     char buffer[64];
+#ifdef __cpp_lib_to_chars
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
     const std::string s(buffer, end.ptr);
+#else
+    // No floating-point to_chars in this standard library (emscripten's):
+    // the C library's exact printf instead.
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string s(buffer);
+#endif
     std::string digits;
     for (char c : s.substr(0, s.find('e')))
       if (c != '.') digits += c;
@@ -336,7 +345,11 @@ TEST_F(NumberTextShortWay, ReadsEveryPlainTextAsTheLibraryReadsIt)
     if (library.front() == '.') library.insert(library.begin(), '0');
     if (library.rfind("-.", 0) == 0) library.insert(1, "0");
     double expected = 0.0;
+#ifdef __cpp_lib_to_chars
     std::from_chars(library.data(), library.data() + library.size(), expected);
+#else
+    expected = std::strtod(library.c_str(), nullptr);
+#endif
     for (const char* separator : {".", ","}) {
       SetSystemDecimalSeparator(separator);
       const double read = TextToFloat(text);

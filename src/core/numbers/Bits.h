@@ -5,8 +5,24 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace fenwold {
+
+// std::bit_cast where the standard library has it; emscripten's (that of
+// LLVM 14) does not, and a copy of the bytes does the same.
+template <class To, class From>
+inline To BitCast(const From& from)
+{
+  static_assert(sizeof(To) == sizeof(From));
+#ifdef __cpp_lib_bit_cast
+  return std::bit_cast<To>(from);
+#else
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+#endif
+}
 
 // A double's fields. A normal double is (1 + fraction / 2^52) * 2^(biased -
 // 1023); biased 0 holds zero and the subnormals, 0x7FF infinity and NaN.
@@ -19,14 +35,14 @@ inline constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
 
 inline DoubleFields FieldsOf(double value)
 {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   return {(bits >> 63) != 0, static_cast<int>((bits >> 52) & 0x7FF), bits & kFractionMask};
 }
 
 inline double DoubleOf(const DoubleFields& fields)
 {
-  return std::bit_cast<double>((fields.negative ? std::uint64_t{1} << 63 : 0) |
-                               (static_cast<std::uint64_t>(fields.biased) << 52) | (fields.fraction & kFractionMask));
+  return BitCast<double>((fields.negative ? std::uint64_t{1} << 63 : 0) |
+                         (static_cast<std::uint64_t>(fields.biased) << 52) | (fields.fraction & kFractionMask));
 }
 
 struct U128 {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -35,6 +38,37 @@ bool isDigit(char c)
 bool isSeparator(char c)
 {
   return c == '.' || c == ',';
+}
+
+// A double as d.dddddddddddddde±x, its 15 significant digits correctly
+// rounded; the length of the text.
+std::size_t scientific15(double value, char (&buffer)[64])
+{
+#ifdef __cpp_lib_to_chars
+  return static_cast<std::size_t>(
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr - buffer);
+#else
+  // Standard libraries without floating-point to_chars (emscripten's): the C
+  // library's printf, which writes exact digits in the C locale.
+  const int n = std::snprintf(buffer, sizeof buffer, "%.14e", value);
+  return n > 0 ? static_cast<std::size_t>(n) : 0;
+#endif
+}
+
+// The double nearest to a decimal text of an optional "-", digits and a "."
+// followed by digits; false when it is out of the double's range.
+bool readDecimal(const std::string& number, double& value)
+{
+#ifdef __cpp_lib_to_chars
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  return ec == std::errc() && end == number.data() + number.size();
+#else
+  // The C library's strtod rounds correctly too; out of range is ERANGE.
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(number.c_str(), &end);
+  return errno != ERANGE && end == number.c_str() + number.size();
+#endif
 }
 
 constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -210,8 +244,7 @@ Significant significant(double value)
   if (!exactSignificant(value, out)) {
     // d.dddddddddddddde±x: the 15 significant digits, correctly rounded.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string_view s(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::string_view s(buffer, scientific15(value, buffer));
     const std::size_t ePos = s.find('e');
     for (char c : s.substr(0, ePos))
       if (isDigit(c)) out.digits[out.count++] = c;
@@ -442,8 +475,7 @@ double TextToFloat(std::string_view text)
   if (number.size() > 1 && number[0] == '-' && number[1] == '.') number.insert(number.begin() + 1, '0');
 
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec != std::errc() || end != number.data() + number.size()) return 0.0;
+  if (!readDecimal(number, value)) return 0.0;
   if (!std::isfinite(value)) return 0.0;
   return value;
 }
