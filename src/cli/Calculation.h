@@ -19,6 +19,7 @@ namespace fenwold::cli {
 inline constexpr int kExitValid = 0;
 inline constexpr int kExitInvalid = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitOutput = 3;  // the output could not be written
 
 struct CalcOptions {
   std::int32_t decimals = 4;

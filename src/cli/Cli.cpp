@@ -11,6 +11,7 @@
 #include "Conversion.h"
 #include "Describe.h"
 #include "Names.h"
+#include "Output.h"
 #include "converter/UnitCatalogue.h"
 
 namespace fenwold::cli {
@@ -303,9 +304,11 @@ int LanguageFromEnvironment()
   return 2;
 }
 
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+namespace {
+
+int RunCommand(const std::vector<std::string>& args, int language, std::istream& in, std::ostream& out,
+               std::ostream& err)
 {
-  const int language = LanguageOfArguments(args);
   if (args.empty()) {
     err << Usage(language);
     return kExitUsage;
@@ -335,6 +338,24 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     err << "fenwold-calc: " << e.In(language) << '\n';
     return kExitUsage;
   }
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+  const int language = LanguageOfArguments(args);
+  int code = kExitOutput;
+  try {
+    code = RunCommand(args, language, in, out, err);
+  } catch (const OutputFailed&) {
+  }
+  // The last of the output goes out here: its failure counts as much as any.
+  out.flush();
+  if (out) return code;
+  if (!ReaderHasGone(out.rdbuf()))
+    err << "fenwold-calc: " << Text(Msg::CannotWrite, language, {OutputFailureCause(out.rdbuf())}) << '\n';
+  return kExitOutput;
 }
 
 }  // namespace fenwold::cli

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "Output.h"
+
 namespace fenwold::cli {
 
 CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(kChunk) {}
@@ -213,7 +215,7 @@ CsvWriter::CsvWriter(std::ostream& out) : out_(out), buffer_(kSize, '\0') {}
 
 CsvWriter::~CsvWriter()
 {
-  Flush();
+  Send();
 }
 
 // The field at p, in quotes where it holds a comma, quote or line end. It is
@@ -285,6 +287,7 @@ void CsvWriter::Done(char* p)
     out_.flush();
     whole_.clear();
     whole_.shrink_to_fit();
+    if (!out_) throw OutputFailed();
     return;
   }
   used_ = static_cast<std::size_t>(p - buffer_.data());
@@ -293,10 +296,18 @@ void CsvWriter::Done(char* p)
 
 void CsvWriter::Flush()
 {
-  if (used_ == 0) return;
-  out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
-  out_.flush();
-  used_ = 0;
+  if (!Send()) throw OutputFailed();
+}
+
+// Sends what waits on; false when the output has failed.
+bool CsvWriter::Send()
+{
+  if (used_ != 0) {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    out_.flush();
+    used_ = 0;
+  }
+  return static_cast<bool>(out_);
 }
 
 }  // namespace fenwold::cli

@@ -62,6 +62,7 @@ class CsvReader {
 // Writes records, quoting the fields that need it, each ended by CRLF. The
 // text gathers in a buffer of its own and goes out in large pieces; Flush()
 // (or the end of the writer) sends the rest on to the reader of the output.
+// Where the output has failed, Flush() throws OutputFailed.
 class CsvWriter {
  public:
   explicit CsvWriter(std::ostream& out);
@@ -76,6 +77,7 @@ class CsvWriter {
   void Flush();
 
  private:
+  bool Send();
   static constexpr std::size_t kFlushAt = std::size_t{1} << 16;
   static constexpr std::size_t kSize = kFlushAt + 4096;  // room for the record that crosses kFlushAt
   static char* Put(char* p, std::string_view field);

@@ -116,6 +116,10 @@ constexpr MessageRow kMessages[] = {
      {"'{1}' kann nicht gelesen werden: es ist ein Ordner", "cannot read '{1}': a folder",
       "no se puede leer '{1}': es una carpeta", "impossibile leggere '{1}': è una cartella",
       "impossible de lire '{1}' : c'est un dossier", "'{1}' kan niet worden gelezen: het is een map"}},
+    {Msg::CannotWrite,
+     {"die Ausgabe kann nicht geschrieben werden: {1}", "cannot write the output: {1}",
+      "no se puede escribir la salida: {1}", "impossibile scrivere l'output: {1}",
+      "impossible d'écrire la sortie : {1}", "de uitvoer kan niet worden geschreven: {1}"}},
     {Msg::ConvertNeeds,
      {"convert erwartet VALUE FROM TO", "convert needs VALUE FROM TO", "convert necesita VALUE FROM TO",
       "convert richiede VALUE FROM TO", "convert attend VALUE FROM TO", "convert verwacht VALUE FROM TO"}},
@@ -196,7 +200,8 @@ constexpr MessageRow kMessages[] = {
       "CSV-Datei die Eingaben, die Einheit in eckigen Klammern (flow[l/min]); ein\n"
       "Ergebnis, das dort mit Einheit steht (horizontal[lbf]), erhält diese Einheit.\n"
       "FILE kann - für die Standardeingabe sein.\n"
-      "Rückgabewerte: 0 alle Ergebnisse gültig, 1 eine Eingabe ungültig, 2 ein Aufruffehler.\n",
+      "Rückgabewerte: 0 alle Ergebnisse gültig, 1 eine Eingabe ungültig, 2 ein Aufruffehler,\n"
+      "3 die Ausgabe konnte nicht geschrieben werden.\n",
 
       "CALC is one of: evacuation-time, cup-diameter, suction-force, suction-capacity,\n"
       "  hose-diameter, cup-count, holding-force, hose-distribution, compressed-air-hose.\n"
@@ -216,7 +221,8 @@ constexpr MessageRow kMessages[] = {
       "In a batch the CSV header names the inputs, a unit in brackets (flow[l/min]);\n"
       "a result named in the header with a unit (horizontal[lbf]) takes that unit.\n"
       "FILE may be - for standard input.\n"
-      "Exit codes: 0 all results valid, 1 an input invalid, 2 a usage error.\n",
+      "Exit codes: 0 all results valid, 1 an input invalid, 2 a usage error,\n"
+      "3 the output could not be written.\n",
 
       "CALC es uno de estos cálculos: evacuation-time, cup-diameter, suction-force,\n"
       "  suction-capacity, hose-diameter, cup-count, holding-force, hose-distribution,\n"
@@ -238,7 +244,7 @@ constexpr MessageRow kMessages[] = {
       "unidad entre corchetes (flow[l/min]); un resultado nombrado allí con unidad\n"
       "(horizontal[lbf]) se da en esa unidad. FILE puede ser - para la entrada estándar.\n"
       "Códigos de salida: 0 todos los resultados válidos, 1 alguna entrada no válida,\n"
-      "2 error de uso.\n",
+      "2 error de uso, 3 no se pudo escribir la salida.\n",
 
       "CALC è uno dei calcoli: evacuation-time, cup-diameter, suction-force,\n"
       "  suction-capacity, hose-diameter, cup-count, holding-force, hose-distribution,\n"
@@ -260,7 +266,8 @@ constexpr MessageRow kMessages[] = {
       "con l'unità tra parentesi quadre (flow[l/min]); un risultato indicato lì con\n"
       "un'unità (horizontal[lbf]) viene espresso in quell'unità.\n"
       "FILE può essere - per lo standard input.\n"
-      "Codici di uscita: 0 tutti i risultati validi, 1 un dato non valido, 2 errore di utilizzo.\n",
+      "Codici di uscita: 0 tutti i risultati validi, 1 un dato non valido, 2 errore di utilizzo,\n"
+      "3 impossibile scrivere l'output.\n",
 
       "CALC est l'un des calculs : evacuation-time, cup-diameter, suction-force,\n"
       "  suction-capacity, hose-diameter, cup-count, holding-force, hose-distribution,\n"
@@ -282,7 +289,8 @@ constexpr MessageRow kMessages[] = {
       "avec l'unité entre crochets (flow[l/min]) ; un résultat nommé dans l'en-tête\n"
       "avec une unité (horizontal[lbf]) est donné dans cette unité.\n"
       "FILE peut valoir - pour l'entrée standard.\n"
-      "Codes de sortie : 0 tous les résultats valides, 1 une entrée non valide, 2 erreur d'utilisation.\n",
+      "Codes de sortie : 0 tous les résultats valides, 1 une entrée non valide, 2 erreur d'utilisation,\n"
+      "3 la sortie n'a pas pu être écrite.\n",
 
       "CALC is een van de berekeningen: evacuation-time, cup-diameter, suction-force,\n"
       "  suction-capacity, hose-diameter, cup-count, holding-force, hose-distribution,\n"
@@ -304,7 +312,8 @@ constexpr MessageRow kMessages[] = {
       "de invoer, met de eenheid tussen vierkante haken (flow[l/min]); een resultaat\n"
       "dat daar met een eenheid staat (horizontal[lbf]), krijgt die eenheid.\n"
       "FILE mag - zijn voor standaardinvoer.\n"
-      "Afsluitcodes: 0 alle resultaten geldig, 1 een invoer ongeldig, 2 een fout in de aanroep.\n"}},
+      "Afsluitcodes: 0 alle resultaten geldig, 1 een invoer ongeldig, 2 een fout in de aanroep,\n"
+      "3 de uitvoer kon niet worden geschreven.\n"}},
 };
 
 static_assert(std::size(kMessages) == static_cast<std::size_t>(Msg::Count), "one row per message");

@@ -39,6 +39,7 @@ enum class Msg {
   PressureNoNumber,
   CannotRead,
   CannotReadFolder,
+  CannotWrite,
   ConvertNeeds,
   BatchNeeds,
   BatchConvertOnlyFile,
