@@ -261,7 +261,7 @@ int RunAndReport(const CalcRequest& request, const CalcOptions& options, std::os
       result["unit"] = ResultUnit(page, texts, i);
       doc["results"].push_back(std::move(result));
     }
-    out << doc.dump(2) << '\n';
+    out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   } else if (!outcome.stopped) {
     for (std::size_t i = 0; i < page.results.size(); ++i) {
       const std::string unit = ResultUnit(page, texts, i);

@@ -12,6 +12,7 @@
 #include "Describe.h"
 #include "Names.h"
 #include "Output.h"
+#include "Utf8.h"
 #include "converter/UnitCatalogue.h"
 
 namespace fenwold::cli {
@@ -233,7 +234,7 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out)
     doc["text"] = result.text;
     doc["hint"] = result.hint;
     doc["valid"] = result.valid;
-    out << doc.dump(2) << '\n';
+    out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   } else {
     out << result.text << ' ' << (symbol.empty() ? UnitDisplayName(units.to, options.language) : symbol) << '\n';
   }
@@ -332,7 +333,7 @@ int RunCommand(const std::vector<std::string>& args, int language, std::istream&
   } catch (const CLI::ParseError& e) {
     // Left to CLI11's own English wording: what the checks above do not
     // foresee.
-    err << "fenwold-calc: " << e.what() << '\n';
+    err << "fenwold-calc: " << ValidUtf8(e.what()) << '\n';
     return kExitUsage;
   } catch (const UsageError& e) {
     err << "fenwold-calc: " << e.In(language) << '\n';

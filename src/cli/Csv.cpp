@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Output.h"
+#include "Utf8.h"
 
 namespace fenwold::cli {
 
@@ -69,14 +70,17 @@ bool CsvReader::Fits(std::size_t bytes)
 
 namespace {
 
-// The bytes that end a plain field, or that make a field need quotes.
-enum Byte : unsigned char { kPlain, kComma, kQuote, kLineEnd, kReturn };
+// The bytes that end a plain field, or that make a field need quotes, and the
+// bytes beyond ASCII, whose sequences must be well-formed UTF-8; one bit each.
+enum Byte : unsigned char { kPlain = 0, kComma = 1, kQuote = 2, kLineEnd = 4, kReturn = 8, kHigh = 16 };
+constexpr unsigned char kNeedsQuotes = kComma | kQuote | kLineEnd | kReturn;
 constexpr std::array<unsigned char, 256> kBytes = [] {
   std::array<unsigned char, 256> kinds{};
   kinds[','] = kComma;
   kinds['"'] = kQuote;
   kinds['\n'] = kLineEnd;
   kinds['\r'] = kReturn;
+  for (std::size_t b = 0x80; b < 256; ++b) kinds[b] = kHigh;
   return kinds;
 }();
 
@@ -95,9 +99,14 @@ bool CsvReader::NextPlainLine(std::vector<std::string_view>& fields, std::string
   if (pos_ == end_ && !Fill()) return false;
   fields.clear();
   const char* field = pos_;
+  bool high = false;
   for (const char* p = pos_; p != end_; ++p) {
     const unsigned char kind = KindOf(*p);
     if (kind == kPlain) continue;
+    if (kind == kHigh) {
+      high = true;
+      continue;
+    }
     if (kind == kQuote) return false;
     if (kind == kReturn) {
       if (p + 1 == end_ || p[1] != '\n') return false;  // a return inside a field
@@ -108,6 +117,8 @@ bool CsvReader::NextPlainLine(std::vector<std::string_view>& fields, std::string
     field = p + 1;
     if (kind == kLineEnd) {
       line = std::string_view(pos_, static_cast<std::size_t>(fieldEnd - pos_));
+      // A line that is not well-formed UTF-8 is written back by fields.
+      if (high && !IsUtf8(line)) return false;
       pos_ = p + 1;
       ++nextLine_;
       return true;
@@ -218,9 +229,9 @@ CsvWriter::~CsvWriter()
   Send();
 }
 
-// The field at p, in quotes where it holds a comma, quote or line end. It is
-// copied as it is first, the usual case; only a field that needs quotes is
-// written again.
+// The field at p, in quotes where it holds a comma, quote or line end, its
+// bytes that are not well-formed UTF-8 replaced. It is copied as it is first,
+// the usual case; only a field that needs more is written again.
 char* CsvWriter::Put(char* p, std::string_view field)
 {
   unsigned char special = 0;
@@ -230,6 +241,8 @@ char* CsvWriter::Put(char* p, std::string_view field)
   }
   if (special == kPlain) return p;
   p -= field.size();
+  if ((special & kHigh) != 0 && !IsUtf8(field)) return Put(p, ValidUtf8(field));
+  if ((special & kNeedsQuotes) == 0) return p + field.size();
   *p++ = '"';
   for (const char c : field) {
     if (c == '"') *p++ = '"';
@@ -241,9 +254,10 @@ char* CsvWriter::Put(char* p, std::string_view field)
 
 void CsvWriter::Write(const std::vector<std::string>& fields)
 {
-  // At most every byte doubled, two quotes and a comma per field, and CRLF.
+  // At most every byte tripled (a replacement character) or doubled (a
+  // quote), two quotes and a comma per field, and CRLF.
   std::size_t most = 2;
-  for (const std::string& f : fields) most += 2 * f.size() + 3;
+  for (const std::string& f : fields) most += 3 * f.size() + 3;
   char* p = Room(most);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) *p++ = ',';
@@ -255,7 +269,7 @@ void CsvWriter::Write(const std::vector<std::string>& fields)
 void CsvWriter::WritePlainLineAnd(std::string_view line, std::initializer_list<std::string_view> more)
 {
   std::size_t most = line.size() + 2;
-  for (std::string_view f : more) most += 2 * f.size() + 3;
+  for (std::string_view f : more) most += 3 * f.size() + 3;
   char* p = Room(most);
   std::memcpy(p, line.data(), line.size());
   p += line.size();

@@ -31,9 +31,10 @@ class CsvReader {
   // True when the next record is not there yet: reading it would wait for
   // the writer of the input (a pipe fed row by row).
   bool WouldWait() const;
-  // The next record when it is one line without quotes (nor a return inside
-  // a field) whole in the buffer, the usual case: its fields and the line
-  // without its end, as views into the buffer that hold until the next read.
+  // The next record when it is one line of well-formed UTF-8 without quotes
+  // (nor a return inside a field) whole in the buffer, the usual case: its
+  // fields and the line without its end, as views into the buffer that hold
+  // until the next read.
   // False, having read nothing, for any other record and at the end.
   bool NextPlainLine(std::vector<std::string_view>& fields, std::string_view& line);
   std::size_t line() const { return recordLine_; }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Utf8.h"
+
 namespace fenwold::cli {
 
 namespace {
@@ -354,7 +356,18 @@ std::string Fill(Msg id, int language, const Args& args)
     if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' &&
         pattern[i + 2] == '}') {
       const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - '1');
-      if (n < args.size()) text += std::string_view(*(args.begin() + static_cast<std::ptrdiff_t>(n)));
+      if (n < args.size()) {
+        const std::string_view arg(*(args.begin() + static_cast<std::ptrdiff_t>(n)));
+        // A text the user typed stands in quotes: it is repeated cut to a
+        // readable length. Every text is written as well-formed UTF-8.
+        const bool quoted = i > 0 && pattern[i - 1] == '\'' && i + 3 < pattern.size() && pattern[i + 3] == '\'';
+        if (quoted)
+          text += Echo(arg);
+        else if (IsUtf8(arg))
+          text += arg;
+        else
+          text += ValidUtf8(arg);
+      }
       i += 2;
       continue;
     }

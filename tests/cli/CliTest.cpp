@@ -8,25 +8,13 @@
 #include <vector>
 
 #include "Cli.h"
+#include "CliCall.h"
 #include "numbers/NumberRules.h"
 
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Outcome Call(std::vector<std::string> args, const std::string& input = {})
-{
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = fenwold::cli::RunCli(args, in, out, err);
-  fenwold::SetSystemDecimalSeparator(",");
-  return {code, out.str(), err.str()};
-}
+using fenwold::cli::test::Call;
+using fenwold::cli::test::Outcome;
 
 std::string Commas(std::string text)
 {
