@@ -1,6 +1,7 @@
 #include "Batch.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -88,6 +89,7 @@ int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& ou
 {
   bool allValid = true;
   std::vector<std::string> fields;
+  std::vector<std::string> extra;
   std::vector<std::string_view> plain;
   std::string_view line;
   outputs.values.resize(outputs.column.size());
@@ -132,12 +134,16 @@ int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& ou
     }
     allValid = false;
     err << Text(Msg::AtLine, language, {std::to_string(reader.line()), problem}) << '\n';
-    // A short row is filled up so that the added columns stand where the
-    // header names them.
-    if (fields.size() < width) fields.resize(width);
+    // The added columns stand where the header names them: a short row is
+    // filled up, the cells of a long one beyond the header follow the last
+    // column, under no name.
+    extra.assign(std::make_move_iterator(fields.begin() + static_cast<std::ptrdiff_t>(std::min(width, fields.size()))),
+                 std::make_move_iterator(fields.end()));
+    fields.resize(width);
     for (std::string& value : outputs.values) value.clear();
     outputs.values.back() = "false";
     outputs.Place(fields);
+    fields.insert(fields.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
     writer.Write(fields);
   }
   return allValid ? kExitValid : kExitInvalid;

@@ -92,4 +92,49 @@ TEST(NotUtf8, ComesOutReplaced)
   }
 }
 
+// A batch row with more cells than the header is reported and not run; its
+// cells beyond the header follow the columns the run fills, so that read back
+// by its header no input cell stands under a result. A short row is filled up.
+struct RowCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string csv;
+  std::string out;
+  std::string err;
+};
+
+const RowCase kRowsThatDoNotFit[] = {
+    {"two cells too many",
+     {"batch", "convert", "-"},
+     "value,from,to\n1,mile,km,x,y\n",
+     "value,from,to,text,valid\r\n1,mile,km,,false,x,y\r\n",
+     "line 2: expected 3 fields, found 5\n"},
+    {"the filled columns named in the header",
+     {"batch", "convert", "-"},
+     "value,from,to,text,valid\n1,mile,km,,,x\n",
+     "value,from,to,text,valid\r\n1,mile,km,,false,x\r\n",
+     "line 2: expected 5 fields, found 6\n"},
+    {"a calculation",
+     {"batch", "evacuation-time", "-"},
+     "flow,volume,vacuum\n100,10l,-0.6,\"7,5\"\n",
+     "flow,volume,vacuum,time[s],valid\r\n100,10l,-0.6,,false,\"7,5\"\r\n",
+     "line 2: expected 3 fields, found 4\n"},
+    {"a short row",
+     {"batch", "convert", "-"},
+     "value,from,to\n1,mile\n",
+     "value,from,to,text,valid\r\n1,mile,,,false\r\n",
+     "line 2: expected 3 fields, found 2\n"},
+};
+
+TEST(Batch, RowsThatDoNotFitTheHeaderKeepEveryCellOutOfTheResults)
+{
+  for (const RowCase& c : kRowsThatDoNotFit) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = Call(c.args, c.csv);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 }  // namespace
