@@ -43,7 +43,10 @@ constexpr std::size_t kAppended = std::string::npos;
 std::vector<std::string> ReadHeader(CsvReader& reader)
 {
   std::vector<std::string> header;
-  if (reader.Next(header) != CsvReader::Status::Record) throw UsageError(Msg::NoHeader, {});
+  CsvReader::Status status;
+  while ((status = reader.Next(header)) == CsvReader::Status::Record && header.empty()) {
+  }
+  if (status != CsvReader::Status::Record) throw UsageError(Msg::NoHeader, {});
   return header;
 }
 
@@ -116,7 +119,16 @@ int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& ou
       if ((status = reader.Next(fields)) == CsvReader::Status::End) break;
     }
     if (problem.empty()) {
-      if (status == CsvReader::Status::Record && fields.size() == 1 && fields[0].empty()) continue;
+      if (status == CsvReader::Status::Record && fields.empty()) continue;  // a blank line
+      if (status == CsvReader::Status::Bad && reader.tooLong()) {
+        // What was kept of it is not the record: it is left out.
+        allValid = false;
+        err << Text(Msg::AtLine, language,
+                    {std::to_string(reader.line()),
+                     Text(Msg::RecordTooLong, language, {std::to_string(CsvReader::kMaxRecordBytes)})})
+            << '\n';
+        continue;
+      }
       if (status == CsvReader::Status::Bad) {
         problem = Text(reader.error(), language, {std::to_string(CsvReader::kMaxRecordBytes)});
       } else if (fields.size() != width) {

@@ -23,11 +23,17 @@ class CsvReader {
 
   enum class Status { Record, Bad, End };
 
-  // Reads the next record into fields, reusing their storage. Bad: the record
-  // broke the quoting rules or was too long (error() says how); reading goes
-  // on after it. line() is the line on which the record started (1-based).
+  // Reads the next record into fields, reusing their storage. LF, CRLF and a
+  // lone CR end a record outside quotes; a blank line is a record of no
+  // fields, a line of "" one of one empty field. Bad: the record broke the
+  // quoting rules or was too long (error() says how); reading goes on after
+  // it. line() is the line on which the record started (1-based), every line
+  // end counted once. A byte order mark before the first record is skipped.
   Status Next(std::vector<std::string>& fields);
   Msg error() const { return error_; }
+  // The last record was longer than kMaxRecordBytes (whatever else was wrong
+  // with it): what was kept of it is not the record.
+  bool tooLong() const { return tooLong_; }
   // True when the next record is not there yet: reading it would wait for
   // the writer of the input (a pipe fed row by row).
   bool WouldWait() const;
@@ -44,6 +50,7 @@ class CsvReader {
   bool Fill();
   int Get();
   int Peek();
+  void EndLineAfterReturn();
   void Fail(Msg error, bool overrides);
   bool Fits(std::size_t bytes);
 
@@ -52,10 +59,12 @@ class CsvReader {
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
   bool atEnd_ = false;
+  bool afterReturn_ = false;  // the last byte read was a return
   std::size_t nextLine_ = 1;
   std::size_t recordLine_ = 0;
   std::size_t kept_ = 0;
   bool failed_ = false;
+  bool tooLong_ = false;
   Msg error_ = Msg::Count;
   std::vector<std::string_view> plain_;
 };

@@ -451,18 +451,24 @@ TEST(Batch, ResultColumnsInTheHeader)
   }
 }
 
-TEST(Batch, OverlongRecordIsReportedAndTheBatchGoesOn)
+// What was kept of an over-long record is not the record: it is reported and
+// left out, whether its quotes are sound or not.
+TEST(Batch, OverlongRecordIsReportedLeftOutAndTheBatchGoesOn)
 {
-  const std::string csv = "value,from,to\n1" + std::string(2 << 20, '0') + ",mile,km\n1,mile,km\n";
-  const Outcome run = Call({"batch", "convert", "-", "--decimals", "2"}, csv);
-  EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.err.find("line 2: a record longer than"), std::string::npos) << run.err;
-  EXPECT_TRUE(run.out.ends_with("\r\n1,mile,km,1.61,true\r\n"));
-  EXPECT_LT(run.out.size(), std::size_t{3} << 20);
+  const std::string tooLong = "1" + std::string(2 << 20, '0');
+  for (const std::string& record :
+       {tooLong + ",mile,km", "\"" + tooLong + "\",mile,km", "\"" + tooLong + "\"x,mile,km"}) {
+    const std::string csv = "value,from,to\n" + record + "\n1,mile,km\n";
+    const Outcome run = Call({"batch", "convert", "-", "--decimals", "2"}, csv);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "line 2: a record longer than 1048576 bytes, left out of the output\n");
+    EXPECT_EQ(run.out, "value,from,to,text,valid\r\n1,mile,km,1.61,true\r\n");
+  }
 }
 
 // A long batch is read in pieces, so that records fall across their edges,
-// quoted or not, ended by CRLF or LF: every row must come out as it does alone.
+// quoted or not, ended by CRLF, CR or LF: every row must come out as it does
+// alone.
 TEST(Batch, RowsAcrossTheReadersPiecesComeOutAsAlone)
 {
   const std::string header = "value,from,to,category\n";
@@ -471,7 +477,10 @@ TEST(Batch, RowsAcrossTheReadersPiecesComeOutAsAlone)
   for (int i = 0; i < 3000; ++i) {
     std::string row = std::string(static_cast<std::size_t>(i % 41), '0') + std::to_string(i) + "." +
                       std::string(static_cast<std::size_t>(i % 23), '5') + ",mile,km," +
-                      (i % 7 == 0 ? "\"Distance\"" : "Distance") + (i % 3 == 0 ? "\r\n" : "\n");
+                      (i % 7 == 0 ? "\"Distance\"" : "Distance") +
+                      (i % 3 == 0   ? "\r\n"
+                       : i % 3 == 1 ? "\r"
+                                    : "\n");
     csv += row;
     const Outcome alone = Call({"batch", "convert", "-"}, header + row);
     ASSERT_EQ(alone.code, 0) << row;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,75 @@ TEST(Batch, RowsThatDoNotFitTheHeaderKeepEveryCellOutOfTheResults)
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// CSV files as other programs write them. LF, CRLF and a lone CR each end a
+// record outside quotes, as Python's csv module reads them, and every line
+// end counts once in the line numbers; a byte order mark before the header is
+// no part of it; a line of "" is a row of one empty cell.
+struct CsvCase {
+  const char* what;
+  std::string csv;
+  std::string out;  // after the header line
+  std::string err;
+};
+
+const CsvCase kCsvFromOtherPrograms[] = {
+    {"returns alone", "value,from,to\r1,mile,km\r2,mile,km\r", "1,mile,km,1.6093,true\r\n2,mile,km,3.2187,true\r\n",
+     ""},
+    {"LF, CRLF and CR mixed, the last line without an end", "value,from,to\n1,mile,km\r\n2,mile,km\r3,mile,km",
+     "1,mile,km,1.6093,true\r\n2,mile,km,3.2187,true\r\n3,mile,km,4.828,true\r\n", ""},
+    {"a return inside quotes is part of the field", "value,from,to\r\"1\",\"mi\rle\",km\r2,mile,kg\r",
+     "1,\"mi\rle\",km,,false\r\n2,mile,kg,,false\r\n",
+     "line 2: unknown unit 'mi\rle' (did you mean 'mile'?)\nline 4: 'mile' and 'kg' are not units of one category\n"},
+    {"blank lines of each kind", "value,from,to\r\n\r\n\n\r1,mile,kg\n", "1,mile,kg,,false\r\n",
+     "line 5: 'mile' and 'kg' are not units of one category\n"},
+    {"a byte order mark", "\xEF\xBB\xBFvalue,from,to\n1,mile,km\n", "1,mile,km,1.6093,true\r\n", ""},
+    {"a byte order mark before a quoted header", "\xEF\xBB\xBF\"value\",\"from\",\"to\"\r\n1,mile,km\r\n",
+     "1,mile,km,1.6093,true\r\n", ""},
+    {"a line of \"\"", "value,from,to\n\"\"\n1,mile,km\n", ",,,,false\r\n1,mile,km,1.6093,true\r\n",
+     "line 2: expected 3 fields, found 1\n"},
+};
+
+// Standard input that hands over one byte at each read, as a slow pipe may:
+// every line end, CRLF included, falls across the edge of a read.
+class OneByteAtATime : public std::streambuf {
+ public:
+  explicit OneByteAtATime(std::string text) : text_(std::move(text)) {}
+
+ protected:
+  int_type underflow() override
+  {
+    if (next_ == text_.size()) return traits_type::eof();
+    byte_ = text_[next_++];
+    setg(&byte_, &byte_, &byte_ + 1);
+    return traits_type::to_int_type(byte_);
+  }
+  std::streamsize showmanyc() override { return next_ == text_.size() ? -1 : 0; }
+
+ private:
+  std::string text_;
+  std::size_t next_ = 0;
+  char byte_ = 0;
+};
+
+TEST(Batch, ReadsCsvFromOtherProgramsRowForRow)
+{
+  for (const CsvCase& c : kCsvFromOtherPrograms) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = Call({"batch", "convert", "-"}, c.csv);
+    EXPECT_EQ(run.code, c.err.empty() ? 0 : 1);
+    EXPECT_EQ(run.out, "value,from,to,text,valid\r\n" + c.out);
+    EXPECT_EQ(run.err, c.err);
+
+    OneByteAtATime slow(c.csv);
+    std::istream in(&slow);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(fenwold::cli::RunCli({"batch", "convert", "-"}, in, out, err), run.code);
+    EXPECT_EQ(out.str(), run.out);
+    EXPECT_EQ(err.str(), run.err);
   }
 }
 
