@@ -275,8 +275,15 @@ char* CsvWriter::Put(char* p, std::string_view field)
     special |= KindOf(c);
   }
   if (special == kPlain) return p;
-  p -= field.size();
-  if ((special & kHigh) != 0 && !IsUtf8(field)) return Put(p, ValidUtf8(field));
+  return PutAgain(p - field.size(), field, special);
+}
+
+char* CsvWriter::PutAgain(char* p, std::string_view field, unsigned char special)
+{
+  if ((special & kHigh) != 0 && !IsUtf8(field)) {
+    const std::string valid = ValidUtf8(field);
+    return Put(p, valid);
+  }
   if ((special & kNeedsQuotes) == 0) return p + field.size();
   *p++ = '"';
   for (const char c : field) {

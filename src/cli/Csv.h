@@ -91,6 +91,7 @@ class CsvWriter {
   static constexpr std::size_t kFlushAt = std::size_t{1} << 16;
   static constexpr std::size_t kSize = kFlushAt + 4096;  // room for the record that crosses kFlushAt
   static char* Put(char* p, std::string_view field);
+  static char* PutAgain(char* p, std::string_view field, unsigned char special);
   char* Room(std::size_t most);
   void Done(char* p);
   std::ostream& out_;
