@@ -207,7 +207,7 @@ class RowConverter {
       }
     }
     ConvertStartText(value, last_->second, *pressure, options_.decimals, text);
-    return IsValidResult(text);
+    return IsValidResult(value, text);
   }
 
  private:
@@ -290,6 +290,9 @@ int BatchCalculation(const calc::PageDescription& page, const std::vector<std::s
       outputs.values[i] = outcome.stopped ? std::string() : outcome.results[i].text;
     const bool valid = AllValid(page, outcome);
     outputs.values.back() = valid ? "true" : "false";
+    if (!valid)
+      for (const std::string& problem : Problems(page, request.texts(), outcome, options.language))
+        err << Text(Msg::AtLine, options.language, {std::to_string(reader.line()), problem}) << '\n';
     return valid;
   });
 }
@@ -329,10 +332,17 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
   auto cell = [](const auto& row, std::size_t column) {
     return column == kAppended ? std::string_view() : std::string_view(row[column]);
   };
+  // An invalid row is told with its line number.
+  auto report = [&](std::string_view value, std::string_view text, std::string_view from, std::string_view to) {
+    err << Text(Msg::AtLine, options.language,
+                {std::to_string(reader.line()), ResultProblem(value, text, from, to, options.language)})
+        << '\n';
+  };
   auto run = [&](std::vector<std::string>& fields) {
     const bool valid = converter.Convert(fields[valueColumn], fields[fromColumn], fields[toColumn],
                                          cell(fields, pressureColumn), cell(fields, categoryColumn), outputs.values[0]);
     outputs.values[1] = valid ? "true" : "false";
+    if (!valid) report(fields[valueColumn], outputs.values[0], fields[fromColumn], fields[toColumn]);
     return valid;
   };
   // Where "text" and "valid" are appended, a plain line is written back as
@@ -343,6 +353,7 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
   auto lane = [&](const std::vector<std::string_view>& row, std::string_view line) {
     const bool valid = converter.Convert(row[valueColumn], row[fromColumn], row[toColumn], cell(row, pressureColumn),
                                          cell(row, categoryColumn), text);
+    if (!valid) report(row[valueColumn], text, row[fromColumn], row[toColumn]);
     writer.WritePlainLineAnd(line, {text, valid ? std::string_view("true") : std::string_view("false")});
     return valid;
   };

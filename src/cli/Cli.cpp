@@ -206,7 +206,7 @@ int RunCalculation(const calc::PageDescription& page, const std::vector<std::str
   return RunAndReport(request, options, out, err);
 }
 
-int RunConvert(const std::vector<std::string>& args, std::ostream& out)
+int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
   CLI::App app{"convert"};
   Common common;
@@ -224,6 +224,8 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out)
                                pressure,         CategoryOption(category), common.json};
   const UnitPair units = ResolveUnits(positional[1], positional[2], options.category);
   const ConvertResult result = Convert(positional[0], units, options);
+  if (!result.valid)
+    err << ResultProblem(positional[0], result.text, positional[1], positional[2], options.language) << '\n';
   const std::string symbol = UnitDisplaySymbol(units.to, options.language);
   if (options.json) {
     nlohmann::ordered_json doc;
@@ -320,7 +322,7 @@ int RunCommand(const std::vector<std::string>& args, int language, std::istream&
     if (command == "--help" || command == "-h") return RunHelp({}, language, out);
     if (command == "help") return RunHelp(rest, language, out);
     if (command == "describe") return RunDescribe(rest, out);
-    if (command == "convert") return RunConvert(rest, out);
+    if (command == "convert") return RunConvert(rest, out, err);
     if (command == "batch") return RunBatch(rest, in, out, err);
     for (const calc::PageDescription& page : calc::kPages)
       if (page.name == command) return RunCalculation(page, rest, out, err);

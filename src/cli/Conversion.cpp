@@ -145,13 +145,34 @@ ConvertResult ConvertWith(std::string_view value, const AktCBEintraegeDType& sel
   ConvertResult result;
   result.text = std::move(update.outputText).value_or("");
   result.hint = std::move(update.outputTooltip).value_or("");
-  result.valid = IsValidResult(result.text);
+  result.valid = IsValidResult(value, result.text);
   return result;
 }
 
-bool IsValidResult(std::string_view text)
+bool IsValidResult(std::string_view value, std::string_view text)
 {
-  return !text.empty() && text != "---";
+  // A number's text ends in a digit; "---", "INF" and "NAN" do not.
+  if (text.empty() || text.back() < '0' || text.back() > '9') return false;
+  return text != "0" || !TooLargeToRead(value);
+}
+
+std::string ResultProblem(std::string_view value, std::string_view text, std::string_view from, std::string_view to,
+                          int language)
+{
+  const std::string_view typed = TrimmedView(value);
+  if (typed.empty()) return Text(Msg::NoValueGiven, language, {"value"});
+  if (text.empty() || text == "---") return Text(Msg::NotANumber, language, {"value", typed});
+  if (text == "0") return Text(Msg::TooLarge, language, {"value", typed});
+  return Text(Msg::NoFiniteConversion, language, {"value", typed, from, to});
+}
+
+bool TooLargeToRead(std::string_view number)
+{
+  // A number with a digit other than 0 before its separator is at least 1:
+  // where it reads as 0, it could not be read.
+  const std::string_view t = TrimmedView(number);
+  const std::string_view whole = t.substr(0, t.find_first_of(".,"));
+  return whole.find_first_of("123456789") != std::string_view::npos && IsValidFloatText(t) && TextToFloat(t) == 0.0;
 }
 
 ConvertResult Convert(std::string_view value, const UnitPair& units, const ConvertOptions& options)

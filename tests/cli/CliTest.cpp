@@ -174,7 +174,7 @@ const Failure kFailures[] = {
      "time = --- s\n"},
     {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "de"},
      1,
-     "flow: Werte > 0\n",
+     "flow: 'abc' ist keine Zahl (Werte > 0)\n",
      "time = --- s\n"},
     {{"cup-count", "mass=0", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1"},
      1,
@@ -239,7 +239,9 @@ const LocalFailure kLocalFailures[] = {
     {{"convert", "1", "mile", "kg", "--language", "es"},
      2,
      "fenwold-calc: 'mile' y 'kg' no son unidades de la misma categoría\n"},
-    {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "fr"}, 1, "flow : Valeurs > 0\n"},
+    {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "fr"},
+     1,
+     "flow : 'abc' n'est pas un nombre (Valeurs > 0)\n"},
     {{"cup-count", "mass=0", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1", "--language",
       "nl"},
      1,
@@ -256,6 +258,94 @@ TEST(Failures, ToldInTheLanguageOfTheRun)
     SCOPED_TRACE(failure.args[0] + " " + failure.args[1]);
     EXPECT_EQ(run.code, failure.code);
     EXPECT_EQ(run.err, failure.err);
+  }
+}
+
+// Every run that exits with 1 says why, a line per bad input (with its hint)
+// or result, in the language of the run; a batch says it for every row, with
+// the row's line number. A result that is no finite number is not valid.
+struct InvalidCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string csv;
+  std::string out;  // a piece of the output
+  std::string err;
+};
+
+const std::string k308Nines(308, '9');
+
+const InvalidCase kInvalid[] = {
+    {"a value that is no number", {"convert", "abc", "m", "km"}, "", "--- km\n", "value: 'abc' is not a number\n"},
+    {"an exponent, under the number rules no number",
+     {"convert", "1e3", "m", "km"},
+     "",
+     "--- km\n",
+     "value: '1e3' is not a number\n"},
+    {"a leading plus",
+     {"convert", "+5", "m", "km", "--language", "de"},
+     "",
+     "--- km\n",
+     "value: '+5' ist keine Zahl\n"},
+    {"no value", {"convert", "", "m", "km"}, "", " km\n", "value: no value\n"},
+    {"a result too large for a number",
+     {"convert", k308Nines, "m", "mm", "--json"},
+     "",
+     "\"valid\": false",
+     "value: '" + std::string(80, '9') + "…' m gives no finite number in mm\n"},
+    {"the same below zero",
+     {"convert", "-" + k308Nines, "C", "F"},
+     "",
+     "-INF °F\n",
+     "value: '-" + std::string(79, '9') + "…' C gives no finite number in F\n"},
+    {"a value too large to read",
+     {"convert", "1" + k308Nines, "m", "mm"},
+     "",
+     "0 mm\n",
+     "value: '1" + std::string(79, '9') + "…' is too large a number\n"},
+    {"an input that is no number, with its hint",
+     {"evacuation-time", "flow=1e3", "volume=10l", "vacuum=-0.6"},
+     "",
+     "time = --- s\n",
+     "flow: '1e3' is not a number (Values > 0)\n"},
+    {"an input without a hint",
+     {"cup-count", "mass=abc", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1"},
+     "",
+     "horizontal = ---\n",
+     "mass: 'abc' is not a number\n"},
+    {"valid inputs that give no finite result",
+     {"suction-force", "size=" + k308Nines, "friction=0.5", "vacuum=-0.6"},
+     "",
+     "horizontal = --- N\n",
+     "horizontal: these inputs give no finite result\nvertical: these inputs give no finite result\n"},
+    {"the README's batch",
+     {"batch", "evacuation-time", "-"},
+     "flow[l/min],volume,vacuum[bar]\n100,10l,-0.6\n349.9173,10l,-0.6\n100,1m3,-0.95\n100,10l,-1.2\n",
+     "100,10l,-1.2,---,false\r\n",
+     "line 5: vacuum: Values from -0.1 to -0.98\n"},
+    {"batch rows of every kind, in the language of the run",
+     {"batch", "evacuation-time", "-", "--language", "nl"},
+     "flow,volume[l],vacuum\nabc,10,-0.6\n100,10l,-0.6\n100,,-0.6\n" + k308Nines + "00,10,-0.6\n",
+     "abc,10,-0.6,---,false\r\n",
+     "regel 2: flow: 'abc' is geen getal (Waarden > 0)\n"
+     "regel 3: volume: '10l' is geen getal (Waarden > 0)\n"
+     "regel 4: volume: geen waarde (er wordt niet gerekend)\n"
+     "regel 5: flow: Waarden > 0\n"},
+    {"batch conversions",
+     {"batch", "convert", "-"},
+     "value,from,to\nabc,m,km\n,m,km\n" + k308Nines + ",m,mm\n1,m,km\n",
+     "abc,m,km,---,false\r\n",
+     "line 2: value: 'abc' is not a number\nline 3: value: no value\nline 4: value: '" + std::string(80, '9') +
+         "…' m gives no finite number in mm\n"},
+};
+
+TEST(Invalid, EveryExitOneSaysWhy)
+{
+  for (const InvalidCase& c : kInvalid) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = Call(c.args, c.csv);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, c.err);
   }
 }
 
