@@ -86,9 +86,23 @@ bool IsOption(const std::string& arg)
          arg[1] != ',';
 }
 
+// An option the command does not take: one that other commands take is
+// said to be not the command's, another gets the closest of the command's own.
+UsageError NotAnOption(const CLI::App& app, std::string_view command, const std::string& name)
+{
+  if (std::find(kOptionNames.begin(), kOptionNames.end(), name) != kOptionNames.end()) {
+    if (command == "batch" && name == "--json") return UsageError(Msg::BatchWritesCsv, {});
+    return UsageError(Msg::NotAnOptionOf, {name, std::string(command)});
+  }
+  std::vector<std::string> own;
+  for (const CLI::Option* option : app.get_options())
+    for (const std::string& longName : option->get_lnames()) own.push_back("--" + longName);
+  return UsageError(Msg::UnknownOption, {name}, Closest(name, own));
+}
+
 // Runs CLI11 over the arguments after the command word. What it leaves over
 // (an unknown option, an argument too many) is a UsageError.
-void Parse(CLI::App& app, std::vector<std::string> args)
+void Parse(CLI::App& app, std::string_view command, std::vector<std::string> args)
 {
   // The same reading on every system: on Windows CLI11 would take "/name"
   // for an option, so a path such as "/data/rows.csv" would be no file.
@@ -111,8 +125,7 @@ void Parse(CLI::App& app, std::vector<std::string> args)
   app.parse(args);
   for (const std::string& extra : app.remaining()) {
     if (!IsOption(extra)) throw UsageError(Msg::UnexpectedArgument, {extra});
-    const std::string name = extra.substr(0, extra.find('='));
-    throw UsageError(Msg::UnknownOption, {name}, Closest(name, kOptionNames));
+    throw NotAnOption(app, command, extra.substr(0, extra.find('=')));
   }
 }
 
@@ -181,7 +194,7 @@ int RunDescribe(const std::vector<std::string>& args, std::ostream& out)
   CLI::App app{"describe"};
   Common common;
   AddCommon(app, common);
-  Parse(app, args);
+  Parse(app, "describe", args);
   Describe(out, Language(common), common.json);
   return kExitValid;
 }
@@ -196,7 +209,7 @@ int RunCalculation(const calc::PageDescription& page, const std::vector<std::str
   AddCommon(app, common);
   AddDirection(app, direction);
   app.add_option("assignments", assignments, "NAME=VALUE[UNIT]");
-  Parse(app, args);
+  Parse(app, page.name, args);
 
   CalcRequest request(page);
   for (const std::string& assignment : assignments) request.Assign(assignment);
@@ -216,7 +229,7 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
   AddCommon(app, common);
   AddConvertOptions(app, pressure, category);
   app.add_option("value-from-to", positional, "VALUE FROM TO");
-  Parse(app, args);
+  Parse(app, "convert", args);
   if (positional.size() > 3) throw UsageError(Msg::UnexpectedArgument, {positional[3]});
   if (positional.size() < 3) throw UsageError(Msg::ConvertNeeds, {});
 
@@ -255,7 +268,7 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
   AddDirection(app, direction);
   AddConvertOptions(app, pressure, category);
   app.add_option("what-file", positional, "CALC FILE [RESULT=UNIT]...");
-  Parse(app, args);
+  Parse(app, "batch", args);
   if (positional.size() < 2) throw UsageError(Msg::BatchNeeds, {});
 
   const std::string& file = positional[1];

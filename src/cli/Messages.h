@@ -18,6 +18,8 @@ enum class Msg {
   UnknownCommand,
   UnknownCalculation,
   UnknownOption,
+  NotAnOptionOf,
+  BatchWritesCsv,
   UnexpectedArgument,
   OptionNeedsValue,
   OptionTwice,

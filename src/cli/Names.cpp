@@ -58,6 +58,7 @@ std::string Closest(std::string_view word, std::span<const std::string> candidat
   std::string best;
   std::size_t bestDistance = std::string::npos;
   for (const std::string& candidate : candidates) {
+    if (candidate == word) continue;  // what was typed is no suggestion
     const std::size_t d = EditDistance(folded, Fold(candidate));
     if (d < bestDistance) {
       bestDistance = d;
