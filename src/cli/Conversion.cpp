@@ -84,8 +84,9 @@ std::string NameList(const std::vector<UnitRef>& units)
 
 int CategoryByName(std::string_view name)
 {
+  const std::string folded = Fold(name);
   for (int c : kRealCategories)
-    if (Fold(name) == Fold(CategoryName(c, kGerman)) || Fold(name) == Fold(CategoryName(c, kEnglish))) return c;
+    if (folded == Fold(CategoryName(c, kGerman)) || folded == Fold(CategoryName(c, kEnglish))) return c;
   return 0;
 }
 

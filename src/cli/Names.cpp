@@ -55,18 +55,24 @@ std::string Fold(std::string_view text)
 std::string Closest(std::string_view word, std::span<const std::string> candidates)
 {
   const std::string folded = Fold(word);
+  // Beyond half the word changed the guess helps nobody. The distance is at
+  // least the difference of the lengths, so a candidate much shorter or
+  // longer than the word is not measured: a text far longer than any name
+  // costs no more than reading it.
+  const std::size_t most = std::max<std::size_t>(2, folded.size() / 2);
   std::string best;
-  std::size_t bestDistance = std::string::npos;
+  std::size_t bestDistance = most + 1;
   for (const std::string& candidate : candidates) {
     if (candidate == word) continue;  // what was typed is no suggestion
-    const std::size_t d = EditDistance(folded, Fold(candidate));
+    const std::string name = Fold(candidate);
+    const std::size_t gap = name.size() > folded.size() ? name.size() - folded.size() : folded.size() - name.size();
+    if (gap >= bestDistance) continue;
+    const std::size_t d = EditDistance(folded, name);
     if (d < bestDistance) {
       bestDistance = d;
       best = candidate;
     }
   }
-  // Beyond half the word changed the guess helps nobody.
-  if (best.empty() || bestDistance > std::max<std::size_t>(2, folded.size() / 2)) return {};
   return best;
 }
 

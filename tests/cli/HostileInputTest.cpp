@@ -2,6 +2,7 @@
 // are not UTF-8, CSV files from other programs, texts of any length.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <streambuf>
@@ -205,6 +206,56 @@ TEST(Batch, ReadsCsvFromOtherProgramsRowForRow)
     EXPECT_EQ(fenwold::cli::RunCli({"batch", "convert", "-"}, in, out, err), run.code);
     EXPECT_EQ(out.str(), run.out);
     EXPECT_EQ(err.str(), run.err);
+  }
+}
+
+// An unknown name of any length is answered at once (the search for the
+// closest name measures no name far shorter than it) and repeated cut short.
+struct LongNameCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string csv;
+  int code;
+  std::string err;
+};
+
+const std::string kMillion(1000000, 'x');
+const std::string kEchoed = "'" + std::string(80, 'x') + "…'";
+
+const LongNameCase kLongNames[] = {
+    {"a unit in a batch",
+     {"batch", "convert", "-"},
+     "value,from,to\n1," + kMillion + ",km\n",
+     1,
+     "line 2: unknown unit " + kEchoed + "\n"},
+    {"a category in a batch",
+     {"batch", "convert", "-"},
+     "value,from,to,category\n1,m,km," + kMillion + "\n",
+     1,
+     "line 2: unknown category " + kEchoed + "\n"},
+    {"a unit after a number",
+     {"batch", "evacuation-time", "-"},
+     "flow,volume,vacuum\n1" + kMillion + ",10l,-0.6\n",
+     1,
+     "line 2: unknown unit " + kEchoed + " for flow; units: l/min, m³/h, CFM\n"},
+    {"a column",
+     {"batch", "convert", "-"},
+     kMillion + ",from,to\n",
+     2,
+     "fenwold-calc: unknown column " + kEchoed + "\n"},
+    {"an argument", {"convert", "1", kMillion, "km"}, "", 2, "fenwold-calc: unknown unit " + kEchoed + "\n"},
+    {"a calculation", {kMillion}, "", 2, "fenwold-calc: unknown command " + kEchoed + "\n"},
+};
+
+TEST(LongNames, AreAnsweredAtOnceAndRepeatedCutShort)
+{
+  for (const LongNameCase& c : kLongNames) {
+    SCOPED_TRACE(c.what);
+    const std::clock_t start = std::clock();
+    const Outcome run = Call(c.args, c.csv);
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
+    EXPECT_EQ(run.code, c.code);
+    EXPECT_EQ(run.err, c.err);
   }
 }
 
