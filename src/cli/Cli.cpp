@@ -1,10 +1,12 @@
 #include "Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "Batch.h"
 #include "Calculation.h"
@@ -29,6 +31,7 @@ constexpr const char* kSynopsis =
     "  fenwold-calc batch CALC FILE [options] [RESULT=UNIT]...\n"
     "  fenwold-calc batch convert FILE [--pressure BAR] [--category C] [--decimals N] [--decimal-comma]\n"
     "  fenwold-calc help [CALC [L]]\n"
+    "  fenwold-calc --version\n"
     "\n";
 
 std::string Usage(int language)
@@ -144,6 +147,14 @@ int LanguageOfArguments(const std::vector<std::string>& args)
   return LanguageFromEnvironment();
 }
 
+// A file that cannot be read, with the reason the system gives.
+UsageError CannotRead(const std::string& file, int error)
+{
+  if (error == ENOENT) return UsageError(Msg::CannotReadMissing, {file});
+  if (error == EACCES || error == EPERM) return UsageError(Msg::CannotReadDenied, {file});
+  return UsageError(Msg::CannotRead, {file, std::generic_category().message(error != 0 ? error : EIO)});
+}
+
 // Standard input for "-", else the named file. A folder, or a read that
 // fails on the way (the stream buffer throws), cannot be read.
 template <typename Body>
@@ -153,11 +164,12 @@ int WithInput(const std::string& file, std::istream& in, Body body)
     if (file == "-") return body(in);
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) throw UsageError(Msg::CannotReadFolder, {file});
+    errno = 0;
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw UsageError(Msg::CannotRead, {file});
+    if (!stream) throw CannotRead(file, errno);
     return body(stream);
   } catch (const std::ios_base::failure&) {
-    throw UsageError(Msg::CannotRead, {file});
+    throw CannotRead(file, errno);
   }
 }
 
@@ -285,9 +297,19 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
       file, in, [&](std::istream& stream) { return BatchCalculation(page, resultUnits, options, stream, out, err); });
 }
 
-// "help [CALC [L]]": the language is L, else the run's.
-int RunHelp(const std::vector<std::string>& args, int language, std::ostream& out)
+// "help [CALC [L]]": the language is L, else the run's (--language, which
+// is no part of what help is asked about).
+int RunHelp(std::vector<std::string> args, int language, std::ostream& out)
 {
+  for (std::size_t i = 0; i < args.size();) {
+    if (args[i] == "--language")
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                 args.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, args.size())));
+    else if (args[i].starts_with("--language="))
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
+  }
   if (args.size() > 1 && LanguageByCode(args[1]) != 0) language = LanguageByCode(args[1]);
   if (args.empty() || args[0] == "convert" || args[0] == "batch" || args[0] == "describe") {
     out << Usage(language);
@@ -297,6 +319,15 @@ int RunHelp(const std::vector<std::string>& args, int language, std::ostream& ou
   out << Text(Msg::UsageHeading, language) << " fenwold-calc " << page.name
       << " [options] NAME=VALUE[UNIT]... [RESULT=UNIT]...\n\n";
   DescribeCalculation(out, page, language);
+  if (page.id == calc::PageId::SchlVert)
+    out << "  " << Text(Msg::OptionsHeading, language) << "\n    --direction D  "
+        << Text(Msg::DirectionChoice, language) << '\n';
+  return kExitValid;
+}
+
+int RunVersion(std::ostream& out)
+{
+  out << "fenwold-calc " << FENWOLD_VERSION << "\nengine: " << FENWOLD_ENGINE_BUILD << '\n';
   return kExitValid;
 }
 
@@ -322,10 +353,14 @@ int LanguageFromEnvironment()
 
 namespace {
 
-int RunCommand(const std::vector<std::string>& args, int language, std::istream& in, std::ostream& out,
-               std::ostream& err)
+int RunCommand(std::vector<std::string> args, int language, std::istream& in, std::ostream& out, std::ostream& err)
 {
-  if (args.empty()) {
+  // --language may stand before the command as well as after it.
+  const std::size_t before = args.size() > 1 && args[0] == "--language"            ? 2
+                             : !args.empty() && args[0].starts_with("--language=") ? 1
+                                                                                   : 0;
+  std::rotate(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(before), args.end());
+  if (args.size() == before) {
     err << Usage(language);
     return kExitUsage;
   }
@@ -333,6 +368,7 @@ int RunCommand(const std::vector<std::string>& args, int language, std::istream&
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   try {
     if (command == "--help" || command == "-h") return RunHelp({}, language, out);
+    if (command == "--version") return RunVersion(out);
     if (command == "help") return RunHelp(rest, language, out);
     if (command == "describe") return RunDescribe(rest, out);
     if (command == "convert") return RunConvert(rest, out, err);

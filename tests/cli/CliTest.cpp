@@ -2,6 +2,7 @@
 // give, under both decimal separators, and the ways a call can go wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -166,8 +167,17 @@ const Failure kFailures[] = {
     {{"convert", "1", "mlie", "km"}, 2, "unknown unit 'mlie'"},
     {{"convert", "1", "km", "m", "--category", "Distanse"}, 2, "did you mean 'Distance'?"},
     {{"help", "cup"}, 2, "unknown calculation"},
-    {{"batch", "evacuation-time", "/nonexistent/file.csv"}, 2, "cannot read"},
+    {{"batch", "evacuation-time", "/nonexistent/file.csv"},
+     2,
+     "cannot read '/nonexistent/file.csv': there is no such file"},
     {{"batch", "convert", "/"}, 2, "cannot read '/': a folder"},
+#ifndef _WIN32
+    {{"batch", "convert", "/dev/null/rows.csv"}, 2, "cannot read '/dev/null/rows.csv': Not a directory"},
+#endif
+    {{"convert", "1", "CFM", "l/min"}, 2, "unknown unit 'CFM' (did you mean 'ft³/min'?)"},
+    {{"convert", "1", "degC", "F"}, 2, "unknown unit 'degC' (did you mean '°C'?)"},
+    {{"convert", "1", "knots", "km/h"}, 2, "unknown unit 'knots' (did you mean 'kn'?)"},
+    {{"convert", "1", "Kilometre", "m"}, 2, "unknown unit 'Kilometre' (did you mean 'km'?)"},
     {{"evacuation-time", "flow=100", "volume=10l", "vacuum=-1.5bar", "--language", "en"},
      1,
      "vacuum: Values from -0.1 to -0.98\n",
@@ -207,6 +217,12 @@ const LocalFailure kLocalFailures[] = {
     {{"evacuation", "--language", "de"},
      2,
      "fenwold-calc: unbekannter Befehl 'evacuation' (meinten Sie 'evacuation-time'?)\n"},
+    {{"--language", "de", "evacuation"},
+     2,
+     "fenwold-calc: unbekannter Befehl 'evacuation' (meinten Sie 'evacuation-time'?)\n"},
+    {{"--language=es", "convert", "1", "mile", "kg"},
+     2,
+     "fenwold-calc: 'mile' y 'kg' no son unidades de la misma categoría\n"},
     {{"evacuation-time", "flw=100", "--language", "fr"},
      2,
      "fenwold-calc: entrée inconnue 'flw' pour evacuation-time (vouliez-vous dire 'flow' ?)\n"},
@@ -365,6 +381,18 @@ TEST(Help, FollowsTheLanguage)
   EXPECT_NE(usage.out.find("Nachkommastellen der Ergebnisse"), std::string::npos);
   const Outcome help = Call({"help", "holding-force", "es"});
   EXPECT_NE(help.out.find("  entradas:\n    mass [kg, g, lbs]  Valores > 0"), std::string::npos) << help.out;
+  const Outcome before = Call({"--language", "fr", "help", "hose-distribution"});
+  EXPECT_TRUE(
+      before.out.ends_with("  options :\n    --direction D  main-to-branches (par défaut) ou branches-to-main\n"))
+      << before.out;
+}
+
+TEST(Help, VersionNamesTheProgramAndTheEnginesBuild)
+{
+  const Outcome run = Call({"--version"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_TRUE(run.out.starts_with("fenwold-calc 3.1\nengine: C++20, ")) << run.out;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
 }
 
 TEST(Help, ListsTheCalculationsInputsAndUnits)
