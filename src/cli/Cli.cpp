@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include "Calculation.h"
 #include "Conversion.h"
 #include "Describe.h"
+#include "Locale.h"
 #include "Names.h"
 #include "Output.h"
 #include "Utf8.h"
@@ -342,13 +342,7 @@ int LanguageByCode(const std::string& code)
 
 int LanguageFromEnvironment()
 {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0') continue;
-    const int language = LanguageByCode(std::string(value).substr(0, 2));
-    return language != 0 ? language : 2;
-  }
-  return 2;
+  return StartLanguage(ProcessLocale());
 }
 
 namespace {

@@ -18,8 +18,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
 // The language number for a two-letter code ("de" 1 .. "nl" 6); 0 for none.
 int LanguageByCode(const std::string& code);
 
-// The language of the user's locale (LC_ALL, LC_MESSAGES, LANG), English
-// when it is none of the six.
+// The language the user's locale names, by the rule the window starts by
+// (StartLanguage); English when it is none of the six.
 int LanguageFromEnvironment();
 
 }  // namespace fenwold::cli
