@@ -1,6 +1,7 @@
 #include "Batch.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -42,7 +43,10 @@ constexpr std::size_t kAppended = std::string::npos;
 std::vector<std::string> ReadHeader(CsvReader& reader)
 {
   std::vector<std::string> header;
-  if (reader.Next(header) != CsvReader::Status::Record) throw UsageError(Msg::NoHeader, {});
+  CsvReader::Status status;
+  while ((status = reader.Next(header)) == CsvReader::Status::Record && header.empty()) {
+  }
+  if (status != CsvReader::Status::Record) throw UsageError(Msg::NoHeader, {});
   return header;
 }
 
@@ -88,6 +92,7 @@ int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& ou
 {
   bool allValid = true;
   std::vector<std::string> fields;
+  std::vector<std::string> extra;
   std::vector<std::string_view> plain;
   std::string_view line;
   outputs.values.resize(outputs.column.size());
@@ -114,7 +119,16 @@ int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& ou
       if ((status = reader.Next(fields)) == CsvReader::Status::End) break;
     }
     if (problem.empty()) {
-      if (status == CsvReader::Status::Record && fields.size() == 1 && fields[0].empty()) continue;
+      if (status == CsvReader::Status::Record && fields.empty()) continue;  // a blank line
+      if (status == CsvReader::Status::Bad && reader.tooLong()) {
+        // What was kept of it is not the record: it is left out.
+        allValid = false;
+        err << Text(Msg::AtLine, language,
+                    {std::to_string(reader.line()),
+                     Text(Msg::RecordTooLong, language, {std::to_string(CsvReader::kMaxRecordBytes)})})
+            << '\n';
+        continue;
+      }
       if (status == CsvReader::Status::Bad) {
         problem = Text(reader.error(), language, {std::to_string(CsvReader::kMaxRecordBytes)});
       } else if (fields.size() != width) {
@@ -132,12 +146,16 @@ int EachRow(CsvReader& reader, CsvWriter& writer, std::size_t width, Outputs& ou
     }
     allValid = false;
     err << Text(Msg::AtLine, language, {std::to_string(reader.line()), problem}) << '\n';
-    // A short row is filled up so that the added columns stand where the
-    // header names them.
-    if (fields.size() < width) fields.resize(width);
+    // The added columns stand where the header names them: a short row is
+    // filled up, the cells of a long one beyond the header follow the last
+    // column, under no name.
+    extra.assign(std::make_move_iterator(fields.begin() + static_cast<std::ptrdiff_t>(std::min(width, fields.size()))),
+                 std::make_move_iterator(fields.end()));
+    fields.resize(width);
     for (std::string& value : outputs.values) value.clear();
     outputs.values.back() = "false";
     outputs.Place(fields);
+    fields.insert(fields.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
     writer.Write(fields);
   }
   return allValid ? kExitValid : kExitInvalid;
@@ -189,7 +207,7 @@ class RowConverter {
       }
     }
     ConvertStartText(value, last_->second, *pressure, options_.decimals, text);
-    return IsValidResult(text);
+    return IsValidResult(value, text);
   }
 
  private:
@@ -272,6 +290,9 @@ int BatchCalculation(const calc::PageDescription& page, const std::vector<std::s
       outputs.values[i] = outcome.stopped ? std::string() : outcome.results[i].text;
     const bool valid = AllValid(page, outcome);
     outputs.values.back() = valid ? "true" : "false";
+    if (!valid)
+      for (const std::string& problem : Problems(page, request.texts(), outcome, options.language))
+        err << Text(Msg::AtLine, options.language, {std::to_string(reader.line()), problem}) << '\n';
     return valid;
   });
 }
@@ -311,10 +332,17 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
   auto cell = [](const auto& row, std::size_t column) {
     return column == kAppended ? std::string_view() : std::string_view(row[column]);
   };
+  // An invalid row is told with its line number.
+  auto report = [&](std::string_view value, std::string_view text, std::string_view from, std::string_view to) {
+    err << Text(Msg::AtLine, options.language,
+                {std::to_string(reader.line()), ResultProblem(value, text, from, to, options.language)})
+        << '\n';
+  };
   auto run = [&](std::vector<std::string>& fields) {
     const bool valid = converter.Convert(fields[valueColumn], fields[fromColumn], fields[toColumn],
                                          cell(fields, pressureColumn), cell(fields, categoryColumn), outputs.values[0]);
     outputs.values[1] = valid ? "true" : "false";
+    if (!valid) report(fields[valueColumn], outputs.values[0], fields[fromColumn], fields[toColumn]);
     return valid;
   };
   // Where "text" and "valid" are appended, a plain line is written back as
@@ -325,6 +353,7 @@ int BatchConversion(const ConvertOptions& options, std::istream& in, std::ostrea
   auto lane = [&](const std::vector<std::string_view>& row, std::string_view line) {
     const bool valid = converter.Convert(row[valueColumn], row[fromColumn], row[toColumn], cell(row, pressureColumn),
                                          cell(row, categoryColumn), text);
+    if (!valid) report(row[valueColumn], text, row[fromColumn], row[toColumn]);
     writer.WritePlainLineAnd(line, {text, valid ? std::string_view("true") : std::string_view("false")});
     return valid;
   };

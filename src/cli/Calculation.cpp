@@ -213,6 +213,35 @@ bool AllValid(const calc::PageDescription& page, const calc::PageOutcome& outcom
   return true;
 }
 
+std::vector<std::string> Problems(const calc::PageDescription& page, const calc::PageTexts& texts,
+                                  const calc::PageOutcome& outcome, int language)
+{
+  std::vector<std::string> problems;
+  bool inputsValid = true;
+  for (std::size_t i = 0; i < page.inputs.size(); ++i) {
+    const std::string name(page.inputs[i].name);
+    const std::string_view text = TrimmedView(texts.inputText[i]);
+    if (outcome.stopped) {
+      if (text.empty()) problems.push_back(Text(Msg::NoValue, language, {name}));
+      continue;
+    }
+    if (outcome.valid[i]) continue;
+    inputsValid = false;
+    const std::string hint = InputHint(page.inputs[i], language);
+    if (!IsValidFloatText(text))
+      problems.push_back(hint.empty() ? Text(Msg::NotANumber, language, {name, text})
+                                      : Text(Msg::NotANumberHint, language, {name, text, hint}));
+    else
+      problems.push_back(hint.empty() ? Text(Msg::InvalidValue, language, {name})
+                                      : Text(Msg::InputHint, language, {name, hint}));
+  }
+  if (outcome.stopped || !inputsValid) return problems;
+  for (std::size_t i = 0; i < page.results.size(); ++i)
+    if (outcome.results[i].text == NoResult().text)
+      problems.push_back(Text(Msg::NoFiniteResult, language, {page.results[i].name}));
+  return problems;
+}
+
 int RunAndReport(const CalcRequest& request, const CalcOptions& options, std::ostream& out, std::ostream& err)
 {
   SetSystemDecimalSeparator(options.decimalComma ? "," : ".");
@@ -221,18 +250,8 @@ int RunAndReport(const CalcRequest& request, const CalcOptions& options, std::os
   texts.direction = options.direction;
   const calc::PageOutcome outcome = calc::RunPage(page.id, texts, options.decimals);
   const bool valid = AllValid(page, outcome);
-
-  for (std::size_t i = 0; i < page.inputs.size(); ++i) {
-    const std::string name(page.inputs[i].name);
-    if (outcome.stopped) {
-      if (Trim(texts.inputText[i]).empty()) err << Text(Msg::NoValue, options.language, {name}) << '\n';
-    } else if (!outcome.valid[i]) {
-      const std::string hint = InputHint(page.inputs[i], options.language);
-      err << (hint.empty() ? Text(Msg::InvalidValue, options.language, {name})
-                           : Text(Msg::InputHint, options.language, {name, hint}))
-          << '\n';
-    }
-  }
+  if (!valid)
+    for (const std::string& problem : Problems(page, texts, outcome, options.language)) err << problem << '\n';
 
   if (options.json) {
     nlohmann::ordered_json doc;
@@ -261,7 +280,7 @@ int RunAndReport(const CalcRequest& request, const CalcOptions& options, std::os
       result["unit"] = ResultUnit(page, texts, i);
       doc["results"].push_back(std::move(result));
     }
-    out << doc.dump(2) << '\n';
+    out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   } else if (!outcome.stopped) {
     for (std::size_t i = 0; i < page.results.size(); ++i) {
       const std::string unit = ResultUnit(page, texts, i);

@@ -19,6 +19,7 @@ namespace fenwold::cli {
 inline constexpr int kExitValid = 0;
 inline constexpr int kExitInvalid = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitOutput = 3;  // the output could not be written
 
 struct CalcOptions {
   std::int32_t decimals = 4;
@@ -89,6 +90,12 @@ std::string InputHint(const calc::InputRow& row, int language);
 
 // True when nothing stopped, every input is valid and no result is "---".
 bool AllValid(const calc::PageDescription& page, const calc::PageOutcome& outcome);
+
+// What makes a run not valid, a line per input or result in the language: an
+// input left blank, one that is no number (with its hint), one out of its
+// range (its hint), a result that is no finite number for valid inputs.
+std::vector<std::string> Problems(const calc::PageDescription& page, const calc::PageTexts& texts,
+                                  const calc::PageOutcome& outcome, int language);
 
 // Runs the request and writes its outcome; the return value is the exit code.
 int RunAndReport(const CalcRequest& request, const CalcOptions& options, std::ostream& out, std::ostream& err);

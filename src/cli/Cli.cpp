@@ -1,16 +1,20 @@
 #include "Cli.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "Batch.h"
 #include "Calculation.h"
 #include "Conversion.h"
 #include "Describe.h"
+#include "Locale.h"
 #include "Names.h"
+#include "Output.h"
+#include "Utf8.h"
 #include "converter/UnitCatalogue.h"
 
 namespace fenwold::cli {
@@ -27,6 +31,7 @@ constexpr const char* kSynopsis =
     "  fenwold-calc batch CALC FILE [options] [RESULT=UNIT]...\n"
     "  fenwold-calc batch convert FILE [--pressure BAR] [--category C] [--decimals N] [--decimal-comma]\n"
     "  fenwold-calc help [CALC [L]]\n"
+    "  fenwold-calc --version\n"
     "\n";
 
 std::string Usage(int language)
@@ -84,9 +89,23 @@ bool IsOption(const std::string& arg)
          arg[1] != ',';
 }
 
+// An option the command does not take: one that other commands take is
+// said to be not the command's, another gets the closest of the command's own.
+UsageError NotAnOption(const CLI::App& app, std::string_view command, const std::string& name)
+{
+  if (std::find(kOptionNames.begin(), kOptionNames.end(), name) != kOptionNames.end()) {
+    if (command == "batch" && name == "--json") return UsageError(Msg::BatchWritesCsv, {});
+    return UsageError(Msg::NotAnOptionOf, {name, std::string(command)});
+  }
+  std::vector<std::string> own;
+  for (const CLI::Option* option : app.get_options())
+    for (const std::string& longName : option->get_lnames()) own.push_back("--" + longName);
+  return UsageError(Msg::UnknownOption, {name}, Closest(name, own));
+}
+
 // Runs CLI11 over the arguments after the command word. What it leaves over
 // (an unknown option, an argument too many) is a UsageError.
-void Parse(CLI::App& app, std::vector<std::string> args)
+void Parse(CLI::App& app, std::string_view command, std::vector<std::string> args)
 {
   // The same reading on every system: on Windows CLI11 would take "/name"
   // for an option, so a path such as "/data/rows.csv" would be no file.
@@ -109,8 +128,7 @@ void Parse(CLI::App& app, std::vector<std::string> args)
   app.parse(args);
   for (const std::string& extra : app.remaining()) {
     if (!IsOption(extra)) throw UsageError(Msg::UnexpectedArgument, {extra});
-    const std::string name = extra.substr(0, extra.find('='));
-    throw UsageError(Msg::UnknownOption, {name}, Closest(name, kOptionNames));
+    throw NotAnOption(app, command, extra.substr(0, extra.find('=')));
   }
 }
 
@@ -129,6 +147,14 @@ int LanguageOfArguments(const std::vector<std::string>& args)
   return LanguageFromEnvironment();
 }
 
+// A file that cannot be read, with the reason the system gives.
+UsageError CannotRead(const std::string& file, int error)
+{
+  if (error == ENOENT) return UsageError(Msg::CannotReadMissing, {file});
+  if (error == EACCES || error == EPERM) return UsageError(Msg::CannotReadDenied, {file});
+  return UsageError(Msg::CannotRead, {file, std::generic_category().message(error != 0 ? error : EIO)});
+}
+
 // Standard input for "-", else the named file. A folder, or a read that
 // fails on the way (the stream buffer throws), cannot be read.
 template <typename Body>
@@ -138,11 +164,12 @@ int WithInput(const std::string& file, std::istream& in, Body body)
     if (file == "-") return body(in);
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) throw UsageError(Msg::CannotReadFolder, {file});
+    errno = 0;
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw UsageError(Msg::CannotRead, {file});
+    if (!stream) throw CannotRead(file, errno);
     return body(stream);
   } catch (const std::ios_base::failure&) {
-    throw UsageError(Msg::CannotRead, {file});
+    throw CannotRead(file, errno);
   }
 }
 
@@ -179,7 +206,7 @@ int RunDescribe(const std::vector<std::string>& args, std::ostream& out)
   CLI::App app{"describe"};
   Common common;
   AddCommon(app, common);
-  Parse(app, args);
+  Parse(app, "describe", args);
   Describe(out, Language(common), common.json);
   return kExitValid;
 }
@@ -194,7 +221,7 @@ int RunCalculation(const calc::PageDescription& page, const std::vector<std::str
   AddCommon(app, common);
   AddDirection(app, direction);
   app.add_option("assignments", assignments, "NAME=VALUE[UNIT]");
-  Parse(app, args);
+  Parse(app, page.name, args);
 
   CalcRequest request(page);
   for (const std::string& assignment : assignments) request.Assign(assignment);
@@ -204,7 +231,7 @@ int RunCalculation(const calc::PageDescription& page, const std::vector<std::str
   return RunAndReport(request, options, out, err);
 }
 
-int RunConvert(const std::vector<std::string>& args, std::ostream& out)
+int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
   CLI::App app{"convert"};
   Common common;
@@ -214,7 +241,7 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out)
   AddCommon(app, common);
   AddConvertOptions(app, pressure, category);
   app.add_option("value-from-to", positional, "VALUE FROM TO");
-  Parse(app, args);
+  Parse(app, "convert", args);
   if (positional.size() > 3) throw UsageError(Msg::UnexpectedArgument, {positional[3]});
   if (positional.size() < 3) throw UsageError(Msg::ConvertNeeds, {});
 
@@ -222,6 +249,8 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out)
                                pressure,         CategoryOption(category), common.json};
   const UnitPair units = ResolveUnits(positional[1], positional[2], options.category);
   const ConvertResult result = Convert(positional[0], units, options);
+  if (!result.valid)
+    err << ResultProblem(positional[0], result.text, positional[1], positional[2], options.language) << '\n';
   const std::string symbol = UnitDisplaySymbol(units.to, options.language);
   if (options.json) {
     nlohmann::ordered_json doc;
@@ -232,7 +261,7 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out)
     doc["text"] = result.text;
     doc["hint"] = result.hint;
     doc["valid"] = result.valid;
-    out << doc.dump(2) << '\n';
+    out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   } else {
     out << result.text << ' ' << (symbol.empty() ? UnitDisplayName(units.to, options.language) : symbol) << '\n';
   }
@@ -251,7 +280,7 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
   AddDirection(app, direction);
   AddConvertOptions(app, pressure, category);
   app.add_option("what-file", positional, "CALC FILE [RESULT=UNIT]...");
-  Parse(app, args);
+  Parse(app, "batch", args);
   if (positional.size() < 2) throw UsageError(Msg::BatchNeeds, {});
 
   const std::string& file = positional[1];
@@ -268,9 +297,19 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
       file, in, [&](std::istream& stream) { return BatchCalculation(page, resultUnits, options, stream, out, err); });
 }
 
-// "help [CALC [L]]": the language is L, else the run's.
-int RunHelp(const std::vector<std::string>& args, int language, std::ostream& out)
+// "help [CALC [L]]": the language is L, else the run's (--language, which
+// is no part of what help is asked about).
+int RunHelp(std::vector<std::string> args, int language, std::ostream& out)
 {
+  for (std::size_t i = 0; i < args.size();) {
+    if (args[i] == "--language")
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                 args.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, args.size())));
+    else if (args[i].starts_with("--language="))
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
+  }
   if (args.size() > 1 && LanguageByCode(args[1]) != 0) language = LanguageByCode(args[1]);
   if (args.empty() || args[0] == "convert" || args[0] == "batch" || args[0] == "describe") {
     out << Usage(language);
@@ -280,6 +319,15 @@ int RunHelp(const std::vector<std::string>& args, int language, std::ostream& ou
   out << Text(Msg::UsageHeading, language) << " fenwold-calc " << page.name
       << " [options] NAME=VALUE[UNIT]... [RESULT=UNIT]...\n\n";
   DescribeCalculation(out, page, language);
+  if (page.id == calc::PageId::SchlVert)
+    out << "  " << Text(Msg::OptionsHeading, language) << "\n    --direction D  "
+        << Text(Msg::DirectionChoice, language) << '\n';
+  return kExitValid;
+}
+
+int RunVersion(std::ostream& out)
+{
+  out << "fenwold-calc " << FENWOLD_VERSION << "\nengine: " << FENWOLD_ENGINE_BUILD << '\n';
   return kExitValid;
 }
 
@@ -294,19 +342,19 @@ int LanguageByCode(const std::string& code)
 
 int LanguageFromEnvironment()
 {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0') continue;
-    const int language = LanguageByCode(std::string(value).substr(0, 2));
-    return language != 0 ? language : 2;
-  }
-  return 2;
+  return StartLanguage(ProcessLocale());
 }
 
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+namespace {
+
+int RunCommand(std::vector<std::string> args, int language, std::istream& in, std::ostream& out, std::ostream& err)
 {
-  const int language = LanguageOfArguments(args);
-  if (args.empty()) {
+  // --language may stand before the command as well as after it.
+  const std::size_t before = args.size() > 1 && args[0] == "--language"            ? 2
+                             : !args.empty() && args[0].starts_with("--language=") ? 1
+                                                                                   : 0;
+  std::rotate(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(before), args.end());
+  if (args.size() == before) {
     err << Usage(language);
     return kExitUsage;
   }
@@ -314,9 +362,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   try {
     if (command == "--help" || command == "-h") return RunHelp({}, language, out);
+    if (command == "--version") return RunVersion(out);
     if (command == "help") return RunHelp(rest, language, out);
     if (command == "describe") return RunDescribe(rest, out);
-    if (command == "convert") return RunConvert(rest, out);
+    if (command == "convert") return RunConvert(rest, out, err);
     if (command == "batch") return RunBatch(rest, in, out, err);
     for (const calc::PageDescription& page : calc::kPages)
       if (page.name == command) return RunCalculation(page, rest, out, err);
@@ -329,12 +378,30 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
   } catch (const CLI::ParseError& e) {
     // Left to CLI11's own English wording: what the checks above do not
     // foresee.
-    err << "fenwold-calc: " << e.what() << '\n';
+    err << "fenwold-calc: " << ValidUtf8(e.what()) << '\n';
     return kExitUsage;
   } catch (const UsageError& e) {
     err << "fenwold-calc: " << e.In(language) << '\n';
     return kExitUsage;
   }
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+  const int language = LanguageOfArguments(args);
+  int code = kExitOutput;
+  try {
+    code = RunCommand(args, language, in, out, err);
+  } catch (const OutputFailed&) {
+  }
+  // The last of the output goes out here: its failure counts as much as any.
+  out.flush();
+  if (out) return code;
+  if (!ReaderHasGone(out.rdbuf()))
+    err << "fenwold-calc: " << Text(Msg::CannotWrite, language, {OutputFailureCause(out.rdbuf())}) << '\n';
+  return kExitOutput;
 }
 
 }  // namespace fenwold::cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "Calculation.h"
@@ -58,17 +59,45 @@ std::vector<int> SharedCategories(const std::vector<UnitRef>& a, const std::vect
   return shared;
 }
 
-std::vector<std::string> AllUnitSpellings(int category)
+// Spellings people use for units that are none of the catalogue's names, with
+// the symbol of the unit they mean.
+constexpr std::pair<std::string_view, std::string_view> kCommonSpellings[] = {
+    {"cfm", "ft³/min"}, {"degC", "°C"},  {"degF", "°F"},  {"degK", "°K"},  {"knot", "kn"},    {"kts", "kn"},
+    {"mph", "mile/h"},  {"kph", "km/h"}, {"kmh", "km/h"}, {"fps", "ft/s"}, {"fpm", "ft/min"}, {"lbs", "lb"},
+    {"lpm", "l/min"},   {"lps", "l/s"},  {"cc", "cm³"},   {"sec", "s"},    {"hr", "h"},       {"hrs", "h"},
+};
+
+std::string WithoutSymbol(const std::string& name)
 {
-  std::vector<std::string> names;
+  const std::size_t open = name.find('[');
+  return open == std::string::npos ? name : Trim(name.substr(0, open));
+}
+
+// The closest unit to an unknown name, by its symbol, its English or German
+// name or a common spelling of it: its symbol, or its name where it has none.
+std::string ClosestUnit(std::string_view typed, int category)
+{
+  std::vector<std::string> spellings;
+  std::vector<std::string> shown;
   for (int c : kRealCategories) {
     if (category != 0 && c != category) continue;
     for (int u = 1; u <= UnitCount(c); ++u) {
-      const std::string symbol = UnitSymbol(UnitName(c, u, kEnglish));
-      names.push_back(symbol.empty() ? UnitName(c, u, kEnglish) : symbol);
+      const std::string english = UnitName(c, u, kEnglish);
+      const std::string symbol = UnitSymbol(english);
+      const std::string suggestion = symbol.empty() ? english : symbol;
+      std::vector<std::string> ways{WithoutSymbol(english), WithoutSymbol(UnitName(c, u, kGerman))};
+      if (!symbol.empty()) ways.push_back(symbol);
+      for (const auto& [spelling, meant] : kCommonSpellings)
+        if (!symbol.empty() && symbol == meant) ways.emplace_back(spelling);
+      if (suggestion == typed) continue;  // what was typed is no suggestion
+      for (std::string& way : ways) {
+        spellings.push_back(std::move(way));
+        shown.push_back(suggestion);
+      }
     }
   }
-  return names;
+  const std::size_t index = ClosestIndex(typed, spellings);
+  return index < shown.size() ? shown[index] : std::string();
 }
 
 std::string NameList(const std::vector<UnitRef>& units)
@@ -84,8 +113,9 @@ std::string NameList(const std::vector<UnitRef>& units)
 
 int CategoryByName(std::string_view name)
 {
+  const std::string folded = Fold(name);
   for (int c : kRealCategories)
-    if (Fold(name) == Fold(CategoryName(c, kGerman)) || Fold(name) == Fold(CategoryName(c, kEnglish))) return c;
+    if (folded == Fold(CategoryName(c, kGerman)) || folded == Fold(CategoryName(c, kEnglish))) return c;
   return 0;
 }
 
@@ -95,7 +125,7 @@ UnitPair ResolveUnits(std::string_view from, std::string_view to, int category)
   const auto b = Candidates(to, category);
   for (const auto& [typed, found] : {std::pair{from, &a}, std::pair{to, &b}})
     if (std::all_of(found->begin(), found->end(), [](const auto& level) { return level.empty(); }))
-      throw UsageError(Msg::UnknownUnit, {std::string(typed)}, Closest(typed, AllUnitSpellings(category)));
+      throw UsageError(Msg::UnknownUnit, {std::string(typed)}, ClosestUnit(typed, category));
 
   // The strictest readings of the two names that meet in a category.
   std::vector<UnitRef> fromUnits;
@@ -145,13 +175,34 @@ ConvertResult ConvertWith(std::string_view value, const AktCBEintraegeDType& sel
   ConvertResult result;
   result.text = std::move(update.outputText).value_or("");
   result.hint = std::move(update.outputTooltip).value_or("");
-  result.valid = IsValidResult(result.text);
+  result.valid = IsValidResult(value, result.text);
   return result;
 }
 
-bool IsValidResult(std::string_view text)
+bool IsValidResult(std::string_view value, std::string_view text)
 {
-  return !text.empty() && text != "---";
+  // A number's text ends in a digit; "---", "INF" and "NAN" do not.
+  if (text.empty() || text.back() < '0' || text.back() > '9') return false;
+  return text != "0" || !TooLargeToRead(value);
+}
+
+std::string ResultProblem(std::string_view value, std::string_view text, std::string_view from, std::string_view to,
+                          int language)
+{
+  const std::string_view typed = TrimmedView(value);
+  if (typed.empty()) return Text(Msg::NoValueGiven, language, {"value"});
+  if (text.empty() || text == "---") return Text(Msg::NotANumber, language, {"value", typed});
+  if (text == "0") return Text(Msg::TooLarge, language, {"value", typed});
+  return Text(Msg::NoFiniteConversion, language, {"value", typed, from, to});
+}
+
+bool TooLargeToRead(std::string_view number)
+{
+  // A number with a digit other than 0 before its separator is at least 1:
+  // where it reads as 0, it could not be read.
+  const std::string_view t = TrimmedView(number);
+  const std::string_view whole = t.substr(0, t.find_first_of(".,"));
+  return whole.find_first_of("123456789") != std::string_view::npos && IsValidFloatText(t) && TextToFloat(t) == 0.0;
 }
 
 ConvertResult Convert(std::string_view value, const UnitPair& units, const ConvertOptions& options)

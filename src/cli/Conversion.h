@@ -55,8 +55,17 @@ std::string PressureFieldText(std::string_view pressure);
 ConvertResult ConvertWith(std::string_view value, const AktCBEintraegeDType& selection, std::string_view pressureText,
                           std::int32_t decimals);
 
-// Whether a converted text is a number, not empty nor "---".
-bool IsValidResult(std::string_view text);
+// Whether the text the typed value was converted into is a valid result: a
+// finite number (not empty, "---", "INF" nor "NAN"), and not the 0 that a
+// number too large to read gives.
+bool IsValidResult(std::string_view value, std::string_view text);
+// Why it is not, in words: the value named as "value", the units as typed.
+std::string ResultProblem(std::string_view value, std::string_view text, std::string_view from, std::string_view to,
+                          int language);
+
+// Whether a number text that the number rules accept is too large to be
+// read (it reads as 0).
+bool TooLargeToRead(std::string_view number);
 
 // value converted from one unit to the other. The pressure text is kept
 // within 0 to 20 bar, as the converter's pressure field keeps it; a pressure

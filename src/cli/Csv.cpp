@@ -3,14 +3,27 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
+
+#include "Output.h"
+#include "Utf8.h"
 
 namespace fenwold::cli {
 
-CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(kChunk) {}
+CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(kChunk)
+{
+  // A byte order mark, as spreadsheet programs write it, is no part of the
+  // header.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  while (static_cast<std::size_t>(end_ - pos_) < kByteOrderMark.size() && Fill()) {
+  }
+  if (std::string_view(pos_, static_cast<std::size_t>(end_ - pos_)).starts_with(kByteOrderMark))
+    pos_ += kByteOrderMark.size();
+}
 
 // Takes what the stream has ready (at least one byte, waiting for it when
 // there is none), so that rows fed one by one through a pipe are answered
-// one by one.
+// one by one. The bytes not yet read stay before it.
 bool CsvReader::Fill()
 {
   if (atEnd_) return false;
@@ -19,11 +32,13 @@ bool CsvReader::Fill()
     atEnd_ = true;
     return false;
   }
+  const auto kept = static_cast<std::size_t>(end_ - pos_);
+  if (kept > 0) std::memmove(buffer_.data(), pos_, kept);
+  const std::streamsize room = static_cast<std::streamsize>(buffer_.size() - kept);
   const std::streamsize ready = std::max<std::streamsize>(1, source.in_avail());
-  const std::streamsize got =
-      source.sgetn(buffer_.data(), std::min<std::streamsize>(ready, static_cast<std::streamsize>(buffer_.size())));
+  const std::streamsize got = source.sgetn(buffer_.data() + kept, std::min(ready, room));
   pos_ = buffer_.data();
-  end_ = pos_ + std::max<std::streamsize>(0, got);
+  end_ = pos_ + kept + std::max<std::streamsize>(0, got);
   return got > 0;
 }
 
@@ -32,11 +47,18 @@ bool CsvReader::WouldWait() const
   return pos_ == end_ && !atEnd_ && in_.rdbuf()->in_avail() == 0;
 }
 
+// A line ends at LF, CRLF or a lone CR; each counts once.
 int CsvReader::Get()
 {
   if (pos_ == end_ && !Fill()) return EOF;
   const char c = *pos_++;
-  if (c == '\n') ++nextLine_;
+  if (c == '\n') {
+    if (!afterReturn_) ++nextLine_;
+    afterReturn_ = false;
+  } else {
+    afterReturn_ = c == '\r';
+    if (afterReturn_) ++nextLine_;
+  }
   return static_cast<unsigned char>(c);
 }
 
@@ -46,8 +68,18 @@ int CsvReader::Peek()
   return static_cast<unsigned char>(*pos_);
 }
 
+// A record that ended with a return at the end of what had come ends with
+// the LF that follows it, if one does.
+void CsvReader::EndLineAfterReturn()
+{
+  if (!afterReturn_) return;
+  if (Peek() == '\n') ++pos_;
+  afterReturn_ = false;
+}
+
 void CsvReader::Fail(Msg error, bool overrides)
 {
+  tooLong_ = tooLong_ || error == Msg::RecordTooLong;
   if (failed_ && !overrides) return;
   failed_ = true;
   error_ = error;
@@ -67,14 +99,17 @@ bool CsvReader::Fits(std::size_t bytes)
 
 namespace {
 
-// The bytes that end a plain field, or that make a field need quotes.
-enum Byte : unsigned char { kPlain, kComma, kQuote, kLineEnd, kReturn };
+// The bytes that end a plain field, or that make a field need quotes, and the
+// bytes beyond ASCII, whose sequences must be well-formed UTF-8; one bit each.
+enum Byte : unsigned char { kPlain = 0, kComma = 1, kQuote = 2, kLineEnd = 4, kReturn = 8, kHigh = 16 };
+constexpr unsigned char kNeedsQuotes = kComma | kQuote | kLineEnd | kReturn;
 constexpr std::array<unsigned char, 256> kBytes = [] {
   std::array<unsigned char, 256> kinds{};
   kinds[','] = kComma;
   kinds['"'] = kQuote;
   kinds['\n'] = kLineEnd;
   kinds['\r'] = kReturn;
+  for (std::size_t b = 0x80; b < 256; ++b) kinds[b] = kHigh;
   return kinds;
 }();
 
@@ -89,27 +124,34 @@ unsigned char KindOf(char c)
 // split at the commas in one pass over the bytes.
 bool CsvReader::NextPlainLine(std::vector<std::string_view>& fields, std::string_view& line)
 {
+  if (afterReturn_) EndLineAfterReturn();
   recordLine_ = nextLine_;
   if (pos_ == end_ && !Fill()) return false;
   fields.clear();
   const char* field = pos_;
+  bool high = false;
   for (const char* p = pos_; p != end_; ++p) {
     const unsigned char kind = KindOf(*p);
     if (kind == kPlain) continue;
-    if (kind == kQuote) return false;
-    if (kind == kReturn) {
-      if (p + 1 == end_ || p[1] != '\n') return false;  // a return inside a field
+    if (kind == kHigh) {
+      high = true;
       continue;
     }
-    const char* fieldEnd = kind == kLineEnd && p != pos_ && p[-1] == '\r' ? p - 1 : p;
-    fields.emplace_back(field, static_cast<std::size_t>(fieldEnd - field));
+    if (kind == kQuote) return false;
+    fields.emplace_back(field, static_cast<std::size_t>(p - field));
     field = p + 1;
-    if (kind == kLineEnd) {
-      line = std::string_view(pos_, static_cast<std::size_t>(fieldEnd - pos_));
-      pos_ = p + 1;
-      ++nextLine_;
-      return true;
-    }
+    if (kind == kComma) continue;
+    line = std::string_view(pos_, static_cast<std::size_t>(p - pos_));
+    // A line that is not well-formed UTF-8 is written back by fields.
+    if (high && !IsUtf8(line)) return false;
+    if (line.empty()) fields.clear();  // a blank line
+    // CRLF ends the line here when its LF has come; a return at the end of
+    // what has come waits for the next read to see whether an LF follows.
+    const bool crlf = kind == kReturn && p + 1 != end_ && p[1] == '\n';
+    afterReturn_ = kind == kReturn && !crlf;
+    pos_ = p + (crlf ? 2 : 1);
+    ++nextLine_;
+    return true;
   }
   return false;  // the line goes on past the buffer
 }
@@ -117,7 +159,9 @@ bool CsvReader::NextPlainLine(std::vector<std::string_view>& fields, std::string
 CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
 {
   failed_ = false;
+  tooLong_ = false;
   kept_ = 0;
+  EndLineAfterReturn();
   recordLine_ = nextLine_;
   if (Peek() == EOF) {
     fields.clear();
@@ -152,12 +196,14 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
   };
 
   bool recordEnds = false;
+  bool firstQuoted = false;
   while (!recordEnds) {
     startField();
     bool wasQuoted = false;
     if (Peek() == '"') {
       Get();
       wasQuoted = true;
+      firstQuoted = firstQuoted || count == 1;
       for (;;) {
         const int c = Get();
         if (c == EOF) {
@@ -187,15 +233,15 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
         if (wasQuoted) Fail(Msg::TextAfterQuote, false);
         take(pos_, static_cast<std::size_t>(stop - pos_));
         pos_ = stop;
+        afterReturn_ = false;
         continue;
       }
       const int c = Get();
       if (c == ',') break;
-      if (c == '\n') {
+      if (c == '\n' || c == '\r') {
         recordEnds = true;
         break;
       }
-      if (c == '\r' && Peek() == '\n') continue;
       if (c == '"')
         Fail(Msg::QuoteInside, true);
       else if (wasQuoted)
@@ -205,6 +251,8 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields)
     }
     endField();
   }
+  // A line with nothing on it holds no field; one with "" holds one.
+  if (count == 1 && !firstQuoted && fields[0].empty()) count = 0;
   fields.resize(count);
   return failed_ ? Status::Bad : Status::Record;
 }
@@ -213,12 +261,12 @@ CsvWriter::CsvWriter(std::ostream& out) : out_(out), buffer_(kSize, '\0') {}
 
 CsvWriter::~CsvWriter()
 {
-  Flush();
+  Send();
 }
 
-// The field at p, in quotes where it holds a comma, quote or line end. It is
-// copied as it is first, the usual case; only a field that needs quotes is
-// written again.
+// The field at p, in quotes where it holds a comma, quote or line end, its
+// bytes that are not well-formed UTF-8 replaced. It is copied as it is first,
+// the usual case; only a field that needs more is written again.
 char* CsvWriter::Put(char* p, std::string_view field)
 {
   unsigned char special = 0;
@@ -227,7 +275,16 @@ char* CsvWriter::Put(char* p, std::string_view field)
     special |= KindOf(c);
   }
   if (special == kPlain) return p;
-  p -= field.size();
+  return PutAgain(p - field.size(), field, special);
+}
+
+char* CsvWriter::PutAgain(char* p, std::string_view field, unsigned char special)
+{
+  if ((special & kHigh) != 0 && !IsUtf8(field)) {
+    const std::string valid = ValidUtf8(field);
+    return Put(p, valid);
+  }
+  if ((special & kNeedsQuotes) == 0) return p + field.size();
   *p++ = '"';
   for (const char c : field) {
     if (c == '"') *p++ = '"';
@@ -239,13 +296,19 @@ char* CsvWriter::Put(char* p, std::string_view field)
 
 void CsvWriter::Write(const std::vector<std::string>& fields)
 {
-  // At most every byte doubled, two quotes and a comma per field, and CRLF.
+  // At most every byte tripled (a replacement character) or doubled (a
+  // quote), two quotes and a comma per field, and CRLF.
   std::size_t most = 2;
-  for (const std::string& f : fields) most += 2 * f.size() + 3;
+  for (const std::string& f : fields) most += 3 * f.size() + 3;
   char* p = Room(most);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) *p++ = ',';
     p = Put(p, fields[i]);
+  }
+  // One empty field is "", not the blank line of no fields.
+  if (fields.size() == 1 && fields[0].empty()) {
+    *p++ = '"';
+    *p++ = '"';
   }
   Done(p);
 }
@@ -253,7 +316,7 @@ void CsvWriter::Write(const std::vector<std::string>& fields)
 void CsvWriter::WritePlainLineAnd(std::string_view line, std::initializer_list<std::string_view> more)
 {
   std::size_t most = line.size() + 2;
-  for (std::string_view f : more) most += 2 * f.size() + 3;
+  for (std::string_view f : more) most += 3 * f.size() + 3;
   char* p = Room(most);
   std::memcpy(p, line.data(), line.size());
   p += line.size();
@@ -285,6 +348,7 @@ void CsvWriter::Done(char* p)
     out_.flush();
     whole_.clear();
     whole_.shrink_to_fit();
+    if (!out_) throw OutputFailed();
     return;
   }
   used_ = static_cast<std::size_t>(p - buffer_.data());
@@ -293,10 +357,18 @@ void CsvWriter::Done(char* p)
 
 void CsvWriter::Flush()
 {
-  if (used_ == 0) return;
-  out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
-  out_.flush();
-  used_ = 0;
+  if (!Send()) throw OutputFailed();
+}
+
+// Sends what waits on; false when the output has failed.
+bool CsvWriter::Send()
+{
+  if (used_ != 0) {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    out_.flush();
+    used_ = 0;
+  }
+  return static_cast<bool>(out_);
 }
 
 }  // namespace fenwold::cli

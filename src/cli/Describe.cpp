@@ -95,7 +95,7 @@ void Describe(std::ostream& out, int language, bool json)
           {{"name", UnitName(c, u, language)}, {"symbol", UnitSymbol(UnitName(c, u, language))}});
     doc["categories"].push_back(std::move(category));
   }
-  out << doc.dump(2) << '\n';
+  out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace fenwold::cli

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Utf8.h"
+
 namespace fenwold::cli {
 
 namespace {
@@ -28,6 +30,16 @@ constexpr MessageRow kMessages[] = {
     {Msg::UnknownOption,
      {"unbekannte Option '{1}'", "unknown option '{1}'", "opción desconocida '{1}'", "opzione sconosciuta '{1}'",
       "option inconnue '{1}'", "onbekende optie '{1}'"}},
+    {Msg::NotAnOptionOf,
+     {"{1} ist keine Option von {2}", "{1} is not an option of {2}", "{1} no es una opción de {2}",
+      "{1} non è un'opzione di {2}", "{1} n'est pas une option de {2}", "{1} is geen optie van {2}"}},
+    {Msg::BatchWritesCsv,
+     {"batch schreibt CSV, eine Zeile je Zeile der Datei; --json gilt für einzelne Aufrufe",
+      "batch writes CSV, a row for each row of its file; --json is for single runs",
+      "batch escribe CSV, una fila por cada fila del archivo; --json es para cálculos sueltos",
+      "batch scrive CSV, una riga per ogni riga del file; --json vale per i singoli calcoli",
+      "batch écrit du CSV, une ligne par ligne du fichier ; --json vaut pour les calculs isolés",
+      "batch schrijft CSV, een regel per regel van het bestand; --json geldt voor losse berekeningen"}},
     {Msg::UnexpectedArgument,
      {"unerwartetes Argument '{1}'", "unexpected argument '{1}'", "argumento inesperado '{1}'",
       "argomento inatteso '{1}'", "argument inattendu '{1}'", "onverwacht argument '{1}'"}},
@@ -110,12 +122,24 @@ constexpr MessageRow kMessages[] = {
      {"der Druck '{1}' ist keine Zahl", "the pressure '{1}' is not a number", "la presión '{1}' no es un número",
       "la pressione '{1}' non è un numero", "la pression '{1}' n'est pas un nombre", "de druk '{1}' is geen getal"}},
     {Msg::CannotRead,
-     {"'{1}' kann nicht gelesen werden", "cannot read '{1}'", "no se puede leer '{1}'", "impossibile leggere '{1}'",
-      "impossible de lire '{1}'", "'{1}' kan niet worden gelezen"}},
+     {"'{1}' kann nicht gelesen werden: {2}", "cannot read '{1}': {2}", "no se puede leer '{1}': {2}",
+      "impossibile leggere '{1}': {2}", "impossible de lire '{1}' : {2}", "'{1}' kan niet worden gelezen: {2}"}},
+    {Msg::CannotReadMissing,
+     {"'{1}' kann nicht gelesen werden: die Datei gibt es nicht", "cannot read '{1}': there is no such file",
+      "no se puede leer '{1}': el archivo no existe", "impossibile leggere '{1}': il file non esiste",
+      "impossible de lire '{1}' : le fichier n'existe pas", "'{1}' kan niet worden gelezen: het bestand bestaat niet"}},
+    {Msg::CannotReadDenied,
+     {"'{1}' kann nicht gelesen werden: keine Berechtigung", "cannot read '{1}': permission denied",
+      "no se puede leer '{1}': permiso denegado", "impossibile leggere '{1}': permesso negato",
+      "impossible de lire '{1}' : permission refusée", "'{1}' kan niet worden gelezen: geen toegang"}},
     {Msg::CannotReadFolder,
      {"'{1}' kann nicht gelesen werden: es ist ein Ordner", "cannot read '{1}': a folder",
       "no se puede leer '{1}': es una carpeta", "impossibile leggere '{1}': è una cartella",
       "impossible de lire '{1}' : c'est un dossier", "'{1}' kan niet worden gelezen: het is een map"}},
+    {Msg::CannotWrite,
+     {"die Ausgabe kann nicht geschrieben werden: {1}", "cannot write the output: {1}",
+      "no se puede escribir la salida: {1}", "impossibile scrivere l'output: {1}",
+      "impossible d'écrire la sortie : {1}", "de uitvoer kan niet worden geschreven: {1}"}},
     {Msg::ConvertNeeds,
      {"convert erwartet VALUE FROM TO", "convert needs VALUE FROM TO", "convert necesita VALUE FROM TO",
       "convert richiede VALUE FROM TO", "convert attend VALUE FROM TO", "convert verwacht VALUE FROM TO"}},
@@ -160,18 +184,47 @@ constexpr MessageRow kMessages[] = {
       "texto tras las comillas de cierre de un campo", "testo dopo le virgolette di chiusura di un campo",
       "du texte après le guillemet fermant d'un champ", "tekst na het afsluitende aanhalingsteken van een veld"}},
     {Msg::RecordTooLong,
-     {"ein Datensatz mit mehr als {1} Byte", "a record longer than {1} bytes", "un registro de más de {1} bytes",
-      "un record più lungo di {1} byte", "un enregistrement de plus de {1} octets", "een record langer dan {1} bytes"}},
+     {"ein Datensatz mit mehr als {1} Byte, in der Ausgabe ausgelassen",
+      "a record longer than {1} bytes, left out of the output", "un registro de más de {1} bytes, omitido en la salida",
+      "un record più lungo di {1} byte, omesso dall'output",
+      "un enregistrement de plus de {1} octets, omis de la sortie",
+      "een record langer dan {1} bytes, weggelaten uit de uitvoer"}},
     {Msg::NoValue,
      {"{1}: kein Wert (es wird nicht gerechnet)", "{1}: no value (the calculation does not run)",
       "{1}: sin valor (no se realiza el cálculo)", "{1}: nessun valore (il calcolo non viene eseguito)",
       "{1} : aucune valeur (le calcul n'est pas effectué)", "{1}: geen waarde (er wordt niet gerekend)"}},
+    {Msg::NoValueGiven,
+     {"{1}: kein Wert", "{1}: no value", "{1}: sin valor", "{1}: nessun valore", "{1} : aucune valeur",
+      "{1}: geen waarde"}},
+    {Msg::NotANumber,
+     {"{1}: '{2}' ist keine Zahl", "{1}: '{2}' is not a number", "{1}: '{2}' no es un número",
+      "{1}: '{2}' non è un numero", "{1} : '{2}' n'est pas un nombre", "{1}: '{2}' is geen getal"}},
+    {Msg::NotANumberHint,
+     {"{1}: '{2}' ist keine Zahl ({3})", "{1}: '{2}' is not a number ({3})", "{1}: '{2}' no es un número ({3})",
+      "{1}: '{2}' non è un numero ({3})", "{1} : '{2}' n'est pas un nombre ({3})", "{1}: '{2}' is geen getal ({3})"}},
+    {Msg::TooLarge,
+     {"{1}: '{2}' ist als Zahl zu groß", "{1}: '{2}' is too large a number", "{1}: '{2}' es un número demasiado grande",
+      "{1}: '{2}' è un numero troppo grande", "{1} : '{2}' est un nombre trop grand",
+      "{1}: '{2}' is een te groot getal"}},
+    {Msg::NoFiniteResult,
+     {"{1}: diese Eingaben ergeben kein endliches Ergebnis", "{1}: these inputs give no finite result",
+      "{1}: estas entradas no dan un resultado finito", "{1}: questi dati non danno un risultato finito",
+      "{1} : ces entrées ne donnent pas de résultat fini", "{1}: deze invoer geeft geen eindig resultaat"}},
+    {Msg::NoFiniteConversion,
+     {"{1}: '{2}' {3} ergibt in {4} keine endliche Zahl", "{1}: '{2}' {3} gives no finite number in {4}",
+      "{1}: '{2}' {3} no da un número finito en {4}", "{1}: '{2}' {3} non dà un numero finito in {4}",
+      "{1} : '{2}' {3} ne donne pas de nombre fini en {4}", "{1}: '{2}' {3} geeft geen eindig getal in {4}"}},
     {Msg::InvalidValue,
      {"{1}: ungültiger Wert", "{1}: invalid value", "{1}: valor no válido", "{1}: valore non valido",
       "{1} : valeur non valide", "{1}: ongeldige waarde"}},
     {Msg::InputHint, {"{1}: {2}", "{1}: {2}", "{1}: {2}", "{1}: {2}", "{1} : {2}", "{1}: {2}"}},
     {Msg::Inputs, {"Eingaben:", "inputs:", "entradas:", "dati di ingresso:", "entrées :", "invoer:"}},
     {Msg::Results, {"Ergebnisse:", "results:", "resultados:", "risultati:", "résultats :", "resultaten:"}},
+    {Msg::OptionsHeading, {"Optionen:", "options:", "opciones:", "opzioni:", "options :", "opties:"}},
+    {Msg::DirectionChoice,
+     {"main-to-branches (Vorgabe) oder branches-to-main", "main-to-branches (default) or branches-to-main",
+      "main-to-branches (por defecto) o branches-to-main", "main-to-branches (predefinita) o branches-to-main",
+      "main-to-branches (par défaut) ou branches-to-main", "main-to-branches (standaard) of branches-to-main"}},
     {Msg::Categories, {"Kategorien:", "categories:", "categorías:", "categorie:", "catégories :", "categorieën:"}},
     {Msg::NoUnit, {"ohne Einheit", "no unit", "sin unidad", "senza unità", "sans unité", "zonder eenheid"}},
     {Msg::UsageHeading, {"Aufruf:", "Usage:", "Uso:", "Uso:", "Utilisation :", "Gebruik:"}},
@@ -196,7 +249,8 @@ constexpr MessageRow kMessages[] = {
       "CSV-Datei die Eingaben, die Einheit in eckigen Klammern (flow[l/min]); ein\n"
       "Ergebnis, das dort mit Einheit steht (horizontal[lbf]), erhält diese Einheit.\n"
       "FILE kann - für die Standardeingabe sein.\n"
-      "Rückgabewerte: 0 alle Ergebnisse gültig, 1 eine Eingabe ungültig, 2 ein Aufruffehler.\n",
+      "Rückgabewerte: 0 alle Ergebnisse gültig, 1 eine Eingabe ungültig, 2 ein Aufruffehler,\n"
+      "3 die Ausgabe konnte nicht geschrieben werden.\n",
 
       "CALC is one of: evacuation-time, cup-diameter, suction-force, suction-capacity,\n"
       "  hose-diameter, cup-count, holding-force, hose-distribution, compressed-air-hose.\n"
@@ -216,7 +270,8 @@ constexpr MessageRow kMessages[] = {
       "In a batch the CSV header names the inputs, a unit in brackets (flow[l/min]);\n"
       "a result named in the header with a unit (horizontal[lbf]) takes that unit.\n"
       "FILE may be - for standard input.\n"
-      "Exit codes: 0 all results valid, 1 an input invalid, 2 a usage error.\n",
+      "Exit codes: 0 all results valid, 1 an input invalid, 2 a usage error,\n"
+      "3 the output could not be written.\n",
 
       "CALC es uno de estos cálculos: evacuation-time, cup-diameter, suction-force,\n"
       "  suction-capacity, hose-diameter, cup-count, holding-force, hose-distribution,\n"
@@ -238,7 +293,7 @@ constexpr MessageRow kMessages[] = {
       "unidad entre corchetes (flow[l/min]); un resultado nombrado allí con unidad\n"
       "(horizontal[lbf]) se da en esa unidad. FILE puede ser - para la entrada estándar.\n"
       "Códigos de salida: 0 todos los resultados válidos, 1 alguna entrada no válida,\n"
-      "2 error de uso.\n",
+      "2 error de uso, 3 no se pudo escribir la salida.\n",
 
       "CALC è uno dei calcoli: evacuation-time, cup-diameter, suction-force,\n"
       "  suction-capacity, hose-diameter, cup-count, holding-force, hose-distribution,\n"
@@ -260,7 +315,8 @@ constexpr MessageRow kMessages[] = {
       "con l'unità tra parentesi quadre (flow[l/min]); un risultato indicato lì con\n"
       "un'unità (horizontal[lbf]) viene espresso in quell'unità.\n"
       "FILE può essere - per lo standard input.\n"
-      "Codici di uscita: 0 tutti i risultati validi, 1 un dato non valido, 2 errore di utilizzo.\n",
+      "Codici di uscita: 0 tutti i risultati validi, 1 un dato non valido, 2 errore di utilizzo,\n"
+      "3 impossibile scrivere l'output.\n",
 
       "CALC est l'un des calculs : evacuation-time, cup-diameter, suction-force,\n"
       "  suction-capacity, hose-diameter, cup-count, holding-force, hose-distribution,\n"
@@ -282,7 +338,8 @@ constexpr MessageRow kMessages[] = {
       "avec l'unité entre crochets (flow[l/min]) ; un résultat nommé dans l'en-tête\n"
       "avec une unité (horizontal[lbf]) est donné dans cette unité.\n"
       "FILE peut valoir - pour l'entrée standard.\n"
-      "Codes de sortie : 0 tous les résultats valides, 1 une entrée non valide, 2 erreur d'utilisation.\n",
+      "Codes de sortie : 0 tous les résultats valides, 1 une entrée non valide, 2 erreur d'utilisation,\n"
+      "3 la sortie n'a pas pu être écrite.\n",
 
       "CALC is een van de berekeningen: evacuation-time, cup-diameter, suction-force,\n"
       "  suction-capacity, hose-diameter, cup-count, holding-force, hose-distribution,\n"
@@ -304,7 +361,8 @@ constexpr MessageRow kMessages[] = {
       "de invoer, met de eenheid tussen vierkante haken (flow[l/min]); een resultaat\n"
       "dat daar met een eenheid staat (horizontal[lbf]), krijgt die eenheid.\n"
       "FILE mag - zijn voor standaardinvoer.\n"
-      "Afsluitcodes: 0 alle resultaten geldig, 1 een invoer ongeldig, 2 een fout in de aanroep.\n"}},
+      "Afsluitcodes: 0 alle resultaten geldig, 1 een invoer ongeldig, 2 een fout in de aanroep,\n"
+      "3 de uitvoer kon niet worden geschreven.\n"}},
 };
 
 static_assert(std::size(kMessages) == static_cast<std::size_t>(Msg::Count), "one row per message");
@@ -345,7 +403,18 @@ std::string Fill(Msg id, int language, const Args& args)
     if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' &&
         pattern[i + 2] == '}') {
       const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - '1');
-      if (n < args.size()) text += std::string_view(*(args.begin() + static_cast<std::ptrdiff_t>(n)));
+      if (n < args.size()) {
+        const std::string_view arg(*(args.begin() + static_cast<std::ptrdiff_t>(n)));
+        // A text the user typed stands in quotes: it is repeated cut to a
+        // readable length. Every text is written as well-formed UTF-8.
+        const bool quoted = i > 0 && pattern[i - 1] == '\'' && i + 3 < pattern.size() && pattern[i + 3] == '\'';
+        if (quoted)
+          text += Echo(arg);
+        else if (IsUtf8(arg))
+          text += arg;
+        else
+          text += ValidUtf8(arg);
+      }
       i += 2;
       continue;
     }

@@ -54,18 +54,33 @@ std::string Fold(std::string_view text)
 
 std::string Closest(std::string_view word, std::span<const std::string> candidates)
 {
+  std::vector<std::string> others;  // what was typed is no suggestion
+  for (const std::string& candidate : candidates)
+    if (candidate != word) others.push_back(candidate);
+  const std::size_t index = ClosestIndex(word, others);
+  return index < others.size() ? others[index] : std::string();
+}
+
+std::size_t ClosestIndex(std::string_view word, std::span<const std::string> candidates)
+{
   const std::string folded = Fold(word);
-  std::string best;
-  std::size_t bestDistance = std::string::npos;
-  for (const std::string& candidate : candidates) {
-    const std::size_t d = EditDistance(folded, Fold(candidate));
+  // Beyond half the word changed the guess helps nobody. The distance is at
+  // least the difference of the lengths, so a candidate much shorter or
+  // longer than the word is not measured: a text far longer than any name
+  // costs no more than reading it.
+  const std::size_t most = std::max<std::size_t>(2, folded.size() / 2);
+  std::size_t best = candidates.size();
+  std::size_t bestDistance = most + 1;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const std::string name = Fold(candidates[i]);
+    const std::size_t gap = name.size() > folded.size() ? name.size() - folded.size() : folded.size() - name.size();
+    if (gap >= bestDistance) continue;
+    const std::size_t d = EditDistance(folded, name);
     if (d < bestDistance) {
       bestDistance = d;
-      best = candidate;
+      best = i;
     }
   }
-  // Beyond half the word changed the guess helps nobody.
-  if (best.empty() || bestDistance > std::max<std::size_t>(2, folded.size() / 2)) return {};
   return best;
 }
 

@@ -16,7 +16,10 @@ std::string Fold(std::string_view text);
 std::string AsciiSpelling(std::string_view unit);
 
 // The candidate closest to the word by edit distance of the folded texts;
-// empty when none is reasonably close.
+// empty when none is reasonably close. The word itself is never one.
 std::string Closest(std::string_view word, std::span<const std::string> candidates);
+// The position of the closest candidate, the word itself among them;
+// candidates.size() for none.
+std::size_t ClosestIndex(std::string_view word, std::span<const std::string> candidates);
 
 }  // namespace fenwold::cli

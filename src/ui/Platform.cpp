@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "texts/LanguageUnit.h"
+
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <unistd.h>
@@ -80,10 +82,14 @@ QString DecimalSeparator()
   return QLocale().decimalPoint();
 }
 
-QString LocaleLanguageCode()
+fenwold::LocaleEnvironment LocaleEnvironment()
 {
-  const QLocale locale;
-  return QLocale::languageToCode(locale.language(), QLocale::ISO639Part2T).toUpper();
+#ifdef Q_OS_WIN
+  return {{}, {}, {}, QLocale().name().toStdString()};
+#else
+  return {qEnvironmentVariable("LANGUAGE").toStdString(), qEnvironmentVariable("LC_ALL").toStdString(),
+          qEnvironmentVariable("LC_MESSAGES").toStdString(), qEnvironmentVariable("LANG").toStdString()};
+#endif
 }
 
 QString SettingsReadPath()

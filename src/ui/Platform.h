@@ -9,13 +9,19 @@
 
 class QWidget;
 
+namespace fenwold {
+struct LocaleEnvironment;
+}
+
 namespace platform {
 
 // The decimal separator of the user's regional settings.
 QString DecimalSeparator();
 
-// The locale's language as an ISO 639-2 code in capitals ("DEU", "SPA", "NLD").
-QString LocaleLanguageCode();
+// The values that name the user's locale, for the engine's StartLanguage:
+// the environment's locale variables; on Windows the user's locale setting,
+// as LANG.
+fenwold::LocaleEnvironment LocaleEnvironment();
 
 // The settings file is named as the executable with ".ini" for its
 // extension. It is read from the user's configuration folder when a file is

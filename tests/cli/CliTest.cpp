@@ -2,31 +2,20 @@
 // give, under both decimal separators, and the ways a call can go wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Cli.h"
+#include "CliCall.h"
 #include "numbers/NumberRules.h"
 
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Outcome Call(std::vector<std::string> args, const std::string& input = {})
-{
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = fenwold::cli::RunCli(args, in, out, err);
-  fenwold::SetSystemDecimalSeparator(",");
-  return {code, out.str(), err.str()};
-}
+using fenwold::cli::test::Call;
+using fenwold::cli::test::Outcome;
 
 std::string Commas(std::string text)
 {
@@ -178,15 +167,24 @@ const Failure kFailures[] = {
     {{"convert", "1", "mlie", "km"}, 2, "unknown unit 'mlie'"},
     {{"convert", "1", "km", "m", "--category", "Distanse"}, 2, "did you mean 'Distance'?"},
     {{"help", "cup"}, 2, "unknown calculation"},
-    {{"batch", "evacuation-time", "/nonexistent/file.csv"}, 2, "cannot read"},
+    {{"batch", "evacuation-time", "/nonexistent/file.csv"},
+     2,
+     "cannot read '/nonexistent/file.csv': there is no such file"},
     {{"batch", "convert", "/"}, 2, "cannot read '/': a folder"},
+#ifndef _WIN32
+    {{"batch", "convert", "/dev/null/rows.csv"}, 2, "cannot read '/dev/null/rows.csv': Not a directory"},
+#endif
+    {{"convert", "1", "CFM", "l/min"}, 2, "unknown unit 'CFM' (did you mean 'ft³/min'?)"},
+    {{"convert", "1", "degC", "F"}, 2, "unknown unit 'degC' (did you mean '°C'?)"},
+    {{"convert", "1", "knots", "km/h"}, 2, "unknown unit 'knots' (did you mean 'kn'?)"},
+    {{"convert", "1", "Kilometre", "m"}, 2, "unknown unit 'Kilometre' (did you mean 'km'?)"},
     {{"evacuation-time", "flow=100", "volume=10l", "vacuum=-1.5bar", "--language", "en"},
      1,
      "vacuum: Values from -0.1 to -0.98\n",
      "time = --- s\n"},
     {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "de"},
      1,
-     "flow: Werte > 0\n",
+     "flow: 'abc' ist keine Zahl (Werte > 0)\n",
      "time = --- s\n"},
     {{"cup-count", "mass=0", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1"},
      1,
@@ -219,6 +217,12 @@ const LocalFailure kLocalFailures[] = {
     {{"evacuation", "--language", "de"},
      2,
      "fenwold-calc: unbekannter Befehl 'evacuation' (meinten Sie 'evacuation-time'?)\n"},
+    {{"--language", "de", "evacuation"},
+     2,
+     "fenwold-calc: unbekannter Befehl 'evacuation' (meinten Sie 'evacuation-time'?)\n"},
+    {{"--language=es", "convert", "1", "mile", "kg"},
+     2,
+     "fenwold-calc: 'mile' y 'kg' no son unidades de la misma categoría\n"},
     {{"evacuation-time", "flw=100", "--language", "fr"},
      2,
      "fenwold-calc: entrée inconnue 'flw' pour evacuation-time (vouliez-vous dire 'flow' ?)\n"},
@@ -238,6 +242,15 @@ const LocalFailure kLocalFailures[] = {
     {{"convert", "1", "km", "m", "--json=yes", "--language", "fr"},
      2,
      "fenwold-calc: --json n'accepte pas de valeur, et non 'yes'\n"},
+    {{"batch", "convert", "-", "--json", "--language", "en"},
+     2,
+     "fenwold-calc: batch writes CSV, a row for each row of its file; --json is for single runs\n"},
+    {{"describe", "--direction", "main-to-branches", "--language", "en"},
+     2,
+     "fenwold-calc: --direction is not an option of describe\n"},
+    {{"convert", "1", "m", "km", "--pressure", "1", "--direction", "x", "--language", "de"},
+     2,
+     "fenwold-calc: --direction ist keine Option von convert\n"},
     {{"evacuation-time", "--language", "en", "--direction", "up"},
      2,
      "fenwold-calc: --direction takes one of main-to-branches, branches-to-main, not 'up'\n"},
@@ -251,7 +264,9 @@ const LocalFailure kLocalFailures[] = {
     {{"convert", "1", "mile", "kg", "--language", "es"},
      2,
      "fenwold-calc: 'mile' y 'kg' no son unidades de la misma categoría\n"},
-    {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "fr"}, 1, "flow : Valeurs > 0\n"},
+    {{"evacuation-time", "flow=abc", "volume=10l", "vacuum=-0.6", "--language", "fr"},
+     1,
+     "flow : 'abc' n'est pas un nombre (Valeurs > 0)\n"},
     {{"cup-count", "mass=0", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1", "--language",
       "nl"},
      1,
@@ -271,6 +286,94 @@ TEST(Failures, ToldInTheLanguageOfTheRun)
   }
 }
 
+// Every run that exits with 1 says why, a line per bad input (with its hint)
+// or result, in the language of the run; a batch says it for every row, with
+// the row's line number. A result that is no finite number is not valid.
+struct InvalidCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string csv;
+  std::string out;  // a piece of the output
+  std::string err;
+};
+
+const std::string k308Nines(308, '9');
+
+const InvalidCase kInvalid[] = {
+    {"a value that is no number", {"convert", "abc", "m", "km"}, "", "--- km\n", "value: 'abc' is not a number\n"},
+    {"an exponent, under the number rules no number",
+     {"convert", "1e3", "m", "km"},
+     "",
+     "--- km\n",
+     "value: '1e3' is not a number\n"},
+    {"a leading plus",
+     {"convert", "+5", "m", "km", "--language", "de"},
+     "",
+     "--- km\n",
+     "value: '+5' ist keine Zahl\n"},
+    {"no value", {"convert", "", "m", "km"}, "", " km\n", "value: no value\n"},
+    {"a result too large for a number",
+     {"convert", k308Nines, "m", "mm", "--json"},
+     "",
+     "\"valid\": false",
+     "value: '" + std::string(80, '9') + "…' m gives no finite number in mm\n"},
+    {"the same below zero",
+     {"convert", "-" + k308Nines, "C", "F"},
+     "",
+     "-INF °F\n",
+     "value: '-" + std::string(79, '9') + "…' C gives no finite number in F\n"},
+    {"a value too large to read",
+     {"convert", "1" + k308Nines, "m", "mm"},
+     "",
+     "0 mm\n",
+     "value: '1" + std::string(79, '9') + "…' is too large a number\n"},
+    {"an input that is no number, with its hint",
+     {"evacuation-time", "flow=1e3", "volume=10l", "vacuum=-0.6"},
+     "",
+     "time = --- s\n",
+     "flow: '1e3' is not a number (Values > 0)\n"},
+    {"an input without a hint",
+     {"cup-count", "mass=abc", "safety=2", "size=50", "friction=0.5", "vacuum=-0.6", "acceleration=1"},
+     "",
+     "horizontal = ---\n",
+     "mass: 'abc' is not a number\n"},
+    {"valid inputs that give no finite result",
+     {"suction-force", "size=" + k308Nines, "friction=0.5", "vacuum=-0.6"},
+     "",
+     "horizontal = --- N\n",
+     "horizontal: these inputs give no finite result\nvertical: these inputs give no finite result\n"},
+    {"the README's batch",
+     {"batch", "evacuation-time", "-"},
+     "flow[l/min],volume,vacuum[bar]\n100,10l,-0.6\n349.9173,10l,-0.6\n100,1m3,-0.95\n100,10l,-1.2\n",
+     "100,10l,-1.2,---,false\r\n",
+     "line 5: vacuum: Values from -0.1 to -0.98\n"},
+    {"batch rows of every kind, in the language of the run",
+     {"batch", "evacuation-time", "-", "--language", "nl"},
+     "flow,volume[l],vacuum\nabc,10,-0.6\n100,10l,-0.6\n100,,-0.6\n" + k308Nines + "00,10,-0.6\n",
+     "abc,10,-0.6,---,false\r\n",
+     "regel 2: flow: 'abc' is geen getal (Waarden > 0)\n"
+     "regel 3: volume: '10l' is geen getal (Waarden > 0)\n"
+     "regel 4: volume: geen waarde (er wordt niet gerekend)\n"
+     "regel 5: flow: Waarden > 0\n"},
+    {"batch conversions",
+     {"batch", "convert", "-"},
+     "value,from,to\nabc,m,km\n,m,km\n" + k308Nines + ",m,mm\n1,m,km\n",
+     "abc,m,km,---,false\r\n",
+     "line 2: value: 'abc' is not a number\nline 3: value: no value\nline 4: value: '" + std::string(80, '9') +
+         "…' m gives no finite number in mm\n"},
+};
+
+TEST(Invalid, EveryExitOneSaysWhy)
+{
+  for (const InvalidCase& c : kInvalid) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = Call(c.args, c.csv);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 TEST(Help, FollowsTheLanguage)
 {
   const Outcome usage = Call({"--help", "--language", "de"});
@@ -278,6 +381,18 @@ TEST(Help, FollowsTheLanguage)
   EXPECT_NE(usage.out.find("Nachkommastellen der Ergebnisse"), std::string::npos);
   const Outcome help = Call({"help", "holding-force", "es"});
   EXPECT_NE(help.out.find("  entradas:\n    mass [kg, g, lbs]  Valores > 0"), std::string::npos) << help.out;
+  const Outcome before = Call({"--language", "fr", "help", "hose-distribution"});
+  EXPECT_TRUE(
+      before.out.ends_with("  options :\n    --direction D  main-to-branches (par défaut) ou branches-to-main\n"))
+      << before.out;
+}
+
+TEST(Help, VersionNamesTheProgramAndTheEnginesBuild)
+{
+  const Outcome run = Call({"--version"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_TRUE(run.out.starts_with("fenwold-calc 3.1\nengine: C++20, ")) << run.out;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
 }
 
 TEST(Help, ListsTheCalculationsInputsAndUnits)
@@ -463,18 +578,24 @@ TEST(Batch, ResultColumnsInTheHeader)
   }
 }
 
-TEST(Batch, OverlongRecordIsReportedAndTheBatchGoesOn)
+// What was kept of an over-long record is not the record: it is reported and
+// left out, whether its quotes are sound or not.
+TEST(Batch, OverlongRecordIsReportedLeftOutAndTheBatchGoesOn)
 {
-  const std::string csv = "value,from,to\n1" + std::string(2 << 20, '0') + ",mile,km\n1,mile,km\n";
-  const Outcome run = Call({"batch", "convert", "-", "--decimals", "2"}, csv);
-  EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.err.find("line 2: a record longer than"), std::string::npos) << run.err;
-  EXPECT_TRUE(run.out.ends_with("\r\n1,mile,km,1.61,true\r\n"));
-  EXPECT_LT(run.out.size(), std::size_t{3} << 20);
+  const std::string tooLong = "1" + std::string(2 << 20, '0');
+  for (const std::string& record :
+       {tooLong + ",mile,km", "\"" + tooLong + "\",mile,km", "\"" + tooLong + "\"x,mile,km"}) {
+    const std::string csv = "value,from,to\n" + record + "\n1,mile,km\n";
+    const Outcome run = Call({"batch", "convert", "-", "--decimals", "2"}, csv);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "line 2: a record longer than 1048576 bytes, left out of the output\n");
+    EXPECT_EQ(run.out, "value,from,to,text,valid\r\n1,mile,km,1.61,true\r\n");
+  }
 }
 
 // A long batch is read in pieces, so that records fall across their edges,
-// quoted or not, ended by CRLF or LF: every row must come out as it does alone.
+// quoted or not, ended by CRLF, CR or LF: every row must come out as it does
+// alone.
 TEST(Batch, RowsAcrossTheReadersPiecesComeOutAsAlone)
 {
   const std::string header = "value,from,to,category\n";
@@ -483,7 +604,10 @@ TEST(Batch, RowsAcrossTheReadersPiecesComeOutAsAlone)
   for (int i = 0; i < 3000; ++i) {
     std::string row = std::string(static_cast<std::size_t>(i % 41), '0') + std::to_string(i) + "." +
                       std::string(static_cast<std::size_t>(i % 23), '5') + ",mile,km," +
-                      (i % 7 == 0 ? "\"Distance\"" : "Distance") + (i % 3 == 0 ? "\r\n" : "\n");
+                      (i % 7 == 0 ? "\"Distance\"" : "Distance") +
+                      (i % 3 == 0   ? "\r\n"
+                       : i % 3 == 1 ? "\r"
+                                    : "\n");
     csv += row;
     const Outcome alone = Call({"batch", "convert", "-"}, header + row);
     ASSERT_EQ(alone.code, 0) << row;

@@ -1,6 +1,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "Cli.h"
 #include "Controls.h"
 #include "FormFixture.h"
 #include "numbers/NumberRules.h"
@@ -121,23 +122,29 @@ TEST_F(Navigation, OptionsPageOpensOnAnyButtonAndCancelKeepsHeight)
 
 namespace {
 
-TEST(DetectLanguage, SystemLocaleGivesTheLanguage)
+// The window starts in the language the locale variables name, by the same
+// rule as fenwold-calc.
+TEST(DetectLanguage, LocaleVariablesGiveTheLanguageOfBothFrontEnds)
 {
   const struct {
-    QLocale locale;
-    int language;
+    const char* language;  // LANGUAGE
+    const char* lang;      // LANG
+    int expected;
   } cases[] = {
-      {QLocale(QLocale::German, QLocale::Austria), 1}, {QLocale(QLocale::English, QLocale::UnitedStates), 2},
-      {QLocale(QLocale::Spanish, QLocale::Spain), 3},  {QLocale(QLocale::Italian, QLocale::Italy), 4},
-      {QLocale(QLocale::French, QLocale::France), 5},  {QLocale(QLocale::Dutch, QLocale::Belgium), 6},
-      {QLocale(QLocale::Japanese, QLocale::Japan), 2},
+      {"", "de_AT.UTF-8", 1}, {"", "en_US.UTF-8", 2}, {"", "es_ES.UTF-8", 3}, {"", "it_IT.UTF-8", 4},
+      {"", "fr_FR.UTF-8", 5}, {"", "nl_BE.UTF-8", 6}, {"", "ja_JP.UTF-8", 2}, {"de", "en_US.UTF-8", 1},
+      {"pt:fr", "de_DE", 5},  {"de", "C", 2},         {"es", "C.UTF-8", 2},
   };
+  const QByteArray lang = qgetenv("LANG");
   for (const auto& c : cases) {
-    QLocale::setDefault(c.locale);
+    qputenv("LANGUAGE", c.language);
+    qputenv("LANG", c.lang);
     TForm1 form;
-    EXPECT_EQ(form.DetectLanguage(), c.language) << c.locale.name().toStdString();
+    EXPECT_EQ(form.DetectLanguage(), c.expected) << c.language << " " << c.lang;
+    EXPECT_EQ(fenwold::cli::LanguageFromEnvironment(), c.expected) << c.language << " " << c.lang;
   }
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  qunsetenv("LANGUAGE");
+  qputenv("LANG", lang);
 }
 
 }  // namespace

@@ -87,15 +87,69 @@ int LanguageFromCode(std::string_view twoLetterCode)
   return 0;
 }
 
-int LanguageFromLocaleCode(std::string_view threeLetterCode)
+namespace {
+
+// The language of a locale code as the table has it (any case, blanks
+// around it); 0 for any other code.
+int LanguageOfLocaleCode(std::string_view text)
 {
-  std::string capitals(threeLetterCode);
+  std::string capitals(text);
   for (char& c : capitals)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   const std::string code = Trim(capitals);
   for (const LocaleCode& entry : LocaleCodes)
     if (entry.code == code) return entry.language;
-  return 2;
+  return 0;
+}
+
+// The language a locale name ("de_AT.UTF-8@euro") or a LANGUAGE entry ("de")
+// names; 0 for one that is not one of the six.
+int LanguageOfLocaleName(std::string_view name)
+{
+  std::string code(name.substr(0, name.find_first_of("_.@-")));
+  for (char& c : code)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (code.empty()) return 0;
+  for (int language = 1; language <= LanguageCount; ++language)
+    if (Languages[std::size_t(language - 1)].iso == code) return language;
+  return LanguageOfLocaleCode(code);
+}
+
+bool IsCLocale(std::string_view name)
+{
+  return name == "C" || name == "POSIX" || name.starts_with("C.") || name.starts_with("C@");
+}
+
+}  // namespace
+
+int LanguageFromLocaleCode(std::string_view threeLetterCode)
+{
+  const int language = LanguageOfLocaleCode(threeLetterCode);
+  return language != 0 ? language : 2;
+}
+
+int StartLanguage(const LocaleEnvironment& environment)
+{
+  constexpr int kEnglish = 2;
+  const std::string& messages = !environment.lcAll.empty()        ? environment.lcAll
+                                : !environment.lcMessages.empty() ? environment.lcMessages
+                                                                  : environment.lang;
+  // No locale is the C locale; under it LANGUAGE does not count.
+  if (messages.empty() || IsCLocale(messages)) return kEnglish;
+  if (environment.language.empty()) {
+    const int language = LanguageOfLocaleName(messages);
+    return language != 0 ? language : kEnglish;
+  }
+  std::string_view rest = environment.language;
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view entry = rest.substr(0, colon);
+    if (IsCLocale(entry)) return kEnglish;  // the messages as written
+    const int language = LanguageOfLocaleName(entry);
+    if (language != 0) return language;
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return kEnglish;
 }
 
 std::string LangText(std::string_view germanKey, int language)

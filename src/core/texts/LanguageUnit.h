@@ -67,6 +67,26 @@ int LanguageFromCode(std::string_view twoLetterCode);
 // up whole; an empty or unknown code gives English (2).
 int LanguageFromLocaleCode(std::string_view threeLetterCode);
 
+// The values of the environment that name the user's locale and languages; an
+// empty text is a variable that is not set.
+struct LocaleEnvironment {
+  std::string language;    // LANGUAGE: languages in order of preference, joined by ":"
+  std::string lcAll;       // LC_ALL
+  std::string lcMessages;  // LC_MESSAGES
+  std::string lang;        // LANG
+};
+
+// The language a front end starts in, chosen as the user's other programs
+// choose the language of their messages. The locale of messages is the first
+// of LC_ALL, LC_MESSAGES and LANG that is set; where it is set and is not the
+// C locale ("C", "POSIX", "C.UTF-8"), the first of LANGUAGE's entries that is
+// one of the six languages (or C) decides, and with no LANGUAGE the locale's
+// own language. A locale or entry names its language by its code before "_", ".",
+// "@" or "-" ("de_AT.UTF-8", "nl-BE"): a two-letter ISO 639-1 code, or a code
+// that LanguageFromLocaleCode knows ("deu"). Everything else gives English (2),
+// as an unknown locale code does.
+int StartLanguage(const LocaleEnvironment& environment);
+
 // The text of the row with this German key in the given language. A key that
 // is no row, or a language outside 1..6, gives the key itself, so a caller's
 // slip shows the German text rather than an empty caption.

@@ -19,7 +19,7 @@
 
 int TForm1::DetectLanguage()
 {
-  return fenwold::LanguageFromLocaleCode(platform::LocaleLanguageCode().toStdString());
+  return fenwold::StartLanguage(platform::LocaleEnvironment());
 }
 
 namespace {
