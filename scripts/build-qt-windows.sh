@@ -81,12 +81,12 @@ done
 mkdir -p "$prefix/translations"
 install -m 644 /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
 # The licences that a copy of these DLLs must carry: Qt's (and those of the
-# libraries built into it) and the MinGW-w64 runtime's (the GCC runtime
-# library exception asks for none).
+# libraries built into it) and the MinGW runtime's.
 mkdir -p "$prefix/licenses"
 install -m 644 "$source_dir"/LICENSES/*.txt "$prefix/licenses/"
 install -m 644 "$source_dir/src/3rdparty/freetype/docs/FTL.TXT" "$prefix/licenses/FreeType-FTL.txt"
 install -m 644 /usr/share/doc/mingw-w64-common/copyright "$prefix/licenses/MinGW-w64-runtime.txt"
+install -m 644 /usr/share/doc/gcc-mingw-w64-base/copyright "$prefix/licenses/GCC-runtime.txt"
 touch "$done_mark"
 rm -rf "$work"
 echo "Qt for Windows is ready in $prefix"

@@ -53,6 +53,7 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+exec 3>&-
 export DISPLAY=":$(cat "$work/display")"
 "$wine" wineboot --init >/dev/null 2>&1
 "$wineserver" -w
