@@ -1,6 +1,9 @@
 # Installs a manual page compressed, with the same bytes on every build.
 include(GNUInstallDirs)
 function(fenwold_install_manual page)
+  if(WIN32)
+    return()  # no manual pages on Windows
+  endif()
   get_filename_component(name ${page} NAME)
   set(compressed ${PROJECT_BINARY_DIR}/man/${name}.gz)
   add_custom_command(OUTPUT ${compressed}

@@ -9,8 +9,10 @@ packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
 for option in "$@"; do
   case "$option" in
     --with-display) packages+=(xvfb xauth imagemagick xdotool) ;;
-    # The engine's Windows build and its test run (scripts/test.sh).
-    --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+    # The Windows build and its test runs (scripts/test.sh); building Qt for
+    # Windows from Debian's sources (dpkg-source, ninja), the program's icon
+    # (icotool), its setup (NSIS) and the clipboard of the wine test (xclip).
+    --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev ninja-build icoutils nsis xclip) ;;
     # Building, checking and installing the Debian package (scripts/package-test.sh).
     --with-package) packages+=(dpkg-dev lintian) ;;
     # clang with libFuzzer and the address and undefined-behaviour sanitizer

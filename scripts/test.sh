@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then builds
 # and runs the whole suite once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan), the engine for Windows under wine,
+# UndefinedBehaviorSanitizer (build-asan), the program for Windows under wine,
 # and the engine as WebAssembly with the browser page. Any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,12 +21,19 @@ export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-# The engine once more as Windows executables (MinGW-w64), its tests run
-# under wine: the numbers must not depend on the C runtime.
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=ON >/dev/null
-cmake --build build-windows -j"$jobs"
-ctest --test-dir build-windows --output-on-failure
+# The program for Windows (MinGW-w64), its tests run under wine: the numbers
+# must not depend on the C runtime. With the Qt for Windows cache
+# (scripts/build-qt-windows.sh) the whole program, its setup and the window
+# suite (scripts/windows-test.sh); without it the engine and fenwold-calc.
+if [ -f "${FENWOLD_QT_WINDOWS:-$HOME/.cache/fenwold/qt-6.4.2-mingw}/.fenwold-qt-complete" ]; then
+  bash scripts/windows-test.sh
+else
+  cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=ON >/dev/null
+  cmake --build build-windows -j"$jobs"
+  ctest --test-dir build-windows --output-on-failure
+  bash scripts/windows-test.sh
+fi
 
 # The engine as WebAssembly, its tests under node, and the browser page in
 # headless Chromium, compared with fenwold-calc of build-test.

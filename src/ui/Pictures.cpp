@@ -8,10 +8,21 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <map>
 #include <memory>
 #include <tuple>
+
+// A Qt without its SVG module (the Windows build) draws the pictures from PNG
+// renderings made when the program was built.
+#ifdef FENWOLD_PNG_PICTURES
+#include "PngPictureRenderer.h"
+using PictureRenderer = ui::PngPictureRenderer;
+#define FENWOLD_PICTURE_SUFFIX ".png"
+#else
+#include <QSvgRenderer>
+using PictureRenderer = QSvgRenderer;
+#define FENWOLD_PICTURE_SUFFIX ".svg"
+#endif
 
 // The resources live in this static library; a static library's resources
 // must be registered by hand, once, from the global namespace.
@@ -24,7 +35,7 @@ namespace ui {
 namespace {
 
 const QString kFolder = QStringLiteral(":/pictures/");
-const QString kSuffix = QStringLiteral(".svg");
+const QString kSuffix = QStringLiteral(FENWOLD_PICTURE_SUFFIX);
 
 void EnsureResources()
 {
@@ -50,7 +61,7 @@ bool Exists(const QString& name)
 // made once: a window shows some pictures many times (the grips), and
 // parsing and rendering were a large part of building the windows.
 struct PictureStore {
-  std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+  std::map<QString, std::unique_ptr<PictureRenderer>> renderers;
   std::map<std::tuple<QString, int, int, qreal>, QPixmap> renderings;
 };
 
@@ -67,14 +78,14 @@ PictureStore& Store()
 }
 
 // The parsed drawing, or nullptr for an unknown name or a broken file.
-QSvgRenderer* Renderer(const QString& name)
+PictureRenderer* Renderer(const QString& name)
 {
   EnsureResources();
   auto& renderers = Store().renderers;
   if (const auto found = renderers.find(name); found != renderers.end()) return found->second.get();
-  std::unique_ptr<QSvgRenderer> renderer;
+  std::unique_ptr<PictureRenderer> renderer;
   if (Exists(name)) {
-    renderer = std::make_unique<QSvgRenderer>(PicturePath(name));
+    renderer = std::make_unique<PictureRenderer>(PicturePath(name));
     if (!renderer->isValid()) renderer.reset();
   }
   return renderers.emplace(name, std::move(renderer)).first->second.get();
@@ -86,21 +97,21 @@ QStringList PictureNames()
 {
   EnsureResources();
   QStringList names;
-  for (const QString& file : QDir(kFolder).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
+  for (const QString& file : QDir(kFolder).entryList({QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name))
     names << file.chopped(kSuffix.size());
   return names;
 }
 
 QSize PictureSize(const QString& name)
 {
-  const QSvgRenderer* renderer = Renderer(name);
+  const PictureRenderer* renderer = Renderer(name);
   return renderer ? renderer->defaultSize() : QSize();
 }
 
 QPixmap Picture(const QString& name, const QSize& logicalSize, qreal devicePixelRatio)
 {
   if (devicePixelRatio <= 0) return {};
-  QSvgRenderer* renderer = Renderer(name);
+  PictureRenderer* renderer = Renderer(name);
   if (!renderer) return {};
   const QSize size = logicalSize.isEmpty() ? renderer->defaultSize() : logicalSize;
   auto& renderings = Store().renderings;
@@ -120,7 +131,7 @@ QPixmap Picture(const QString& name, const QSize& logicalSize, qreal devicePixel
 
 void DrawPicture(QPainter& painter, const QString& name, const QRectF& target)
 {
-  QSvgRenderer* renderer = Renderer(name);
+  PictureRenderer* renderer = Renderer(name);
   if (!renderer) return;
   renderer->setAspectRatioMode(Qt::KeepAspectRatio);
   renderer->render(&painter, target);

@@ -43,10 +43,32 @@ QString configRoot()
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+#ifdef Q_OS_WIN
+// The system's folders for installed programs. A copy installed there keeps
+// its settings in the user's folder even when the user may write there (an
+// administrator's elevated run, or wine, which grants every access).
+bool isUnderProgramFiles(const QString& path)
+{
+  const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+    const QString root = QDir::cleanPath(QDir::fromNativeSeparators(qEnvironmentVariable(variable)));
+    if (root.isEmpty() || root == QStringLiteral(".")) continue;
+    if (absolute.compare(root, Qt::CaseInsensitive) == 0 ||
+        absolute.startsWith(root + QLatin1Char('/'), Qt::CaseInsensitive))
+      return true;
+  }
+  return false;
+}
+#endif
+
 bool isWritable(const QString& path)
 {
-  // Without the permission lookup Qt reads only the read-only attribute on
-  // Windows, and a copy under "Program Files" would look writable to anyone.
+  // On Windows the permission lookup decides outside "Program Files":
+  // without it Qt reads only the read-only attribute, and most folders would
+  // look writable to anyone.
+#ifdef Q_OS_WIN
+  if (isUnderProgramFiles(path)) return false;
+#endif
 #if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
   QNtfsPermissionCheckGuard permissions;
   return QFileInfo(path).isWritable();
