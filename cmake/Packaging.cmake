@@ -13,7 +13,7 @@ add_custom_command(OUTPUT ${FENWOLD_CHANGELOG_GZ}
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog VERBATIM)
 add_custom_target(fenwold_changelog ALL DEPENDS ${FENWOLD_CHANGELOG_GZ})
 install(FILES ${FENWOLD_CHANGELOG_GZ} DESTINATION ${FENWOLD_DOC_DIR} RENAME changelog.gz)
-fenwold_install_manual(${PROJECT_SOURCE_DIR}/packaging/FenwoldCalculator.1)
+fenwold_install_manual(${PROJECT_SOURCE_DIR}/packaging/FenwoldCalculator.1.in)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${FENWOLD_PACKAGE})
