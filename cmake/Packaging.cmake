@@ -6,6 +6,14 @@ include(GNUInstallDirs)
 set(FENWOLD_PACKAGE fenwold-calculator)
 set(FENWOLD_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${FENWOLD_PACKAGE})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${FENWOLD_DOC_DIR})
+# The changelog's newest entry is the version being packaged: a new version
+# in CMakeLists.txt needs its entry there.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog FENWOLD_CHANGELOG_HEAD LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+string(REPLACE "." "\\." FENWOLD_VERSION_PATTERN ${PROJECT_VERSION})
+if(NOT FENWOLD_CHANGELOG_HEAD MATCHES "^${FENWOLD_PACKAGE} \\(${FENWOLD_VERSION_PATTERN}\\) ")
+  message(FATAL_ERROR "packaging/changelog: the first entry is not version ${PROJECT_VERSION}")
+endif()
 # Debian wants the changelog compressed with the same bytes on every build.
 set(FENWOLD_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${FENWOLD_CHANGELOG_GZ}
