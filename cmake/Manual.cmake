@@ -1,13 +1,17 @@
-# Installs a manual page compressed, with the same bytes on every build.
+# Installs a manual page compressed, with the same bytes on every build. The
+# page's source is NAME.1.in: CMake writes the project's version into it
+# (@PROJECT_VERSION@) when it configures.
 include(GNUInstallDirs)
-function(fenwold_install_manual page)
+function(fenwold_install_manual source)
   if(WIN32)
     return()  # no manual pages on Windows
   endif()
-  get_filename_component(name ${page} NAME)
-  set(compressed ${PROJECT_BINARY_DIR}/man/${name}.gz)
+  get_filename_component(name ${source} NAME)
+  string(REGEX REPLACE "\\.in$" "" name ${name})
+  set(page ${PROJECT_BINARY_DIR}/man/${name})
+  configure_file(${source} ${page} @ONLY)
+  set(compressed ${page}.gz)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
     COMMAND gzip -n -9 -c ${page} > ${compressed}
     DEPENDS ${page} VERBATIM)
   add_custom_target(fenwold_manual_${name} ALL DEPENDS ${compressed})

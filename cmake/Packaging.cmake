@@ -6,6 +6,14 @@ include(GNUInstallDirs)
 set(FENWOLD_PACKAGE fenwold-calculator)
 set(FENWOLD_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${FENWOLD_PACKAGE})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${FENWOLD_DOC_DIR})
+# The changelog's newest entry is the version being packaged: a new version
+# in CMakeLists.txt needs its entry there.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog FENWOLD_CHANGELOG_HEAD LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+string(REPLACE "." "\\." FENWOLD_VERSION_PATTERN ${PROJECT_VERSION})
+if(NOT FENWOLD_CHANGELOG_HEAD MATCHES "^${FENWOLD_PACKAGE} \\(${FENWOLD_VERSION_PATTERN}\\) ")
+  message(FATAL_ERROR "packaging/changelog: the first entry is not version ${PROJECT_VERSION}")
+endif()
 # Debian wants the changelog compressed with the same bytes on every build.
 set(FENWOLD_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${FENWOLD_CHANGELOG_GZ}
@@ -13,7 +21,7 @@ add_custom_command(OUTPUT ${FENWOLD_CHANGELOG_GZ}
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog VERBATIM)
 add_custom_target(fenwold_changelog ALL DEPENDS ${FENWOLD_CHANGELOG_GZ})
 install(FILES ${FENWOLD_CHANGELOG_GZ} DESTINATION ${FENWOLD_DOC_DIR} RENAME changelog.gz)
-fenwold_install_manual(${PROJECT_SOURCE_DIR}/packaging/FenwoldCalculator.1)
+fenwold_install_manual(${PROJECT_SOURCE_DIR}/packaging/FenwoldCalculator.1.in)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${FENWOLD_PACKAGE})

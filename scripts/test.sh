@@ -3,15 +3,32 @@
 # and runs the whole suite once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan), the program for Windows under wine,
 # and the engine as WebAssembly with the browser page. Any finding fails the run.
+# With --quick, the everyday loop: the format check, the plain build and its
+# tests, nothing after them. CI runs the whole script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --with-windows --with-package --with-web
+quick=false
+for argument in "$@"; do
+  case "$argument" in
+    --quick) quick=true ;;
+    *)
+      echo "usage: scripts/test.sh [--quick]" >&2
+      exit 2
+      ;;
+  esac
+done
+if $quick; then
+  scripts/install-deps.sh
+else
+  scripts/install-deps.sh --with-windows --with-package --with-web
+fi
 jobs=$(nproc)
 # Every source as .clang-format lays it out (the version Debian 12 ships).
 bash scripts/check-format.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+if $quick; then exit 0; fi
 # The Debian package of that build: built, checked, installed, run, removed.
 bash scripts/package-test.sh build-test
 

@@ -15,6 +15,7 @@
 #include "Names.h"
 #include "Output.h"
 #include "Utf8.h"
+#include "Version.h"
 #include "converter/UnitCatalogue.h"
 
 namespace fenwold::cli {
@@ -327,7 +328,7 @@ int RunHelp(std::vector<std::string> args, int language, std::ostream& out)
 
 int RunVersion(std::ostream& out)
 {
-  out << "fenwold-calc " << FENWOLD_VERSION << "\nengine: " << FENWOLD_ENGINE_BUILD << '\n';
+  out << "fenwold-calc " << kVersion << "\nengine: " << FENWOLD_ENGINE_BUILD << '\n';
   return kExitValid;
 }
 

@@ -156,10 +156,11 @@ UnitPair ResolveUnits(std::string_view from, std::string_view to, int category)
 
 AktCBEintraegeDType Selection(const UnitPair& units)
 {
-  const int c = units.from.category;
-  return {CategoryName(c, kGerman),          UnitName(c, units.from.unit, kGerman), UnitName(c, units.to.unit, kGerman),
-          ToBaseFactor(c, units.from.unit),  FromBaseFactor(c, units.to.unit),      ToBaseFactor(c, units.to.unit),
-          FromBaseFactor(c, units.from.unit)};
+  AktCBEintraegeDType selection;
+  selection.Einheit = CategoryName(units.from.category, kGerman);
+  SetSideUnit(selection, ConverterSide::Start, units.from.category, units.from.unit);
+  SetSideUnit(selection, ConverterSide::Target, units.to.category, units.to.unit);
+  return selection;
 }
 
 std::string PressureFieldText(std::string_view pressure)

@@ -22,7 +22,7 @@ TForm3* Form3 = nullptr;
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Fenwold Calculator  3.1"));
+  setWindowTitle(QStringLiteral("Fenwold Calculator  " FENWOLD_VERSION));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   ui::SetWindowLook(this);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "converter/Favorites.h"
 #include "converter/UnitConversion.h"
 #include "converter/UnitSelection.h"
@@ -583,7 +584,7 @@ std::string SheetFileName(const std::string& title, int year, int month, int day
 
 std::string Version()
 {
-  return FENWOLD_VERSION;
+  return kVersion;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "Cli.h"
 #include "CliCall.h"
+#include "Version.h"
 #include "numbers/NumberRules.h"
 
 namespace {
@@ -391,7 +392,7 @@ TEST(Help, VersionNamesTheProgramAndTheEnginesBuild)
 {
   const Outcome run = Call({"--version"});
   EXPECT_EQ(run.code, 0);
-  EXPECT_TRUE(run.out.starts_with("fenwold-calc 3.1\nengine: C++20, ")) << run.out;
+  EXPECT_TRUE(run.out.starts_with("fenwold-calc " + std::string(fenwold::kVersion) + "\nengine: C++20, ")) << run.out;
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
 }
 

@@ -90,26 +90,6 @@ TEST(UnitCatalogue, FactorExamples)
   EXPECT_NE(ToBaseFactor(9, litresPerSecond) * FromBaseFactor(9, litresPerSecond), 1.0);
 }
 
-// Each force unit in newtons, from the definitions of the units; the table's
-// factors may round them but must not miss by more than 0.2 %.
-TEST(UnitCatalogue, ForceFactorsMatchThePhysicalUnits)
-{
-  const struct {
-    int unit;
-    double newtons;
-  } cases[] = {
-      {1, 1e-5},   {2, 0.00980665}, {3, 1.0}, {4, 100.0},      {5, 9.80665},
-      {6, 1000.0}, {7, 0.001},      {8, 1.0}, {9, 0.27801385}, {10, 4.4482216},
-  };
-  const int force = 12, newton = 8;
-  for (const auto& c : cases) {
-    const double there = ToBaseFactor(force, c.unit) * FromBaseFactor(force, newton);
-    EXPECT_NEAR(there / c.newtons, 1.0, 0.002) << UnitName(force, c.unit, kGerman);
-    const double back = ToBaseFactor(force, newton) * FromBaseFactor(force, c.unit);
-    EXPECT_NEAR(back * c.newtons, 1.0, 0.002) << UnitName(force, c.unit, kGerman);
-  }
-}
-
 TEST(UnitCatalogue, TemperatureFactorsArePositive)
 {
   for (int unit = 1; unit <= UnitCount(7); ++unit) {

@@ -226,13 +226,8 @@ FavoritePairResult SelectFavoritePair(AktCBEintraegeDType& selection, const std:
   }
   const auto entry = firstFavoriteShowing(favorites, a, b, language);
   if (!entry) return result;
-  const int c = entry->category, s = entry->startUnit, t = entry->targetUnit;
-  selection.Startgroesse = UnitName(c, s, 1);
-  selection.Zielgroesse = UnitName(c, t, 1);
-  selection.FromFaktor = ToBaseFactor(c, s);
-  selection.ToFaktor = FromBaseFactor(c, t);
-  selection.FromFaktorReverse = ToBaseFactor(c, t);
-  selection.ToFaktorReverse = FromBaseFactor(c, s);
+  SetSideUnit(selection, ConverterSide::Start, entry->category, entry->startUnit);
+  SetSideUnit(selection, ConverterSide::Target, entry->category, entry->targetUnit);
   return result;
 }
 

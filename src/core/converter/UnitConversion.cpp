@@ -1,6 +1,7 @@
 #include "converter/UnitConversion.h"
 
 #include "converter/Extended.h"
+#include "converter/UnitCatalogue.h"
 #include "numbers/NumberRules.h"
 
 namespace fenwold {
@@ -105,6 +106,15 @@ ConversionUpdate convert(std::string_view text, const AktCBEintraegeDType& selec
 }
 
 }  // namespace
+
+void SetSideUnit(AktCBEintraegeDType& selection, ConverterSide side, int category, int unit)
+{
+  const bool start = side == ConverterSide::Start;
+  (start ? selection.FromFaktor : selection.FromFaktorReverse) = ToBaseFactor(category, unit);
+  (start ? selection.ToFaktorReverse : selection.ToFaktor) = FromBaseFactor(category, unit);
+  std::string name = UnitName(category, unit, 1);
+  if (!name.empty()) (start ? selection.Startgroesse : selection.Zielgroesse) = std::move(name);
+}
 
 ConversionUpdate ConvertStartToTarget(std::string_view startText, const AktCBEintraegeDType& selection,
                                       std::string_view pressureText, std::int32_t decimals)

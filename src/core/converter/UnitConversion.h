@@ -24,6 +24,15 @@ struct AktCBEintraegeDType {
 
 inline constexpr const char* kNormliter = "Normliter [Nl]";
 
+enum class ConverterSide { Start, Target };
+// Unit `unit` of `category` taken on one side of the record: a start unit
+// gives FromFaktor (its to-base factor) and ToFaktorReverse (its from-base
+// factor), a target unit ToFaktor and FromFaktorReverse, and that side's name
+// becomes the unit's German name. A number that names no unit of the category
+// sets the side's two factors to 0 and leaves its name. Every way of choosing
+// a unit (its box, a favourite, the command line) goes through here.
+void SetSideUnit(AktCBEintraegeDType& selection, ConverterSide side, int category, int unit);
+
 // What a conversion writes. The input field always gets its trimmed text.
 // For the other members: std::nullopt leaves the field or tooltip as it is,
 // "" empties it, any other text is written.

@@ -56,20 +56,14 @@ void SelectStartUnit(AktCBEintraegeDType& selection, std::string_view unitText, 
 {
   if (selection.Einheit.empty() || unitText.empty()) return;
   const int category = CategoryNumber(selection.Einheit);
-  const int unit = chosenUnit(selection, unitText, language);
-  selection.FromFaktor = ToBaseFactor(category, unit);
-  selection.ToFaktorReverse = FromBaseFactor(category, unit);
-  if (unit > 0) selection.Startgroesse = UnitName(category, unit, 1);
+  SetSideUnit(selection, ConverterSide::Start, category, chosenUnit(selection, unitText, language));
 }
 
 void SelectTargetUnit(AktCBEintraegeDType& selection, std::string_view unitText, int language)
 {
   if (selection.Einheit.empty() || unitText.empty()) return;
   const int category = CategoryNumber(selection.Einheit);
-  const int unit = chosenUnit(selection, unitText, language);
-  selection.ToFaktor = FromBaseFactor(category, unit);
-  selection.FromFaktorReverse = ToBaseFactor(category, unit);
-  if (unit > 0) selection.Zielgroesse = UnitName(category, unit, 1);
+  SetSideUnit(selection, ConverterSide::Target, category, chosenUnit(selection, unitText, language));
 }
 
 std::string TranslateUnitName(std::string_view germanName, int category, int language)

@@ -228,7 +228,7 @@ RestoredSelection SelectionFromCurrentLine(const SettingsCurrentLine& line, cons
         std::to_string(c) + ";" + std::to_string(line.startUnit) + ";" + std::to_string(line.targetUnit);
     selection.category = SettingsCatalogue::kFavoritesCategory;
   }
-  if (line.calculation >= 1 && line.calculation <= 9) selection.calculation = line.calculation;
+  if (line.calculation >= 1 && line.calculation <= kSettingsCalculationCount) selection.calculation = line.calculation;
   return selection;
 }
 

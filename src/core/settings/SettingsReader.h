@@ -64,7 +64,7 @@ struct RestoredSelection {
   std::int32_t startUnit = 0;
   std::int32_t targetUnit = 0;
   std::string currentFavorite;   // FCurrentFavorit, "c;s;t"; empty when none
-  std::int32_t calculation = 0;  // FAktBerArt when 1..9; 0 keeps the current one
+  std::int32_t calculation = 0;  // FAktBerArt when 1..kSettingsCalculationCount; 0 keeps the current one
   bool operator==(const RestoredSelection&) const = default;
 };
 

@@ -125,6 +125,10 @@ struct SettingsUnitsLine {
   bool operator==(const SettingsUnitsLine&) const = default;
 };
 
+// The calculation numbers a settings file can name: 1 to this (the
+// calculator's pages, calc::kPageCount, which checks it).
+inline constexpr std::int32_t kSettingsCalculationCount = 9;
+
 // The line after "[CUR_DATA]": the unit converter's selection by category and
 // unit numbers, and the current calculation. When read, every value is -1 or
 // more and the favourite flag is 0 or 1.

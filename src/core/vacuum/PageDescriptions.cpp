@@ -1,7 +1,9 @@
 #include "vacuum/PageDescriptions.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "texts/LanguageUnit.h"
 #include "vacuum/CalcAnz.h"
 #include "vacuum/CalcDrSchl.h"
 #include "vacuum/CalcDurch.h"
@@ -16,6 +18,13 @@
 namespace fenwold::calc {
 
 namespace {
+
+// The language table names every calculation once: its list of calculation
+// names (CalcTypeName, CalcTypeOrder) is as long as the list of pages.
+static_assert(CalcTypeCount == kPageCount, "one calculation name per page");
+static_assert(std::tuple_size_v<decltype(CalcTypeOrder(1))> == kPageCount, "one calculation name per page");
+// A settings file names the calculation shown by its number.
+static_assert(kSettingsCalculationCount == kPageCount, "a settings file can name every page");
 
 // Every page's validity positions name each place of its code once.
 constexpr bool ValidityPositionsArePermutations()

@@ -18,8 +18,8 @@
 namespace fenwold::calc {
 
 // The pages by calculation number (FAktBerArt, the entry of CB_BerArten).
+// kPages (vacuum/PageTables.h) lists them in this order and counts them.
 enum class PageId : std::int32_t { Evak = 1, Durch, Kraft, SV, Schl, Anz, Halt, SchlVert, DrSchl };
-inline constexpr std::int32_t kPageCount = 9;
 
 // The kind of quantity a row holds; it decides the unit box's entries and the
 // unit-change function.

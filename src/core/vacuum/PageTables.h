@@ -206,8 +206,11 @@ template <> inline constexpr std::size_t kRowCount<DrSchlIn> = std::size(kDrSchl
 template <> inline constexpr std::size_t kRowCount<DrSchlOut> = std::size(kDrSchlResults);
 // clang-format on
 
-// All nine, in calculation-number order.
-inline constexpr std::array<PageDescription, kPageCount> kPages{{
+// The calculator's pages, in calculation-number order: the one list of them.
+// Everything that goes through the pages (the window's page control, the
+// settings file, the unit-system tables, fenwold-calc, the browser page)
+// takes them from here, and kPageCount counts them.
+inline constexpr auto kPages = std::to_array<PageDescription>({
     {PageId::Evak, "evacuation-time", "TS_Evak", kEvakInputs, kEvakResults, "GB_EvakInput", "GB_EvakResult"},
     {PageId::Durch, "cup-diameter", "TS_Durchmesser", kDurchInputs, kDurchResults, "GB_DurchInput", "GB_DurchResult"},
     {PageId::Kraft, "suction-force", "TS_Saugkraft", kKraftInputs, kKraftResults, "GB_KraftInput", "GB_KraftResult"},
@@ -219,6 +222,18 @@ inline constexpr std::array<PageDescription, kPageCount> kPages{{
      "GB_SchlVertResult"},
     {PageId::DrSchl, "compressed-air-hose", "TS_Druckschlauch", kDrSchlInputs, kDrSchlResults, "GB_DrschlInput",
      "GB_DrschlResult"},
-}};
+});
+inline constexpr std::int32_t kPageCount = static_cast<std::int32_t>(kPages.size());
+
+// A page's place in kPages is its calculation number less one, and every
+// calculation number has its page.
+constexpr bool PagesInCalculationOrder()
+{
+  for (std::size_t i = 0; i < kPages.size(); ++i)
+    if (static_cast<std::size_t>(kPages[i].id) != i + 1) return false;
+  return true;
+}
+static_assert(PagesInCalculationOrder(), "kPages is indexed by calculation number");
+static_assert(static_cast<std::int32_t>(PageId::DrSchl) == kPageCount, "a calculation number without a page");
 
 }  // namespace fenwold::calc

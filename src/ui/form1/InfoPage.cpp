@@ -56,7 +56,7 @@ void InfoPage::BuildControls()
     int y;
     QColor color;
   } lines[] = {
-      {&Label1, "Label1", QStringLiteral("Fenwold Calculator Version 3.1"), 184, QColor(32, 32, 32)},
+      {&Label1, "Label1", QStringLiteral("Fenwold Calculator Version " FENWOLD_VERSION), 184, QColor(32, 32, 32)},
       {&Label2, "Label2", platform::MakerName(), 200, QColor(87, 87, 87)},
       {&Label3, "Label3", platform::MakerUrlText(), 216, QColor(0, 84, 156)},
   };
