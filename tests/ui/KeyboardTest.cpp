@@ -121,6 +121,12 @@ TEST_F(Keyboard, KeysActAsTheClicksTheyStandFor)
     EXPECT_EQ(Form3->isVisible(), step.frictionWindow);
     EXPECT_EQ(Form1->FFavoriten.size(), step.favourites);
     EXPECT_EQ(m_browser.source(), step.webSite ? QUrl(platform::MakerUrl()) : QUrl());
+    // The bar marks the tool shown, as after a click.
+    const QLabel* tool = Form1->FMode == 1 ? Form1->Lab_EinheitenRechner : Form1->Lab_Vakuumrechner;
+    if (tool->isVisible()) {
+      EXPECT_EQ(Form1->Shp_Headline->x(), tool->x());
+      EXPECT_EQ(Form1->Shp_Headline->width(), tool->width());
+    }
   }
   // Esc on the options page cancelled it; the info page was left as a press
   // on it leaves it.
