@@ -56,6 +56,9 @@ void TForm1::FormShow()
   SelectVakErzeugerIndex(FINIVakErzeuger);
   SetImperialVacuumDefaults();
   FINIReadActive = false;
+  // The texts and units written above calculated nothing: each page now shows
+  // what its calculation gives for them, as after the user's first keystroke.
+  OnLatePages([this] { RecalculateAll(); });
 }
 
 void TForm1::FormClose()
