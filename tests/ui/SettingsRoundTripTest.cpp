@@ -169,6 +169,10 @@ TEST_F(SettingsRoundTrip, CalculatorPagesBuiltLateComeUpAsRestored)
       shown << field->objectName() + QLatin1Char('=') + field->text() + QLatin1Char(' ') + field->toolTip();
     for (const QComboBox* box : Form1->PageControl2->findChildren<QComboBox*>())
       shown << box->objectName() + QLatin1Char('=') + box->currentText();
+    // Every control that a page shows (the grips beside the results too).
+    for (const pages::CalcPage* page : Form1->CalcPages)
+      for (const QWidget* control : page->findChildren<QWidget*>())
+        if (control->isVisibleTo(page)) shown << control->objectName() + QStringLiteral(" shown");
     shown << QStringLiteral("page %1").arg(Form1->PageControl2->currentIndex());
     EXPECT_EQ(unitBoxIndices(), boxes);
     EXPECT_TRUE(Form1->RB_CalcMixed->isChecked());
