@@ -83,7 +83,9 @@ TEST_F(AnzToDrSchlLayout, FieldsAndSizeChoiceStartWithTheirDefaults)
     EXPECT_EQ(field->text(), QString::fromUtf8(f.text)) << f.name;
     EXPECT_EQ(field->maxLength(), 50) << f.name;
     EXPECT_EQ(field->isReadOnly(), f.result) << f.name;
-    if (f.result) EXPECT_EQ(ui::FieldColor(field), ui::kReadOnlyColor) << f.name;
+    if (f.result) {
+      EXPECT_EQ(ui::FieldColor(field), ui::kReadOnlyColor) << f.name;
+    }
   }
 
   // The diameter-or-area choice in German; the unit boxes are checked with
