@@ -8,7 +8,9 @@ packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
   fonts-crosextra-carlito desktop-file-utils appstream libcli11-dev nlohmann-json3-dev clang-format poppler-utils)
 for option in "$@"; do
   case "$option" in
-    --with-display) packages+=(xvfb xauth imagemagick xdotool) ;;
+    # Xvfb with the openbox window manager also runs the window tests that
+    # need a real window manager (tests/ui/under-window-manager.sh).
+    --with-display) packages+=(xvfb xauth imagemagick xdotool openbox) ;;
     # The engine's Windows build and its test run (scripts/test.sh).
     --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
     # Building, checking and installing the Debian package (scripts/package-test.sh).

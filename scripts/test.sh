@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer (build-asan). Any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --with-windows --with-package
+scripts/install-deps.sh --with-windows --with-package --with-display
 jobs=$(nproc)
 # Every source as .clang-format lays it out (the version Debian 12 ships).
 bash scripts/check-format.sh

@@ -367,6 +367,7 @@ class TForm1 : public QWidget {
   void connectHeader();
 
   bool m_shownOnce = false;
+  QPoint m_framePlace;  // where the start-up puts the window's frame
   bool m_closed = false;
 };
 

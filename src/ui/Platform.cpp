@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -144,6 +145,26 @@ QRect AvailableScreenArea(const QWidget* window)
 {
   const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+QPoint WindowFramePosition(const QWidget* window)
+{
+  // The client area's place asked of the window system (not Qt's copy, which
+  // a window manager's late frame leaves behind), less the frame's margins.
+  const QWindow* handle = window->windowHandle();
+  if (!handle || !window->isVisible()) return window->pos();
+  const QMargins frame = handle->frameMargins();
+  return window->mapToGlobal(QPoint(0, 0)) - QPoint(frame.left(), frame.top());
+}
+
+void MoveWindowFrame(QWidget* window, const QPoint& frameTopLeft)
+{
+  // Qt takes a move of a window that exists but is not framed yet for the
+  // client area's; the window's own frame position asks the window manager
+  // to put the frame's corner there. The two agree on the window's place
+  // until the frame is known. A resize after this forgets it.
+  window->move(frameTopLeft);
+  if (QWindow* handle = window->windowHandle()) handle->setFramePosition(frameTopLeft);
 }
 
 #ifdef Q_OS_UNIX

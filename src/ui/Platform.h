@@ -2,6 +2,7 @@
 // the platform comes through here, on Qt's portable APIs only.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -45,6 +46,14 @@ QSize PrimaryScreenSize();
 // The area of the screen a window stands on that windows may use (without
 // task bars), in the same device-independent pixels as window frames.
 QRect AvailableScreenArea(const QWidget* window);
+
+// The top-left corner of a window's outer frame in screen coordinates, as
+// the window system has it now, and placing that corner. Under a window
+// manager the frame comes only after the window is shown; the place still
+// means the frame's corner before (the window manager lays the frame there)
+// as after. Placed before it is shown, a window must not be resized after.
+QPoint WindowFramePosition(const QWidget* window);
+void MoveWindowFrame(QWidget* window, const QPoint& frameTopLeft);
 
 // Closes the windows as the user's close would (so the settings are written)
 // when the session ends the program with SIGTERM, SIGINT or SIGHUP. Windows

@@ -11,9 +11,16 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ostream>
 
 #include "CalcUnit.h"
 #include "Platform.h"
+
+// Shows points as points in failure messages.
+inline void PrintTo(const QPoint& point, std::ostream* os)
+{
+  *os << '(' << point.x() << ", " << point.y() << ')';
+}
 
 // Saves a picture of the window when FENWOLD_SHOTS names a folder, so that a
 // layout test run can be looked at ("FENWOLD_SHOTS=/tmp/shots ctest ...").

@@ -21,7 +21,8 @@ void TForm1::FormShow()
   FUnitSystemChangeAuto = false;
   FUnitChangeAuto = false;
   // 5.
-  move(200, 200);
+  m_framePlace = QPoint(200, 200);
+  platform::MoveWindowFrame(this, m_framePlace);
   // 6.-8.
   ClearConverterLists();
   SelectFirstCalculatorUnits();
@@ -56,6 +57,8 @@ void TForm1::FormShow()
   SelectVakErzeugerIndex(FINIVakErzeuger);
   SetImperialVacuumDefaults();
   FINIReadActive = false;
+  // The height set above forgot where the frame goes: placed again, last.
+  platform::MoveWindowFrame(this, m_framePlace);
   // The texts and units written above calculated nothing: each page now shows
   // what its calculation gives for them, as after the user's first keystroke.
   OnLatePages([this] { RecalculateAll(); });
