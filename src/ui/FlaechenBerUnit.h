@@ -63,6 +63,7 @@ class TForm2 : public QWidget {
   void Ed_InputLaengeChange();
   void CalcArea();
   void MarkAreaInputs(const std::string& code);
+  // Each clears the other box; run whenever its box becomes checked.
   void CB_RechteckMouseUp();
   void CB_OvalMouseUp();
   // Drag of either result handle; cursorX in screen pixels.
