@@ -12,6 +12,7 @@
 #include "ReibwertUnit.h"
 #include "form1/Keyboard.h"
 #include "form1/LatePages.h"
+#include "layout/ScreenArea.h"
 #include "numbers/NumberRules.h"
 #include "sheet/SheetActions.h"
 
@@ -59,6 +60,22 @@ void TForm1::SetWindowHeight(int outerHeight)
   PageControl1->setGeometry(0, 82, 596, client - 82 - 29);
   Shp_Bottomline->move(-1, client - 23);
   Lab_wwwfenwold->move(3, client - 16);
+  // A window grown at the screen's bottom edge moves up into it (the
+  // start-up places the window once it has its height).
+  if (isVisible() && !FINIReadActive) {
+    const QRect frame = platform::WindowFrame(this);
+    const QRect kept = KeptOnScreen(frame);
+    if (kept != frame) platform::MoveWindowFrame(this, kept.topLeft());
+  }
+}
+
+QRect TForm1::KeptOnScreen(const QRect& frame)
+{
+  std::vector<fenwold::ScreenRect> areas;
+  for (const QRect& area : platform::AvailableScreenAreas())
+    areas.push_back({area.x(), area.y(), area.width(), area.height()});
+  const fenwold::ScreenRect kept = fenwold::KeptOnScreens({frame.x(), frame.y(), frame.width(), frame.height()}, areas);
+  return {kept.left, kept.top, kept.width, kept.height};
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -26,6 +26,7 @@
 #include "form1/InfoPageControls.h"
 #include "form1/OptionsPageControls.h"
 #include "form1/StateTypes.h"
+#include "layout/Docking.h"
 #include "settings/SettingsRecord.h"
 #include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitSystemSwitch.h"
@@ -123,6 +124,9 @@ class TForm1 : public QWidget {
   // it, and setting it.
   int WindowHeight() const;
   void SetWindowHeight(int outerHeight);
+  // An outer frame moved just far enough to lie wholly on the usable area of
+  // the screen that holds it.
+  static QRect KeptOnScreen(const QRect& frame);
   int DetectLanguage();
 
   // ---- Header and navigation --------------------------------------------------
@@ -338,6 +342,8 @@ class TForm1 : public QWidget {
   void Timer_WertForm2Timer();
   void PlaceForm2();
   bool IsForm2Docked();
+  // Where PlaceForm2 puts the area window, shown or not.
+  fenwold::DockPlace Form2Place() const;
   // Keeps a docked area window beside the main window.
   void moveEvent(QMoveEvent* event) override;
   // Shows the friction window beside the clicked info picture, or hides it.

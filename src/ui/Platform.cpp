@@ -147,6 +147,27 @@ QRect AvailableScreenArea(const QWidget* window)
   return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
 }
 
+std::vector<QRect> AvailableScreenAreas()
+{
+  std::vector<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) areas.push_back(screen->availableGeometry());
+  return areas;
+}
+
+QMargins FrameMargins(const QWidget* window)
+{
+  const auto framed = [](const QWidget* w) {
+    const QWindow* handle = w->windowHandle();
+    return handle && w->isVisible() && !handle->frameMargins().isNull() ? handle->frameMargins() : QMargins();
+  };
+  if (const QMargins own = framed(window); !own.isNull()) return own;
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (other != window && other->isWindow() && !(other->windowFlags() & Qt::Popup))
+      if (const QMargins margins = framed(other); !margins.isNull()) return margins;
+  // 600 x 29 pixels of frame and title bar around the client area.
+  return QMargins(3, 26, 3, 3);
+}
+
 QPoint WindowFramePosition(const QWidget* window)
 {
   // The client area's place asked of the window system (not Qt's copy, which
@@ -155,6 +176,11 @@ QPoint WindowFramePosition(const QWidget* window)
   if (!handle || !window->isVisible()) return window->pos();
   const QMargins frame = handle->frameMargins();
   return window->mapToGlobal(QPoint(0, 0)) - QPoint(frame.left(), frame.top());
+}
+
+QRect WindowFrame(const QWidget* window)
+{
+  return QRect(WindowFramePosition(window), window->size().grownBy(FrameMargins(window)));
 }
 
 void MoveWindowFrame(QWidget* window, const QPoint& frameTopLeft)

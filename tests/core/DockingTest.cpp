@@ -13,7 +13,17 @@ namespace {
 
 DockGeometry Screen(int L1, int T1, int L2 = 0, int T2 = 0)
 {
-  return {.L1 = L1, .T1 = T1, .W1 = 600, .L2 = L2, .T2 = T2, .W2 = 600, .S = 1920, .B = 4};
+  return {.L1 = L1,
+          .T1 = T1,
+          .W1 = 600,
+          .L2 = L2,
+          .T2 = T2,
+          .W2 = 600,
+          .S = 1920,
+          .B = 4,
+          .H1 = 420,
+          .H2 = 420,
+          .SB = 1080};
 }
 
 struct PlaceCase {
@@ -39,26 +49,55 @@ TEST(DockingTest, PlacesOnTheSideWithRoomAtTheSameTop)
   }
 }
 
-// Where neither side has room the area window stays on the screen, also on a
-// screen that does not start at 0.
-TEST(DockingTest, NeitherSideHasRoomKeepsTheWindowOnTheScreen)
+// Beside the main window, the area window keeps the main window's top as far
+// as the screen lets it.
+TEST(DockingTest, TopIsKeptOnTheScreen)
 {
   const struct {
-    int X0, S, L1, lastPos;
-    int left;
+    int T1, H2, Y0, SB;
+    int top;
+  } cases[] = {{120, 420, 0, 1080, 120}, {700, 420, 0, 1080, 660}, {-30, 420, 0, 1080, 0}, {20, 420, 40, 1040, 40}};
+  for (const auto& c : cases) {
+    DockGeometry g = Screen(100, c.T1);
+    g.H2 = c.H2;
+    g.Y0 = c.Y0;
+    g.SB = c.SB;
+    EXPECT_EQ(PlaceForm2(g, 1).top, c.top) << c.T1;
+  }
+}
+
+// Where neither side has room the area window stays on the screen, where it
+// covers least of the results it feeds, then least of the main window, then
+// nearest the place beside the main window; also on a screen that does not
+// start at 0. The 960 x 540 screen is a 1920 x 1080 one at scale 2.
+TEST(DockingTest, NeitherSideHasRoomCoversLeastOfTheResults)
+{
+  using fenwold::ScreenRect;
+  const struct {
+    const char* what;
+    int X0, S, SB, L1, T1;
+    ScreenRect results;
+    int lastPos;
+    int left, top;
   } cases[] = {
-      {0, 1280, 200, 1, 680},                            // would open at 804 and pass the right edge
-      {0, 1280, 200, 2, 680},      {0, 800, 0, 1, 200},  // a screen narrower than both windows
-      {1920, 3200, 2000, 1, 2600},                       // second screen: no room left of 2000
-      {1920, 3200, 2600, 1, 1996},                       // second screen: room on the left only
-      {0, 500, 0, 1, 0},                                 // wider than the screen: starts at its left edge
+      {"below the main window", 0, 1280, 1080, 200, 10, {}, 1, 680, 660},
+      {"screen narrower than both windows", 0, 800, 1080, 0, 10, {}, 1, 200, 660},
+      {"second screen, no room left of 2000", 1920, 3200, 1080, 2000, 10, {}, 1, 2600, 10},
+      {"wider than the screen: at its left edge", 0, 500, 1080, 0, 10, {}, 1, 0, 660},
+      {"scale 2, main window at the bottom: above the results", 0, 960, 540, 0, 120, {10, 420, 580, 70}, 1, 360, 0},
+      {"scale 2, main window at the top: least of the results", 0, 960, 540, 360, 0, {370, 300, 580, 70}, 1, 0, 120},
   };
   for (const auto& c : cases) {
-    DockGeometry g = Screen(c.L1, 10);
+    SCOPED_TRACE(c.what);
+    DockGeometry g = Screen(c.L1, c.T1);
     g.X0 = c.X0;
     g.S = c.S;
+    g.SB = c.SB;
+    g.results = c.results;
     const DockPlace place = PlaceForm2(g, c.lastPos);
-    EXPECT_EQ(place.left, c.left) << c.X0 << " " << c.S << " " << c.L1;
+    EXPECT_EQ(place.left, c.left);
+    EXPECT_EQ(place.top, c.top);
+    EXPECT_EQ(place.side, c.lastPos);
   }
 }
 

@@ -3,10 +3,17 @@
 // a drag of a window when it ends. ctest runs this suite through
 // tests/ui/under-window-manager.sh (Xvfb and openbox); elsewhere it is skipped.
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QWindow>
 #include <optional>
 
+#include "Controls.h"
+#include "FlaechenBerUnit.h"
 #include "FormFixture.h"
+#include "ReibwertUnit.h"
+#include "form1/CalculatorTexts.h"
 
 namespace {
 
@@ -24,9 +31,22 @@ class UnderWindowManager : public FormTest {
   void startFramed()
   {
     start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    for (int i = 0; i < 300 && Form1->windowHandle()->frameMargins().isNull(); ++i) QTest::qWait(10);
-    ASSERT_FALSE(Form1->windowHandle()->frameMargins().isNull());
+    waitForFrame(Form1);
+  }
+
+  static void waitForFrame(QWidget* window)
+  {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (int i = 0; i < 300 && window->windowHandle()->frameMargins().isNull(); ++i) QTest::qWait(10);
+    ASSERT_FALSE(window->windowHandle()->frameMargins().isNull());
+  }
+
+  // Moves a window's frame and waits until the window manager has done it.
+  static void moveFrame(QWidget* window, const QPoint& to)
+  {
+    window->windowHandle()->setFramePosition(to);
+    for (int i = 0; i < 100 && frameOnScreen(window) != to; ++i) QTest::qWait(10);
+    ASSERT_EQ(frameOnScreen(window), to);
   }
 
   // Where the X server has the client area, and the frame around it.
@@ -35,6 +55,10 @@ class UnderWindowManager : public FormTest {
   {
     const QMargins frame = window->windowHandle()->frameMargins();
     return clientOnScreen(window) - QPoint(frame.left(), frame.top());
+  }
+  static QRect frameRect(const QWidget* window)
+  {
+    return QRect(frameOnScreen(window), window->size().grownBy(window->windowHandle()->frameMargins()));
   }
 };
 
@@ -48,10 +72,7 @@ TEST_F(UnderWindowManager, RestartLeavesTheWindowWhereItWas)
                        : std::string("first start"));
     QFile::remove(settingsPath());
     startFramed();
-    if (place) {
-      Form1->windowHandle()->setFramePosition(*place);
-      for (int i = 0; i < 100 && frameOnScreen(Form1) != *place; ++i) QTest::qWait(10);
-    }
+    if (place) moveFrame(Form1, *place);
     EXPECT_EQ(frameOnScreen(Form1), place.value_or(QPoint(200, 200)));
     const QPoint client = clientOnScreen(Form1);
     for (int run = 2; run <= 4; ++run) {
@@ -63,6 +84,36 @@ TEST_F(UnderWindowManager, RestartLeavesTheWindowWhereItWas)
     Form1->close();
     DestroyForms();
   }
+}
+
+// With the main window at the screen's bottom right, the friction window
+// from each page and the area window open wholly on the screen, frame and
+// title bar included, though the window manager frames them only once shown.
+TEST_F(UnderWindowManager, SideWindowsOpenWhollyOnTheScreen)
+{
+  startFramed();
+  const QRect screen = Form1->screen()->availableGeometry();
+  QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+  moveFrame(Form1, screen.bottomRight() - QPoint(frameRect(Form1).width(), frameRect(Form1).height()) + QPoint(1, 1));
+  const struct {
+    int calculation;
+    TLabel* TForm1::*picture;
+  } pages[] = {{2, &TForm1::Img_ReibInfoDurch},
+               {3, &TForm1::Img_ReibInfoKraft},
+               {6, &TForm1::Img_ReibInfoAnz},
+               {7, &TForm1::Img_ReibInfoHalt}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.calculation);
+    pickEntry(Form1->CB_BerArten, calctext::CalcTypeName(page.calculation, Form1->FSprache));
+    QTest::mouseClick(Form1->*page.picture, Qt::LeftButton, {}, QPoint(4, 4));
+    waitForFrame(Form3);
+    EXPECT_TRUE(screen.contains(frameRect(Form3))) << frameRect(Form3).bottom() << " " << screen.bottom();
+    Form3->hide();
+    QTest::qWait(50);
+  }
+  QTest::mouseClick(Form1->Btn_FlaecheBer, Qt::LeftButton);
+  waitForFrame(Form2);
+  EXPECT_TRUE(screen.contains(frameRect(Form2)));
 }
 
 }  // namespace
