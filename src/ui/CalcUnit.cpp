@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QWindow>
 
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
@@ -83,6 +84,9 @@ void TForm1::showEvent(QShowEvent* event)
   QWidget::showEvent(event);
   if (!m_shownOnce) {
     m_shownOnce = true;
+    // A window manager may report a move only as the window's new position.
+    connect(windowHandle(), &QWindow::xChanged, this, [this] { MainWindowMoved(); });
+    connect(windowHandle(), &QWindow::yChanged, this, [this] { MainWindowMoved(); });
     FormShow();
     m_keys->focusPage();
     m_latePages->await();

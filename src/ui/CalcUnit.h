@@ -344,8 +344,10 @@ class TForm1 : public QWidget {
   bool IsForm2Docked();
   // Where PlaceForm2 puts the area window, shown or not.
   fenwold::DockPlace Form2Place() const;
-  // Keeps a docked area window beside the main window.
+  // Keeps a docked area window beside the main window, however the platform
+  // reports the main window's move (a move event, a change of its position).
   void moveEvent(QMoveEvent* event) override;
+  void MainWindowMoved();
   // Shows the friction window beside the clicked info picture, or hides it.
   void Img_ReibInfoAnzClick(QWidget* sender);
   // The four info pictures that show it.
@@ -373,7 +375,8 @@ class TForm1 : public QWidget {
   void connectHeader();
 
   bool m_shownOnce = false;
-  QPoint m_framePlace;  // where the start-up puts the window's frame
+  QPoint m_framePlace;     // where the start-up puts the window's frame
+  QPoint m_lastMainFrame;  // where the main window's frame stood at its last move or docking
   bool m_closed = false;
 };
 

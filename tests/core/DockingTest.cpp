@@ -101,43 +101,38 @@ TEST(DockingTest, NeitherSideHasRoomCoversLeastOfTheResults)
   }
 }
 
-// One move of the main window: the docking test on its new frame and the
-// area window's present one, then the area window placed again if docked.
-struct MoveOutcome {
-  bool docked;
-  int left;
-  int top;
-};
-
-MoveOutcome MoveMainWindow(int L1, int T1, int L2, int T2, int& lastPos)
+// A move of the main window, however far in one report: a docked area window
+// follows it; one the user moved away stays; one the user left within the
+// snap distance of its place snaps to the place beside the new position.
+TEST(DockingTest, DockedWindowFollowsEveryMoveHoweverFar)
 {
-  const DockGeometry g = Screen(L1, T1, L2, T2);
-  if (!IsForm2Docked(g, lastPos)) return {false, L2, T2};
-  const DockPlace place = PlaceForm2(g, lastPos);
-  lastPos = place.side;
-  return {true, place.left, place.top};
-}
-
-TEST(DockingTest, DockedWindowFollowsSmallMovesAndStaysOnLargeJumps)
-{
-  int lastPos = 1;
-  // Docked on the right of a main window at 100,100 (area window at 704,100).
-  MoveOutcome down = MoveMainWindow(100, 110, 704, 100, lastPos);
-  EXPECT_TRUE(down.docked);
-  EXPECT_EQ(down.left, 704);
-  EXPECT_EQ(down.top, 110);
-
-  MoveOutcome jump = MoveMainWindow(20, 110, 704, 110, lastPos);
-  EXPECT_FALSE(jump.docked);
-  EXPECT_EQ(jump.left, 704);
-  EXPECT_EQ(jump.top, 110);
-
-  // Docked on the left of a main window at 1400 (area window at 796).
-  lastPos = 2;
-  MoveOutcome right = MoveMainWindow(1410, 100, 796, 100, lastPos);
-  EXPECT_TRUE(right.docked);
-  EXPECT_EQ(lastPos, 2);
-  EXPECT_EQ(right.left, 806);
+  const struct {
+    const char* what;
+    int L1, T1;  // where the main window stood
+    int L2, T2;  // where the area window stands
+    int newLeft, newTop;
+    int lastPos;
+    bool docked;
+    int left, top, side;
+  } cases[] = {
+      {"10 pixels down", 100, 100, 704, 100, 100, 110, 1, true, 704, 110, 1},
+      {"a drag of 600 pixels reported at its end", 100, 100, 704, 100, 700, 300, 1, true, 1304, 300, 1},
+      {"docked on the left, 10 pixels right", 1400, 100, 796, 100, 1410, 100, 2, true, 806, 100, 2},
+      {"moved where the right has no room: to the left", 100, 100, 704, 100, 1400, 100, 1, true, 796, 100, 2},
+      {"area window moved away by the user", 100, 100, 900, 400, 120, 100, 1, false, 0, 0, 1},
+      {"area window near its place: snaps", 100, 100, 740, 130, 100, 140, 1, true, 704, 140, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int lastPos = c.lastPos;
+    const fenwold::DockMove move =
+        fenwold::FollowMainWindow(Screen(c.L1, c.T1, c.L2, c.T2), c.newLeft, c.newTop, lastPos);
+    EXPECT_EQ(move.docked, c.docked);
+    if (!c.docked) continue;
+    EXPECT_EQ(move.place.left, c.left);
+    EXPECT_EQ(move.place.top, c.top);
+    EXPECT_EQ(lastPos, c.side);
+  }
 }
 
 TEST(DockingTest, SnapDistanceIsFiftyPixelsBothEndsIncluded)

@@ -3,9 +3,11 @@
 // a drag of a window when it ends. ctest runs this suite through
 // tests/ui/under-window-manager.sh (Xvfb and openbox); elsewhere it is skipped.
 #include <QGuiApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QWindow>
 #include <optional>
 
@@ -114,6 +116,38 @@ TEST_F(UnderWindowManager, SideWindowsOpenWhollyOnTheScreen)
   QTest::mouseClick(Form1->Btn_FlaecheBer, Qt::LeftButton);
   waitForFrame(Form2);
   EXPECT_TRUE(screen.contains(frameRect(Form2)));
+}
+
+// The user drags the main window by its title bar; openbox reports the move
+// when the drag ends. The docked area window follows it all the same.
+TEST_F(UnderWindowManager, DockedAreaWindowFollowsADragOfTheMainWindow)
+{
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  ASSERT_FALSE(xdotool.isEmpty()) << "xdotool is needed (scripts/install-deps.sh --with-display)";
+  startFramed();
+  QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+  pickEntry(Form1->CB_BerArten, calctext::CalcTypeName(3, Form1->FSprache));
+  moveFrame(Form1, QPoint(100, 100));
+  QTest::mouseClick(Form1->Btn_FlaecheBer, Qt::LeftButton);
+  waitForFrame(Form2);
+  const QPoint beside = frameOnScreen(Form2) - frameOnScreen(Form1);
+  ASSERT_EQ(beside.y(), 0);
+
+  // Press on the title bar, move in steps, release.
+  const QPoint grip = frameOnScreen(Form1) + QPoint(200, Form1->windowHandle()->frameMargins().top() / 2);
+  const QPoint by(300, 200);
+  QStringList drag{QStringLiteral("mousemove"), QString::number(grip.x()), QString::number(grip.y()),
+                   QStringLiteral("mousedown"), QStringLiteral("1")};
+  for (int step = 1; step <= 10; ++step)
+    drag << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove")
+         << QString::number(grip.x() + by.x() * step / 10) << QString::number(grip.y() + by.y() * step / 10);
+  drag << QStringLiteral("mouseup") << QStringLiteral("1");
+  ASSERT_EQ(QProcess::execute(xdotool, drag), 0);
+  const QPoint dropped = QPoint(100, 100) + by;
+  static_cast<void>(QTest::qWaitFor([&] { return frameOnScreen(Form1) == dropped; }, 2000));
+  EXPECT_EQ(frameOnScreen(Form1), dropped);
+  static_cast<void>(QTest::qWaitFor([&] { return frameOnScreen(Form2) == dropped + beside; }, 2000));
+  EXPECT_EQ(frameOnScreen(Form2), dropped + beside);
 }
 
 }  // namespace

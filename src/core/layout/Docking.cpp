@@ -68,4 +68,20 @@ bool IsForm2Docked(const DockGeometry& g, int& lastPos)
   return docked;
 }
 
+DockMove FollowMainWindow(const DockGeometry& g, int newLeft, int newTop, int& lastPos)
+{
+  DockMove move;
+  move.docked = IsForm2Docked(g, lastPos);
+  if (!move.docked) return move;
+  DockGeometry moved = g;
+  // The results move with the main window.
+  moved.results.left += newLeft - g.L1;
+  moved.results.top += newTop - g.T1;
+  moved.L1 = newLeft;
+  moved.T1 = newTop;
+  move.place = PlaceForm2(moved, lastPos);
+  lastPos = move.place.side;
+  return move;
+}
+
 }  // namespace fenwold

@@ -52,4 +52,14 @@ DockPlace PlaceForm2(const DockGeometry& g, int lastPos);
 // left unchanged when neither does.
 bool IsForm2Docked(const DockGeometry& g, int& lastPos);
 
+// The main window moved from L1, T1 of g to newLeft, newTop, however far in
+// one report (a window manager may report a whole drag at its end): whether
+// the area window was docked beside it where it stood, and if so its place
+// beside the new position. lastPos as IsForm2Docked and PlaceForm2 leave it.
+struct DockMove {
+  bool docked = false;
+  DockPlace place;
+};
+DockMove FollowMainWindow(const DockGeometry& g, int newLeft, int newTop, int& lastPos);
+
 }  // namespace fenwold

@@ -69,6 +69,7 @@ void TForm1::PlaceForm2()
   const fenwold::DockPlace place = Form2Place();
   platform::MoveWindowFrame(Form2, QPoint(place.left, place.top));
   FLastPos = place.side;
+  m_lastMainFrame = platform::WindowFramePosition(this);
 }
 
 bool TForm1::IsForm2Docked()
@@ -80,7 +81,30 @@ bool TForm1::IsForm2Docked()
 void TForm1::moveEvent(QMoveEvent* event)
 {
   QWidget::moveEvent(event);
+  MainWindowMoved();
+}
+
+void TForm1::MainWindowMoved()
+{
   if (!Form2) return;
-  FForm2Docked = IsForm2Docked();
-  if (Form2->isVisible() && FForm2Docked) PlaceForm2();
+  // The docking test takes the main window where it stood before this move,
+  // however far it went since: a window manager may report a whole drag at
+  // its end, and a move event and a change of the window's position may
+  // both report the same move.
+  const QPoint now = platform::WindowFramePosition(this);
+  if (now == m_lastMainFrame) return;
+  if (!Form2->isVisible()) {
+    FForm2Docked = false;
+    m_lastMainFrame = now;
+    return;
+  }
+  fenwold::DockGeometry before = CurrentGeometry(*this, Form2, FFormBorderSize);
+  before.results.left -= now.x() - m_lastMainFrame.x();
+  before.results.top -= now.y() - m_lastMainFrame.y();
+  before.L1 = m_lastMainFrame.x();
+  before.T1 = m_lastMainFrame.y();
+  m_lastMainFrame = now;
+  const fenwold::DockMove move = fenwold::FollowMainWindow(before, now.x(), now.y(), FLastPos);
+  FForm2Docked = move.docked;
+  if (move.docked) platform::MoveWindowFrame(Form2, QPoint(move.place.left, move.place.top));
 }
