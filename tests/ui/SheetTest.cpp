@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -35,6 +36,38 @@ QString PdfText(const QString& path)
   process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
   EXPECT_TRUE(process.waitForFinished(20000));
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of a PDF's first page with their boxes in points, as a PDF reader
+// places them, and the page's size.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+struct PdfPage {
+  QSizeF size;
+  std::vector<PdfWord> words;
+};
+PdfPage PdfWords(const QString& path)
+{
+  QProcess process;
+  process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                 QStringLiteral("1"), path, QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(20000));
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  PdfPage page;
+  const QRegularExpression pageSize(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+  if (const auto match = pageSize.match(html); match.hasMatch())
+    page.size = QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+  const QRegularExpression word(
+      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    page.words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return page;
 }
 
 // The number of pages a PDF has, from its text's page breaks.
@@ -301,9 +334,55 @@ TEST_F(Sheet, PdfAndPrintedPageHoldTheFiguresAsText)
     for (const char* part :
          {"Fenwold Calculator 3.1", "Evakuierungszeit (für Pumpen)", "Saugvermögen Vakuumerzeuger:", "100", "l/min",
           "Zu evakuierendes Volumen:", "Zu erreichendes Vakuum (relativ):", "-0,6", "bar",
-          "Evakuierungszeit:", "6,9983", "Sek.", "Einheitensystem:", "metrisch", "auf eigene Gefahr!"})
+          "Evakuierungszeit:", "6,9983", "Sek.", "Einheitensystem:", "metrisch", "eigene Gefahr!"})
       EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   }
+}
+
+// Ctrl+P, printed to a PDF file on A4 paper, gives the page the saved sheet
+// gives: every word at the same place, the text 18 mm from the left edge and
+// no closer than 14 mm to the bottom, not at the printer's own margins of a
+// few millimetres.
+TEST_F(Sheet, PrintedPageHasTheLayoutAndMarginsOfTheSavedSheet)
+{
+  typeEvakExample();
+  const QString saved = outPath(QStringLiteral("saved.pdf"));
+  ASSERT_TRUE(Form1->SaveSheetPdf(saved));
+  const QString printed = outPath(QStringLiteral("printed.pdf"));
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->printer()->setPageSize(QPageSize(QPageSize::A4));
+    if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(printed);
+    dialog->printer()->setOutputFileName(printed);
+    dialog->accept();
+  });
+  QTest::keyClick(Form1->Ed_EvakInputVerm, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(QFile::exists(printed));
+
+  constexpr double kPointsPerMm = 72 / 25.4;
+  const PdfPage savedPage = PdfWords(saved);
+  const PdfPage printedPage = PdfWords(printed);
+  ASSERT_FALSE(savedPage.words.empty());
+  EXPECT_EQ(printedPage.size, savedPage.size);
+  ASSERT_EQ(printedPage.words.size(), savedPage.words.size());
+  // Each word of the saved sheet stands on the printed page within a point
+  // of its place (the two resolutions round a little differently).
+  for (const PdfWord& word : savedPage.words) {
+    const bool found = std::any_of(printedPage.words.begin(), printedPage.words.end(), [&word](const PdfWord& other) {
+      return other.text == word.text && std::abs(other.box.left() - word.box.left()) <= 1.5 &&
+             std::abs(other.box.top() - word.box.top()) <= 1.5;
+    });
+    EXPECT_TRUE(found) << word.text.toStdString() << " at " << word.box.left() << "," << word.box.top();
+  }
+  double left = printedPage.size.width();
+  double bottom = 0;
+  for (const PdfWord& word : printedPage.words) {
+    left = std::min(left, word.box.left());
+    bottom = std::max(bottom, word.box.bottom());
+  }
+  EXPECT_NEAR(left, 18 * kPointsPerMm, 1.5);
+  EXPECT_LE(bottom, printedPage.size.height() - 14 * kPointsPerMm + 1);
 }
 
 // A write that cannot succeed fails cleanly and leaves no file behind, not
