@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
@@ -162,9 +163,14 @@ TEST_F(Sheet, EvacuationTimeSheetHoldsInputsResultAndUnitSystem)
 // choice; the load-case drawings go with their results under their captions.
 TEST_F(Sheet, MarksInvalidInputsAndKeepsHeadingsAndDrawingsWithTheirResults)
 {
+  // An invalid input gives what it allows beside the mark: on the page, in
+  // the copy and in the PDF.
   typeInto(Form1->Ed_EvakInputVol, QStringLiteral("0"));
-  EXPECT_TRUE(plainText().contains(QStringLiteral("Saugvermögen Vakuumerzeuger:\t0\tl/min\tungültig\n")))
+  EXPECT_TRUE(plainText().contains(QStringLiteral("Saugvermögen Vakuumerzeuger:\t0\tl/min\tungültig (Werte > 0)\n")))
       << plainText().toStdString();
+  const QString pdf = m_out.filePath(QStringLiteral("invalid.pdf"));
+  ASSERT_TRUE(Form1->SaveSheetPdf(pdf));
+  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("ungültig (Werte > 0)"))) << PdfText(pdf).toStdString();
   EXPECT_TRUE(plainText().contains(QStringLiteral("Zu erreichendes Vakuum (relativ):\t-0,6\tbar\n")));
 
   pickEntry(Form1->CB_BerArten, QStringLiteral("Saugkraft"));
@@ -383,6 +389,30 @@ TEST_F(Sheet, PrintedPageHasTheLayoutAndMarginsOfTheSavedSheet)
   }
   EXPECT_NEAR(left, 18 * kPointsPerMm, 1.5);
   EXPECT_LE(bottom, printedPage.size.height() - 14 * kPointsPerMm + 1);
+}
+
+// The hose distribution's sheet says which way the hoses are sized: its
+// inputs stand under the direction chosen, and only that one.
+TEST_F(Sheet, HoseDistributionSheetNamesTheDirection)
+{
+  pickEntry(Form1->CB_BerArten, QStringLiteral("Schlauchverteilung"));
+  const struct {
+    QRadioButton* button;
+    const char* chosen;
+    const char* other;
+  } directions[] = {
+      {Form1->RB_SchlVertNebenHaupt, "Von Neben- zu Hauptschlauch", "Von Haupt- zu Nebenschlauch"},
+      {Form1->RB_SchlVertHauptNeben, "Von Haupt- zu Nebenschlauch", "Von Neben- zu Hauptschlauch"},
+  };
+  for (const auto& direction : directions) {
+    SCOPED_TRACE(direction.chosen);
+    QTest::mouseClick(direction.button, Qt::LeftButton, {}, QPoint(8, direction.button->height() / 2));
+    ASSERT_TRUE(direction.button->isChecked());
+    const QString text = plainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("EINGABEBEREICH\n%1\n").arg(QString::fromUtf8(direction.chosen))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8(direction.other))) << text.toStdString();
+  }
 }
 
 // A write that cannot succeed fails cleanly and leaves no file behind, not

@@ -188,7 +188,7 @@ class Layout {
     const qreal afterUnit = unitX + m_unitW + kGap;
     if (row.invalid)
       text(Font(9.5, false, true), QColor(200, 70, 0), {afterUnit, y, m_width - afterUnit, h},
-           Qt::AlignLeft | Qt::AlignVCenter, Q(m_sheet.invalidMark));
+           Qt::AlignLeft | Qt::AlignVCenter, Q(sheet::InvalidNote(m_sheet, row)));
     if (m_painter && !picture.isEmpty())
       ui::DrawPicture(*m_painter, Q(row.picture),
                       rect(afterUnit, middle - picture.height() / 2, picture.width(), picture.height()));
