@@ -121,6 +121,7 @@ void TForm1::mousePressEvent(QMouseEvent* event)
 void CreateForms()
 {
   fenwold::SetSystemDecimalSeparator(platform::DecimalSeparator().toStdString());
+  ui::SetProgramLook();
   Form1 = new TForm1();
   Form2 = new TForm2();
   Form3 = new TForm3();
