@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -166,6 +167,24 @@ void TForm2::resizeEvent(QResizeEvent* event)
   QWidget::resizeEvent(event);
   if (!GB_FlaecheInput) return;
   for (QGroupBox* box : {GB_FlaecheInput, GB_FlaecheResult}) box->resize(width() - 16, box->height());
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+  QWidget::showEvent(event);
+  if (!Ed_InputLaenge) return;
+  Ed_InputLaenge->setFocus(Qt::OtherFocusReason);
+  // The window gets the focus only once it is active, then for a reason of its own.
+  Ed_InputLaenge->selectAll();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm2::retranslate(int language)

@@ -73,6 +73,10 @@ class TForm2 : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The length takes the focus, its text selected, whenever the window opens.
+  void showEvent(QShowEvent* event) override;
+  // Esc closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildInputBox();

@@ -16,6 +16,12 @@
 #include "CalcUnit.h"
 #include "Platform.h"
 
+// Shows texts as texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+  *os << '"' << text.toStdString() << '"';
+}
+
 // Shows points as points in failure messages.
 inline void PrintTo(const QPoint& point, std::ostream* os)
 {
