@@ -312,6 +312,30 @@ void TabStopOnChecked(const QList<QRadioButton*>& group)
 
 }  // namespace
 
+void CondenseToFit(QWidget* root)
+{
+  constexpr qreal kStep = 0.1;
+  constexpr qreal kTightest = -1.0;
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    if (label->wordWrap() || label->text().size() < 2 || Qt::mightBeRichText(label->text())) continue;
+    const bool condensed =
+        label->font().letterSpacingType() == QFont::AbsoluteSpacing && label->font().letterSpacing() < 0;
+    QFont font = label->font();
+    if (condensed) font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const int room = label->contentsRect().width();
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) {
+      if (condensed) label->setFont(font);
+      continue;
+    }
+    qreal spacing = 0;
+    do {
+      spacing -= kStep;
+      font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    } while (QFontMetrics(font).horizontalAdvance(label->text()) > room && spacing > kTightest);
+    label->setFont(font);
+  }
+}
+
 void TabToCheckedChoices(QWidget* root)
 {
   for (QRadioButton* button : root->findChildren<QRadioButton*>()) {

@@ -152,6 +152,15 @@ namespace ui {
 // choice and leaves it at once, the arrow keys move within it.
 void TabToCheckedChoices(QWidget* root);
 
+// A caption stands this many pixels clear of its group box's frame and of the
+// control beside it.
+inline constexpr int kCaptionPadding = 4;
+
+// Every caption below root that is wider than its label (a long word in one
+// language) is set a little closer, its letters at most a pixel nearer each
+// other; one that fits keeps its letters' own spacing.
+void CondenseToFit(QWidget* root);
+
 // Gives every line edit and list box below root the text of its label as its
 // accessible name, for screen readers: the label on the same row to its
 // left, or else the label just above it.
