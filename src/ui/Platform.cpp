@@ -164,7 +164,8 @@ QMargins FrameMargins(const QWidget* window)
   for (const QWidget* other : QApplication::topLevelWidgets())
     if (other != window && other->isWindow() && !(other->windowFlags() & Qt::Popup))
       if (const QMargins margins = framed(other); !margins.isNull()) return margins;
-  // 600 x 29 pixels of frame and title bar around the client area.
+  // The standard window's frame: 6 pixels wider (600 for a client of 594)
+  // and 29 higher, most of them the title bar.
   return QMargins(3, 26, 3, 3);
 }
 
