@@ -26,4 +26,8 @@ wm=$!
 for _ in $(seq 100); do [ -e "$work/ready" ] && break; sleep 0.1; done
 [ -e "$work/ready" ] || { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
 export QT_QPA_PLATFORM=xcb
+# A display of its own, and no desktop session: the command does not reach the
+# caller's D-Bus session (whose library also leaves a buffer behind at exit,
+# which the sanitizer build would report).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 "$@"
