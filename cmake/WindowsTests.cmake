@@ -12,6 +12,8 @@ set(FENWOLD_UI_TEST_ENVIRONMENT "WINEDEBUG=-all" "WINEPATH=${qt_bin}" "QT_QPA_FO
 # the test or its surroundings, not in the program; the last two are not yet
 # examined and are listed here so that they stay in sight.
 set(FENWOLD_UI_TESTS_NOT_ON_WINDOWS
+    # They drive an X server with a window manager (tests/ui/under-window-manager.sh).
+    UnderWindowManager.*
     # Qt's offscreen platform under wine never reports a window active, and
     # these tests wait for it or need the keyboard focus an active window has.
     Converter.* Keyboard.* SettingsRead.* SettingsRoundTrip.* TabOrder.*

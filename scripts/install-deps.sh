@@ -8,7 +8,9 @@ packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
   fonts-crosextra-carlito desktop-file-utils appstream libcli11-dev nlohmann-json3-dev clang-format poppler-utils)
 for option in "$@"; do
   case "$option" in
-    --with-display) packages+=(xvfb xauth imagemagick xdotool) ;;
+    # Xvfb with the openbox window manager also runs the window tests that
+    # need a real window manager (tests/ui/under-window-manager.sh).
+    --with-display) packages+=(xvfb xauth imagemagick xdotool openbox) ;;
     # The Windows build and its test runs (scripts/test.sh); building Qt for
     # Windows from Debian's sources (dpkg-source, ninja), the program's icon
     # (icotool), its setup (NSIS) and the clipboard of the wine test (xclip).

@@ -20,7 +20,7 @@ done
 if $quick; then
   scripts/install-deps.sh
 else
-  scripts/install-deps.sh --with-windows --with-package --with-web
+  scripts/install-deps.sh --with-windows --with-package --with-web --with-display
 fi
 jobs=$(nproc)
 # Every source as .clang-format lays it out (the version Debian 12 ships).

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QWindow>
 
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
@@ -12,6 +13,7 @@
 #include "ReibwertUnit.h"
 #include "form1/Keyboard.h"
 #include "form1/LatePages.h"
+#include "layout/ScreenArea.h"
 #include "numbers/NumberRules.h"
 #include "sheet/SheetActions.h"
 
@@ -59,6 +61,22 @@ void TForm1::SetWindowHeight(int outerHeight)
   PageControl1->setGeometry(0, 82, 596, client - 82 - 29);
   Shp_Bottomline->move(-1, client - 23);
   Lab_wwwfenwold->move(3, client - 16);
+  // A window grown at the screen's bottom edge moves up into it (the
+  // start-up places the window once it has its height).
+  if (isVisible() && !FINIReadActive) {
+    const QRect frame = platform::WindowFrame(this);
+    const QRect kept = KeptOnScreen(frame);
+    if (kept != frame) platform::MoveWindowFrame(this, kept.topLeft());
+  }
+}
+
+QRect TForm1::KeptOnScreen(const QRect& frame)
+{
+  std::vector<fenwold::ScreenRect> areas;
+  for (const QRect& area : platform::AvailableScreenAreas())
+    areas.push_back({area.x(), area.y(), area.width(), area.height()});
+  const fenwold::ScreenRect kept = fenwold::KeptOnScreens({frame.x(), frame.y(), frame.width(), frame.height()}, areas);
+  return {kept.left, kept.top, kept.width, kept.height};
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -66,6 +84,9 @@ void TForm1::showEvent(QShowEvent* event)
   QWidget::showEvent(event);
   if (!m_shownOnce) {
     m_shownOnce = true;
+    // A window manager may report a move only as the window's new position.
+    connect(windowHandle(), &QWindow::xChanged, this, [this] { MainWindowMoved(); });
+    connect(windowHandle(), &QWindow::yChanged, this, [this] { MainWindowMoved(); });
     FormShow();
     m_keys->focusPage();
     m_latePages->await();
@@ -100,6 +121,7 @@ void TForm1::mousePressEvent(QMouseEvent* event)
 void CreateForms()
 {
   fenwold::SetSystemDecimalSeparator(platform::DecimalSeparator().toStdString());
+  ui::SetProgramLook();
   Form1 = new TForm1();
   Form2 = new TForm2();
   Form3 = new TForm3();

@@ -26,6 +26,7 @@
 #include "form1/InfoPageControls.h"
 #include "form1/OptionsPageControls.h"
 #include "form1/StateTypes.h"
+#include "layout/Docking.h"
 #include "settings/SettingsRecord.h"
 #include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitSystemSwitch.h"
@@ -123,6 +124,9 @@ class TForm1 : public QWidget {
   // it, and setting it.
   int WindowHeight() const;
   void SetWindowHeight(int outerHeight);
+  // An outer frame moved just far enough to lie wholly on the usable area of
+  // the screen that holds it.
+  static QRect KeptOnScreen(const QRect& frame);
   int DetectLanguage();
 
   // ---- Header and navigation --------------------------------------------------
@@ -338,8 +342,12 @@ class TForm1 : public QWidget {
   void Timer_WertForm2Timer();
   void PlaceForm2();
   bool IsForm2Docked();
-  // Keeps a docked area window beside the main window.
+  // Where PlaceForm2 puts the area window, shown or not.
+  fenwold::DockPlace Form2Place() const;
+  // Keeps a docked area window beside the main window, however the platform
+  // reports the main window's move (a move event, a change of its position).
   void moveEvent(QMoveEvent* event) override;
+  void MainWindowMoved();
   // Shows the friction window beside the clicked info picture, or hides it.
   void Img_ReibInfoAnzClick(QWidget* sender);
   // The four info pictures that show it.
@@ -367,6 +375,8 @@ class TForm1 : public QWidget {
   void connectHeader();
 
   bool m_shownOnce = false;
+  QPoint m_framePlace;     // where the start-up puts the window's frame
+  QPoint m_lastMainFrame;  // where the main window's frame stood at its last move or docking
   bool m_closed = false;
 };
 

@@ -1,14 +1,17 @@
 #include "Controls.h"
 
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <algorithm>
 
 TLabel::TLabel(QWidget* parent, const QString& objectName, const QString& text) : QLabel(text, parent)
 {
@@ -24,6 +27,12 @@ TEdit::TEdit(QWidget* parent, const QString& objectName, const QString& text) : 
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!isModified() && !hasFocus()) setCursorPosition(0);
   });
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+  QLineEdit::focusInEvent(event);
+  if (event->reason() == Qt::OtherFocusReason && !hasSelectedText()) selectAll();
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)
@@ -57,9 +66,84 @@ void TLabel::leaveEvent(QEvent* event)
   QLabel::leaveEvent(event);
 }
 
+namespace {
+
+// Two pixels in the colour of selections, one pixel off the control.
+class FocusRing : public QWidget {
+ public:
+  static constexpr int kWidth = 2;
+  static constexpr int kGap = 1;
+
+  explicit FocusRing(QWidget* parent) : QWidget(parent)
+  {
+    setObjectName(QStringLiteral("FocusRing"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QPainter painter(this);
+    const QColor colour = palette().color(QPalette::Highlight);
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), kWidth), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth), colour);
+    painter.fillRect(QRect(r.left(), r.top(), kWidth, r.height()), colour);
+    painter.fillRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()), colour);
+  }
+};
+
+}  // namespace
+
 void TLabel::setKeyboardClickable()
 {
   setFocusPolicy(Qt::TabFocus);
+  if (!m_focusRing && parentWidget()) m_focusRing = new FocusRing(parentWidget());
+}
+
+void TLabel::focusInEvent(QFocusEvent* event)
+{
+  // Not QLabel's: it turns a focused caption into text to select, laid out
+  // anew a pixel off. The ring marks the focus instead.
+  QWidget::focusInEvent(event);
+}
+
+void TLabel::focusOutEvent(QFocusEvent* event)
+{
+  QWidget::focusOutEvent(event);
+}
+
+bool TLabel::event(QEvent* event)
+{
+  const bool handled = QLabel::event(event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+      placeFocusRing();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void TLabel::placeFocusRing()
+{
+  if (!m_focusRing) return;
+  if (!hasFocus() || !isVisible()) {
+    m_focusRing->hide();
+    return;
+  }
+  constexpr int out = FocusRing::kWidth + FocusRing::kGap;
+  m_focusRing->setGeometry(geometry().adjusted(-out, -out, out, out));
+  m_focusRing->raise();
+  m_focusRing->show();
 }
 
 void TLabel::keyPressEvent(QKeyEvent* event)
@@ -75,17 +159,6 @@ void TLabel::keyPressEvent(QKeyEvent* event)
   emit pressed(Qt::LeftButton, Qt::NoModifier);
   emit released(Qt::LeftButton);
   emit clicked();
-}
-
-void TLabel::paintEvent(QPaintEvent* event)
-{
-  QLabel::paintEvent(event);
-  if (!hasFocus()) return;
-  // The focus mark: a dotted frame just inside the label, in the colour of
-  // selections.
-  QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 TShape::TShape(QWidget* parent, const QString& objectName, const QColor& color) : QWidget(parent), m_color(color)
@@ -214,6 +287,65 @@ QColor FieldColor(const QLineEdit* field)
 }  // namespace ui
 
 namespace ui {
+namespace {
+
+// The buttons a radio button is exclusive with, itself included.
+QList<QRadioButton*> ChoicesOf(QRadioButton* button)
+{
+  QList<QRadioButton*> group;
+  if (const QButtonGroup* buttons = button->group()) {
+    for (QAbstractButton* member : buttons->buttons())
+      if (auto* radio = qobject_cast<QRadioButton*>(member)) group << radio;
+  } else if (button->autoExclusive() && button->parentWidget()) {
+    for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+      if (!sibling->group() && sibling->autoExclusive()) group << sibling;
+  }
+  return group;
+}
+
+void TabStopOnChecked(const QList<QRadioButton*>& group)
+{
+  const auto checked = std::find_if(group.begin(), group.end(), [](const QRadioButton* b) { return b->isChecked(); });
+  const QRadioButton* stop = checked != group.end() ? *checked : group.value(0);
+  for (QRadioButton* button : group) button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
+void CondenseToFit(QWidget* root)
+{
+  constexpr qreal kStep = 0.1;
+  constexpr qreal kTightest = -1.0;
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    if (label->wordWrap() || label->text().size() < 2 || Qt::mightBeRichText(label->text())) continue;
+    const bool condensed =
+        label->font().letterSpacingType() == QFont::AbsoluteSpacing && label->font().letterSpacing() < 0;
+    QFont font = label->font();
+    if (condensed) font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const int room = label->contentsRect().width();
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) {
+      if (condensed) label->setFont(font);
+      continue;
+    }
+    qreal spacing = 0;
+    do {
+      spacing -= kStep;
+      font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    } while (QFontMetrics(font).horizontalAdvance(label->text()) > room && spacing > kTightest);
+    label->setFont(font);
+  }
+}
+
+void TabToCheckedChoices(QWidget* root)
+{
+  for (QRadioButton* button : root->findChildren<QRadioButton*>()) {
+    TabStopOnChecked(ChoicesOf(button));
+    QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+      if (checked) TabStopOnChecked(ChoicesOf(button));
+    });
+  }
+}
+
 namespace {
 
 const QLabel* labelOf(const QWidget* field)

@@ -21,8 +21,8 @@ class TLabel : public QLabel {
   explicit TLabel(QWidget* parent, const QString& objectName, const QString& text = QString());
 
   // Lets Tab reach the label (a mouse click does not take the focus), marks
-  // it while it has the focus, and makes Space and Enter act as a click with
-  // the left button: pressed, released, clicked.
+  // it with a ring while it has the focus, and makes Space and Enter act as
+  // a click with the left button: pressed, released, clicked.
   void setKeyboardClickable();
 
  signals:
@@ -40,7 +40,16 @@ class TLabel : public QLabel {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // The focus mark follows the label.
+  bool event(QEvent* event) override;
+
+ private:
+  // A ring round the label while it has the focus, drawn beside it on its
+  // parent so that it covers nothing of its text or picture.
+  QWidget* m_focusRing = nullptr;
+  void placeFocusRing();
 };
 
 // An edit field that shows the beginning of a text the program writes into
@@ -54,6 +63,11 @@ class TEdit : public QLineEdit {
   // Fields hold at most 50 characters unless they lift the limit.
   static constexpr int kMaxLength = 50;
   void liftLengthLimit() { setMaxLength(32767); }  // the largest length a line edit takes
+
+ protected:
+  // A field the program gives the focus to selects its text, as Tab does:
+  // typing then replaces it.
+  void focusInEvent(QFocusEvent* event) override;
 };
 
 // A flat filled rectangle: lines and bars.
@@ -131,6 +145,21 @@ QColor FieldColor(const QLineEdit* field);
 }  // namespace ui
 
 namespace ui {
+
+// Makes the checked button of each group of radio buttons below root (a
+// button group, or the exclusive buttons of one parent) the group's only Tab
+// stop, now and whenever another is checked: Tab enters a group at its
+// choice and leaves it at once, the arrow keys move within it.
+void TabToCheckedChoices(QWidget* root);
+
+// A caption stands this many pixels clear of its group box's frame and of the
+// control beside it.
+inline constexpr int kCaptionPadding = 4;
+
+// Every caption below root that is wider than its label (a long word in one
+// language) is set a little closer, its letters at most a pixel nearer each
+// other; one that fits keeps its letters' own spacing.
+void CondenseToFit(QWidget* root);
 
 // Gives every line edit and list box below root the text of its label as its
 // accessible name, for screen readers: the label on the same row to its

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -132,9 +133,15 @@ void TForm2::connectControls()
 {
   for (QLineEdit* field : {Ed_InputLaenge, Ed_InputBreite})
     connect(field, &QLineEdit::textChanged, this, [this] { Ed_InputLaengeChange(); });
-  // A mouse release keeps the two boxes exclusive; the keyboard does not.
-  CB_Rechteck->installEventFilter(this);
-  CB_Oval->installEventFilter(this);
+  // Checking one box clears the other, however it was checked (mouse, Space,
+  // an accessibility client): with both checked the hand-over would write
+  // both areas in turn for ever.
+  connect(CB_Rechteck, &QCheckBox::toggled, this, [this](bool checked) {
+    if (checked) CB_RechteckMouseUp();
+  });
+  connect(CB_Oval, &QCheckBox::toggled, this, [this](bool checked) {
+    if (checked) CB_OvalMouseUp();
+  });
   // The handles get every move while the button is held (Qt's implicit grab).
   Img_RechteckRes_mm->installEventFilter(this);
   Img_OvalRes_mm->installEventFilter(this);
@@ -142,10 +149,6 @@ void TForm2::connectControls()
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == CB_Rechteck) CB_RechteckMouseUp();
-    if (watched == CB_Oval) CB_OvalMouseUp();
-  }
   const bool mouseEvent = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
   if (mouseEvent && (watched == Img_RechteckRes_mm || watched == Img_OvalRes_mm)) {
     // The cursor's screen position as the event reports it.
@@ -164,6 +167,24 @@ void TForm2::resizeEvent(QResizeEvent* event)
   QWidget::resizeEvent(event);
   if (!GB_FlaecheInput) return;
   for (QGroupBox* box : {GB_FlaecheInput, GB_FlaecheResult}) box->resize(width() - 16, box->height());
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+  QWidget::showEvent(event);
+  if (!Ed_InputLaenge) return;
+  Ed_InputLaenge->setFocus(Qt::OtherFocusReason);
+  // The window gets the focus only once it is active, then for a reason of its own.
+  Ed_InputLaenge->selectAll();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm2::retranslate(int language)

@@ -63,6 +63,7 @@ class TForm2 : public QWidget {
   void Ed_InputLaengeChange();
   void CalcArea();
   void MarkAreaInputs(const std::string& code);
+  // Each clears the other box; run whenever its box becomes checked.
   void CB_RechteckMouseUp();
   void CB_OvalMouseUp();
   // Drag of either result handle; cursorX in screen pixels.
@@ -72,6 +73,10 @@ class TForm2 : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The length takes the focus, its text selected, whenever the window opens.
+  void showEvent(QShowEvent* event) override;
+  // Esc closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildInputBox();

@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QApplication>
 #include <QToolTip>
 #include <QWidget>
 
@@ -54,13 +55,24 @@ QPalette WindowPalette()
   return palette;
 }
 
+void SetProgramLook()
+{
+  const QPalette palette = WindowPalette();
+  const QFont font = CalibriFont(15);
+  // Without a class name these also drop the fonts a desktop theme gives
+  // single kinds of widgets (menus, hints).
+  QApplication::setPalette(palette);
+  QApplication::setFont(font);
+  QToolTip::setPalette(palette);
+  QToolTip::setFont(font);
+}
+
 void SetWindowLook(QWidget* window)
 {
   const QPalette palette = WindowPalette();
   window->setPalette(palette);
   window->setAutoFillBackground(true);
   window->setFont(CalibriFont(15));
-  QToolTip::setPalette(palette);
 }
 
 }  // namespace ui

@@ -18,7 +18,13 @@ inline const QColor kMakerBlue(0, 84, 156);
 QPalette WindowPalette();
 
 // Gives a top-level window that palette, the white background and the
-// program's font, and the tooltips the same palette.
+// program's font.
 void SetWindowLook(QWidget* window);
+
+// Gives the program's palette and font to everything it shows besides its
+// windows: hints, right-click menus, message boxes, the file and print
+// dialogs. The desktop's theme and font reach none of them, so the program
+// never shows two looks at once.
+void SetProgramLook();
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include "texts/LanguageUnit.h"
 
@@ -172,6 +173,53 @@ QRect AvailableScreenArea(const QWidget* window)
 {
   const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+std::vector<QRect> AvailableScreenAreas()
+{
+  std::vector<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) areas.push_back(screen->availableGeometry());
+  return areas;
+}
+
+QMargins FrameMargins(const QWidget* window)
+{
+  const auto framed = [](const QWidget* w) {
+    const QWindow* handle = w->windowHandle();
+    return handle && w->isVisible() && !handle->frameMargins().isNull() ? handle->frameMargins() : QMargins();
+  };
+  if (const QMargins own = framed(window); !own.isNull()) return own;
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (other != window && other->isWindow() && !(other->windowFlags() & Qt::Popup))
+      if (const QMargins margins = framed(other); !margins.isNull()) return margins;
+  // The standard window's frame: 6 pixels wider (600 for a client of 594)
+  // and 29 higher, most of them the title bar.
+  return QMargins(3, 26, 3, 3);
+}
+
+QPoint WindowFramePosition(const QWidget* window)
+{
+  // The client area's place asked of the window system (not Qt's copy, which
+  // a window manager's late frame leaves behind), less the frame's margins.
+  const QWindow* handle = window->windowHandle();
+  if (!handle || !window->isVisible()) return window->pos();
+  const QMargins frame = handle->frameMargins();
+  return window->mapToGlobal(QPoint(0, 0)) - QPoint(frame.left(), frame.top());
+}
+
+QRect WindowFrame(const QWidget* window)
+{
+  return QRect(WindowFramePosition(window), window->size().grownBy(FrameMargins(window)));
+}
+
+void MoveWindowFrame(QWidget* window, const QPoint& frameTopLeft)
+{
+  // Qt takes a move of a window that exists but is not framed yet for the
+  // client area's; the window's own frame position asks the window manager
+  // to put the frame's corner there. The two agree on the window's place
+  // until the frame is known. A resize after this forgets it.
+  window->move(frameTopLeft);
+  if (QWindow* handle = window->windowHandle()) handle->setFramePosition(frameTopLeft);
 }
 
 #ifdef Q_OS_UNIX

@@ -2,10 +2,13 @@
 // the platform comes through here, on Qt's portable APIs only.
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -49,8 +52,27 @@ QRect DesktopRect();
 QSize PrimaryScreenSize();
 
 // The area of the screen a window stands on that windows may use (without
-// task bars), in the same device-independent pixels as window frames.
+// task bars), in the same device-independent pixels as window frames; and
+// those areas of all screens.
 QRect AvailableScreenArea(const QWidget* window);
+std::vector<QRect> AvailableScreenAreas();
+
+// The frame around a window's client area: its own once the window system
+// has framed it, else that of another framed window of the program (the
+// windows share their decoration), else the usual single-line frame whose
+// outer size the window heights are designed for.
+QMargins FrameMargins(const QWidget* window);
+// The outer frame of a window in screen coordinates, as the window system
+// has it now (before it is shown: where it is to go).
+QRect WindowFrame(const QWidget* window);
+
+// The top-left corner of a window's outer frame in screen coordinates, as
+// the window system has it now, and placing that corner. Under a window
+// manager the frame comes only after the window is shown; the place still
+// means the frame's corner before (the window manager lays the frame there)
+// as after. Placed before it is shown, a window must not be resized after.
+QPoint WindowFramePosition(const QWidget* window);
+void MoveWindowFrame(QWidget* window, const QPoint& frameTopLeft);
 
 // Closes the windows as the user's close would (so the settings are written)
 // when the session ends the program with SIGTERM, SIGINT or SIGHUP. Windows

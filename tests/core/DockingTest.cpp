@@ -13,7 +13,17 @@ namespace {
 
 DockGeometry Screen(int L1, int T1, int L2 = 0, int T2 = 0)
 {
-  return {.L1 = L1, .T1 = T1, .W1 = 600, .L2 = L2, .T2 = T2, .W2 = 600, .S = 1920, .B = 4};
+  return {.L1 = L1,
+          .T1 = T1,
+          .W1 = 600,
+          .L2 = L2,
+          .T2 = T2,
+          .W2 = 600,
+          .S = 1920,
+          .B = 4,
+          .H1 = 420,
+          .H2 = 420,
+          .SB = 1080};
 }
 
 struct PlaceCase {
@@ -39,66 +49,90 @@ TEST(DockingTest, PlacesOnTheSideWithRoomAtTheSameTop)
   }
 }
 
-// Where neither side has room the area window stays on the screen, also on a
-// screen that does not start at 0.
-TEST(DockingTest, NeitherSideHasRoomKeepsTheWindowOnTheScreen)
+// Beside the main window, the area window keeps the main window's top as far
+// as the screen lets it.
+TEST(DockingTest, TopIsKeptOnTheScreen)
 {
   const struct {
-    int X0, S, L1, lastPos;
-    int left;
-  } cases[] = {
-      {0, 1280, 200, 1, 680},                            // would open at 804 and pass the right edge
-      {0, 1280, 200, 2, 680},      {0, 800, 0, 1, 200},  // a screen narrower than both windows
-      {1920, 3200, 2000, 1, 2600},                       // second screen: no room left of 2000
-      {1920, 3200, 2600, 1, 1996},                       // second screen: room on the left only
-      {0, 500, 0, 1, 0},                                 // wider than the screen: starts at its left edge
-  };
+    int T1, H2, Y0, SB;
+    int top;
+  } cases[] = {{120, 420, 0, 1080, 120}, {700, 420, 0, 1080, 660}, {-30, 420, 0, 1080, 0}, {20, 420, 40, 1040, 40}};
   for (const auto& c : cases) {
-    DockGeometry g = Screen(c.L1, 10);
-    g.X0 = c.X0;
-    g.S = c.S;
-    const DockPlace place = PlaceForm2(g, c.lastPos);
-    EXPECT_EQ(place.left, c.left) << c.X0 << " " << c.S << " " << c.L1;
+    DockGeometry g = Screen(100, c.T1);
+    g.H2 = c.H2;
+    g.Y0 = c.Y0;
+    g.SB = c.SB;
+    EXPECT_EQ(PlaceForm2(g, 1).top, c.top) << c.T1;
   }
 }
 
-// One move of the main window: the docking test on its new frame and the
-// area window's present one, then the area window placed again if docked.
-struct MoveOutcome {
-  bool docked;
-  int left;
-  int top;
-};
-
-MoveOutcome MoveMainWindow(int L1, int T1, int L2, int T2, int& lastPos)
+// Where neither side has room the area window stays on the screen, where it
+// covers least of the results it feeds, then least of the main window, then
+// nearest the place beside the main window; also on a screen that does not
+// start at 0. The 960 x 540 screen is a 1920 x 1080 one at scale 2.
+TEST(DockingTest, NeitherSideHasRoomCoversLeastOfTheResults)
 {
-  const DockGeometry g = Screen(L1, T1, L2, T2);
-  if (!IsForm2Docked(g, lastPos)) return {false, L2, T2};
-  const DockPlace place = PlaceForm2(g, lastPos);
-  lastPos = place.side;
-  return {true, place.left, place.top};
+  using fenwold::ScreenRect;
+  const struct {
+    const char* what;
+    int X0, S, SB, L1, T1;
+    ScreenRect results;
+    int lastPos;
+    int left, top;
+  } cases[] = {
+      {"below the main window", 0, 1280, 1080, 200, 10, {}, 1, 680, 660},
+      {"screen narrower than both windows", 0, 800, 1080, 0, 10, {}, 1, 200, 660},
+      {"second screen, no room left of 2000", 1920, 3200, 1080, 2000, 10, {}, 1, 2600, 10},
+      {"wider than the screen: at its left edge", 0, 500, 1080, 0, 10, {}, 1, 0, 660},
+      {"scale 2, main window at the bottom: above the results", 0, 960, 540, 0, 120, {10, 420, 580, 70}, 1, 360, 0},
+      {"scale 2, main window at the top: least of the results", 0, 960, 540, 360, 0, {370, 300, 580, 70}, 1, 0, 120},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DockGeometry g = Screen(c.L1, c.T1);
+    g.X0 = c.X0;
+    g.S = c.S;
+    g.SB = c.SB;
+    g.results = c.results;
+    const DockPlace place = PlaceForm2(g, c.lastPos);
+    EXPECT_EQ(place.left, c.left);
+    EXPECT_EQ(place.top, c.top);
+    EXPECT_EQ(place.side, c.lastPos);
+  }
 }
 
-TEST(DockingTest, DockedWindowFollowsSmallMovesAndStaysOnLargeJumps)
+// A move of the main window, however far in one report: a docked area window
+// follows it; one the user moved away stays; one the user left within the
+// snap distance of its place snaps to the place beside the new position.
+TEST(DockingTest, DockedWindowFollowsEveryMoveHoweverFar)
 {
-  int lastPos = 1;
-  // Docked on the right of a main window at 100,100 (area window at 704,100).
-  MoveOutcome down = MoveMainWindow(100, 110, 704, 100, lastPos);
-  EXPECT_TRUE(down.docked);
-  EXPECT_EQ(down.left, 704);
-  EXPECT_EQ(down.top, 110);
-
-  MoveOutcome jump = MoveMainWindow(20, 110, 704, 110, lastPos);
-  EXPECT_FALSE(jump.docked);
-  EXPECT_EQ(jump.left, 704);
-  EXPECT_EQ(jump.top, 110);
-
-  // Docked on the left of a main window at 1400 (area window at 796).
-  lastPos = 2;
-  MoveOutcome right = MoveMainWindow(1410, 100, 796, 100, lastPos);
-  EXPECT_TRUE(right.docked);
-  EXPECT_EQ(lastPos, 2);
-  EXPECT_EQ(right.left, 806);
+  const struct {
+    const char* what;
+    int L1, T1;  // where the main window stood
+    int L2, T2;  // where the area window stands
+    int newLeft, newTop;
+    int lastPos;
+    bool docked;
+    int left, top, side;
+  } cases[] = {
+      {"10 pixels down", 100, 100, 704, 100, 100, 110, 1, true, 704, 110, 1},
+      {"a drag of 600 pixels reported at its end", 100, 100, 704, 100, 700, 300, 1, true, 1304, 300, 1},
+      {"docked on the left, 10 pixels right", 1400, 100, 796, 100, 1410, 100, 2, true, 806, 100, 2},
+      {"moved where the right has no room: to the left", 100, 100, 704, 100, 1400, 100, 1, true, 796, 100, 2},
+      {"area window moved away by the user", 100, 100, 900, 400, 120, 100, 1, false, 0, 0, 1},
+      {"area window near its place: snaps", 100, 100, 740, 130, 100, 140, 1, true, 704, 140, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int lastPos = c.lastPos;
+    const fenwold::DockMove move =
+        fenwold::FollowMainWindow(Screen(c.L1, c.T1, c.L2, c.T2), c.newLeft, c.newTop, lastPos);
+    EXPECT_EQ(move.docked, c.docked);
+    if (!c.docked) continue;
+    EXPECT_EQ(move.place.left, c.left);
+    EXPECT_EQ(move.place.top, c.top);
+    EXPECT_EQ(lastPos, c.side);
+  }
 }
 
 TEST(DockingTest, SnapDistanceIsFiftyPixelsBothEndsIncluded)

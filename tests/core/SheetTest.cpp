@@ -8,7 +8,7 @@ using namespace fenwold::sheet;
 
 namespace {
 
-// A sheet with every kind of row: an invalid input, a heading, a result with a
+// A sheet with every kind of row: invalid inputs with and without a hint, a heading, a result with a
 // picture, a plain statement, and texts that HTML and the tab-separated form
 // must both keep intact.
 Sheet Example()
@@ -22,7 +22,8 @@ Sheet Example()
   sheet.sections = {
       {"EINGABEBEREICH",
        {FieldRow(RowKind::Input, "Saugvermögen Vakuumerzeuger:", "100", "m³/h"),
-        FieldRow(RowKind::Input, "Volumen <A & B>:", "0", "l", true), FieldRow(RowKind::Input, "Tab\there", "1", "")}},
+        FieldRow(RowKind::Input, "Volumen <A & B>:", "0", "l", true, {}, "Werte > 0"),
+        FieldRow(RowKind::Input, "Tab\there", "1", "", true)}},
       {"ERGEBNISBEREICH",
        {HeadingRow("Lastfall I: (Horizontal)"),
         FieldRow(RowKind::Result, "Haltekraft:", "6,9983", "Sek.", false, "load_case1")}},
@@ -39,8 +40,8 @@ TEST(Sheet, PlainTextIsOneTabSeparatedLinePerRow)
             "\n"
             "EINGABEBEREICH\n"
             "Saugvermögen Vakuumerzeuger:\t100\tm³/h\n"
-            "Volumen <A & B>:\t0\tl\tungültig\n"
-            "Tab here\t1\t\n"
+            "Volumen <A & B>:\t0\tl\tungültig (Werte > 0)\n"
+            "Tab here\t1\t\tungültig\n"
             "\n"
             "ERGEBNISBEREICH\n"
             "Lastfall I: (Horizontal)\n"
@@ -64,7 +65,8 @@ TEST(Sheet, HtmlHoldsEveryRowEscapedAndMarksInvalidInputs)
   for (const char* part :
        {"<meta charset=\"utf-8\">", "<h2>Evakuierungszeit (für Pumpen)</h2>",
         "<th colspan=\"4\" align=\"left\">EINGABEBEREICH</th>", "<td>m³/h</td>", "<td>Volumen &lt;A &amp; B&gt;:</td>",
-        "<td align=\"right\" style=\"background-color:#ff6600\">0</td><td>l</td><td>ungültig</td>",
+        "<td align=\"right\" style=\"background-color:#ff6600\">0</td><td>l</td><td>ungültig (Werte &gt; 0)</td>",
+        "<td>Tab\there</td><td align=\"right\" style=\"background-color:#ff6600\">1</td><td></td><td>ungültig</td>",
         "<i>Lastfall I: (Horizontal)</i>", ">6,9983</td>", "<td align=\"left\">metrisch</td>",
         "<small>Verwendung auf eigene Gefahr!</small>"})
     EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;

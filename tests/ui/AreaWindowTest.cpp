@@ -1,5 +1,6 @@
 // The area window acting with the suction-force page: opening, the hand-over
 // of the checked area, the button's state and the result-width drag.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +54,48 @@ TEST_F(AreaWindow, CheckedOvalAreaReachesTheSuctionForceInput)
   // 3926,9908 mm² at 0,06 N/mm² (-0,6 bar): 235,619448 N; vertical with µ 0,5.
   EXPECT_EQ(Form1->Ed_KraftResHorz->text(), QStringLiteral("235,6194"));
   EXPECT_EQ(Form1->Ed_KraftResVert->text(), QStringLiteral("117,8097"));
+}
+
+// Checking one take-over box clears the other, however it is checked: then
+// one area alone is handed over and it stays in the suction-force input.
+TEST_F(AreaWindow, CheckingOneTakeOverBoxClearsTheOther)
+{
+  const struct {
+    const char* way;
+    void (*check)(QCheckBox*);
+  } ways[] = {
+      {"mouse", [](QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton); }},
+      {"Space",
+       [](QCheckBox* box) {
+         box->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(box, Qt::Key_Space);
+       }},
+      {"accessibility client",
+       [](QCheckBox* box) {
+         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
+         ASSERT_TRUE(access && access->actionInterface());
+         access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+       }},
+  };
+  chooseEntry(Form1->CB_KraftInputFl, QStringLiteral("Fläche"));
+  openAreaWindow();
+  typeInto(Form2->Ed_InputLaenge, "100");
+  typeInto(Form2->Ed_InputBreite, "50");
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    Form2->CB_Rechteck->setChecked(false);
+    Form2->CB_Oval->setChecked(false);
+    way.check(Form2->CB_Rechteck);
+    way.check(Form2->CB_Oval);
+    EXPECT_TRUE(Form2->CB_Oval->isChecked());
+    EXPECT_FALSE(Form2->CB_Rechteck->isChecked());
+    ASSERT_TRUE(waitFor([] { return Form1->Ed_KraftInputFl->text() == QStringLiteral("3926,9908"); }, 1000));
+    QTest::qWait(550);
+    EXPECT_EQ(Form1->Ed_KraftInputFl->text(), QStringLiteral("3926,9908"));
+    way.check(Form2->CB_Rechteck);
+    EXPECT_FALSE(Form2->CB_Oval->isChecked());
+    EXPECT_TRUE(Form2->CB_Rechteck->isChecked());
+  }
 }
 
 // The handed-over area is read from its first digit; the window's two

@@ -7,12 +7,6 @@
 #include "Controls.h"
 #include "FormFixture.h"
 
-// Shows texts as texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-  *os << '"' << text.toStdString() << '"';
-}
-
 class CalcPageTest : public FormTest {
  protected:
   void SetUp() override

@@ -107,6 +107,9 @@ TEST_F(CalcUnitBox, StartUpSelectsTheFirstEntries)
 
 TEST_F(CalcUnitBox, ImperialVacuumDefaultsFollowThePressureUnits)
 {
+  typeAll({{Form1->Ed_EvakInputVerm, "100"}, {Form1->Ed_EvakInputVol, "10000"}});
+  const QString before = Form1->Ed_EvakResult->text();
+  ASSERT_EQ(before, "6,9983");
   Form1->FINIReadActive = true;
   Form1->CB_EvakInputDruck->setCurrentIndex(2);   // inHg
   Form1->CB_SVInputVak->setCurrentIndex(3);       // inH2O
@@ -118,7 +121,7 @@ TEST_F(CalcUnitBox, ImperialVacuumDefaultsFollowThePressureUnits)
   EXPECT_EQ(Form1->Ed_DurchInputDruck->text(), "-0,6");
   EXPECT_EQ(Form1->Ed_KraftInputDruck->text(), "-0,6");
   // Nothing was calculated on the way.
-  EXPECT_EQ(Form1->Ed_EvakResult->text(), "0");
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), before);
 }
 
 }  // namespace

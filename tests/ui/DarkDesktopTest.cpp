@@ -4,11 +4,18 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -114,6 +121,7 @@ class DarkDesktop : public FormTest {
     FormTest::TearDown();
     QApplication::setPalette(m_desktop);
     QToolTip::setPalette(m_tooltips);
+    QApplication::setFont(m_font);
   }
 
   // Starts the windows under the palette and shows every view in turn: the
@@ -148,6 +156,8 @@ class DarkDesktop : public FormTest {
 
   QPalette m_desktop;
   QPalette m_tooltips;
+  QFont m_font = QApplication::font();
+  QString m_missing = QDir::temp().filePath(QStringLiteral("no-such-folder-29/sheet.pdf"));
 };
 
 TEST_F(DarkDesktop, EveryTextStaysLegible)
@@ -192,6 +202,66 @@ TEST_F(DarkDesktop, WindowsLookAsUnderALightDesktop)
     if (!folder.isEmpty()) light.value(i).save(QDir(folder).filePath(QStringLiteral("light-%1.png").arg(i)));
     ++i;
   });
+}
+
+// The hint, the right-click menu, the message box and the file and print
+// dialogs under a dark desktop: each has the window's font and the window's
+// colours, not the desktop's larger font and dark colours.
+TEST_F(DarkDesktop, HintsMenusAndDialogsTakeTheWindowsLook)
+{
+  QFile::remove(settingsPath());
+  QApplication::setPalette(DarkPalette());
+  start();
+  QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+  // A modal window as it opens: what check sees of it, then it is closed.
+  const auto whenModal = [](const std::function<void(QWidget*)>& check) {
+    QTimer::singleShot(0, [check] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      check(modal);
+      if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
+    });
+  };
+  const auto expectWindowsLook = [](const QWidget* shown) {
+    ASSERT_NE(shown, nullptr);
+    SCOPED_TRACE(shown->metaObject()->className());
+    const QFontInfo font(shown->font());
+    const QFontInfo windows(Form1->font());
+    EXPECT_EQ(font.family(), windows.family());
+    EXPECT_EQ(font.pixelSize(), windows.pixelSize());
+    for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button,
+                            QPalette::ButtonText})
+      EXPECT_EQ(shown->palette().color(role), Form1->palette().color(role)) << role;
+  };
+
+  QToolTip::showText(Form1->Ed_EvakInputVerm->mapToGlobal(QPoint(4, 4)), QStringLiteral("Werte > 0"),
+                     Form1->Ed_EvakInputVerm);
+  const QWidget* hint = nullptr;
+  for (const QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("QTipLabel") && top->isVisible()) hint = top;
+  expectWindowsLook(hint);
+  EXPECT_EQ(hint->palette().color(QPalette::ToolTipBase), QToolTip::palette().color(QPalette::ToolTipBase));
+  EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), Form1->palette().color(QPalette::ToolTipText));
+  QToolTip::hideText();
+
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4), Form1->Ed_EvakResult->mapToGlobal(QPoint(4, 4)));
+  QApplication::sendEvent(Form1->Ed_EvakResult, &rightClick);
+  QCoreApplication::processEvents();
+  QWidget* menu = QApplication::activePopupWidget();
+  expectWindowsLook(qobject_cast<QMenu*>(menu));
+  if (menu) menu->close();
+
+  whenModal(expectWindowsLook);
+  Form1->SaveSheetPdfAs();
+  whenModal(expectWindowsLook);
+  Form1->PrintSheet();
+  // A failed write is told in a message box.
+  whenModal([&](QWidget* dialog) {
+    whenModal(expectWindowsLook);
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(m_missing);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  Form1->SaveSheetPdfAs();
 }
 
 }  // namespace

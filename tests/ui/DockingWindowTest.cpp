@@ -25,25 +25,43 @@ class DockingWindow : public CalcPageTest {
   static int gap() { return Form1->FFormBorderSize; }
 };
 
+// The area window opens on the right of the main window and follows it,
+// however the move is reported: step by step or only at the end of a drag.
+// Moved away by the user it stays; left near its place it snaps back to it.
 TEST_F(DockingWindow, OpensBesideTheMainWindowAndFollowsIt)
 {
   moveMainWindow(100, 100);
   QTest::mouseClick(Form1->Btn_FlaecheBer, Qt::LeftButton);
   ASSERT_TRUE(Form2->isVisible());
-  const QRect main = Form1->frameGeometry();
-  EXPECT_EQ(Form2->frameGeometry().topLeft(), QPoint(main.right() + 1 + gap(), main.top()));
+  const auto besideRight = [] {
+    const QRect main = Form1->frameGeometry();
+    return QPoint(main.right() + 1 + gap(), main.top());
+  };
+  EXPECT_EQ(Form2->frameGeometry().topLeft(), besideRight());
   EXPECT_EQ(Form1->FLastPos, 1);
 
-  moveMainWindow(100, 110);
-  EXPECT_TRUE(Form1->FForm2Docked);
-  EXPECT_EQ(Form2->frameGeometry().top(), Form1->frameGeometry().top());
-  EXPECT_EQ(Form2->frameGeometry().left(), Form1->frameGeometry().right() + 1 + gap());
-
-  // A jump beyond the snap distance leaves it behind, undocked.
-  const QPoint before = Form2->frameGeometry().topLeft();
-  moveMainWindow(20, 110);
-  EXPECT_FALSE(Form1->FForm2Docked);
-  EXPECT_EQ(Form2->frameGeometry().topLeft(), before);
+  const struct {
+    const char* what;
+    QPoint areaWindowTo;  // where the user puts the area window first; (-1, -1): nowhere
+    QPoint mainTo;
+    bool follows;
+  } moves[] = {
+      {"10 pixels down", {-1, -1}, {100, 110}, true},
+      {"a drag of 300 pixels reported at its end", {-1, -1}, {400, 160}, true},
+      {"area window moved away by the user", {1500, 700}, {420, 160}, false},
+      {"area window put back near its place", {1035, 190}, {400, 160}, true},
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.what);
+    if (move.areaWindowTo.x() >= 0) {
+      Form2->move(move.areaWindowTo);
+      QTest::qWait(20);
+    }
+    const QPoint before = Form2->frameGeometry().topLeft();
+    moveMainWindow(move.mainTo.x(), move.mainTo.y());
+    EXPECT_EQ(Form1->FForm2Docked, move.follows);
+    EXPECT_EQ(Form2->frameGeometry().topLeft(), move.follows ? besideRight() : before);
+  }
 }
 
 TEST_F(DockingWindow, OpensOnTheLeftWithoutRoomOnTheRight)

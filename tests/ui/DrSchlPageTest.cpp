@@ -95,9 +95,10 @@ TEST_F(DrSchlPage, InvalidInputsAreMarked)
 
 TEST_F(DrSchlPage, NoCalculationWhileTheSettingsAreApplied)
 {
+  const QString before = result();
   Form1->FINIReadActive = true;
   typeExample();
-  EXPECT_EQ(result(), QStringLiteral("0"));
+  EXPECT_EQ(result(), before);
 }
 
 }  // namespace

@@ -6,10 +6,17 @@ using EvakPage = CalcPageTest;
 
 TEST_F(EvakPage, DefaultsMarkCapacityAndVolume)
 {
-  // Emptying a field stops the calculation; putting "0" back runs it on the defaults.
+  // The defaults are marked from the start.
+  EXPECT_TRUE(orange(Form1->Ed_EvakInputVerm));
+  EXPECT_TRUE(orange(Form1->Ed_EvakInputVol));
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "---");
+  // Emptying a field stops the calculation: the last result stays; putting
+  // "0" back runs it on the defaults.
+  typeAll({{Form1->Ed_EvakInputVerm, "100"}, {Form1->Ed_EvakInputVol, "10000"}});
   typeInto(Form1->Ed_EvakInputVol, "");
-  EXPECT_EQ(Form1->Ed_EvakResult->text(), "0");
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), "6,9983");
   EXPECT_TRUE(white(Form1->Ed_EvakInputVerm));
+  typeInto(Form1->Ed_EvakInputVerm, "0");
   typeInto(Form1->Ed_EvakInputVol, "0");
   EXPECT_TRUE(orange(Form1->Ed_EvakInputVerm));
   EXPECT_TRUE(orange(Form1->Ed_EvakInputVol));
@@ -56,10 +63,11 @@ TEST_F(EvakPage, LongResultShowsItsFirstDigit)
 
 TEST_F(EvakPage, NoCalculationWhileTheSettingsAreApplied)
 {
+  const QString before = Form1->Ed_EvakResult->text();
   Form1->FINIReadActive = true;
   Form1->Ed_EvakInputVerm->setText("100");
   Form1->Ed_EvakInputVol->setText("10000");
-  EXPECT_EQ(Form1->Ed_EvakResult->text(), "0");
+  EXPECT_EQ(Form1->Ed_EvakResult->text(), before);
   Form1->FINIReadActive = false;
   typeInto(Form1->Ed_EvakInputVerm, "100,0");
   EXPECT_EQ(Form1->Ed_EvakResult->text(), "6,9983");

@@ -11,9 +11,22 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ostream>
 
 #include "CalcUnit.h"
 #include "Platform.h"
+
+// Shows texts as texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+  *os << '"' << text.toStdString() << '"';
+}
+
+// Shows points as points in failure messages.
+inline void PrintTo(const QPoint& point, std::ostream* os)
+{
+  *os << '(' << point.x() << ", " << point.y() << ')';
+}
 
 // Saves a picture of the window when FENWOLD_SHOTS names a folder, so that a
 // layout test run can be looked at ("FENWOLD_SHOTS=/tmp/shots ctest ...").

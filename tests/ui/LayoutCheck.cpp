@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextDocument>
 
 #include "Controls.h"
@@ -38,6 +39,44 @@ void ExpectLabelReadable(const QLabel* label)
   EXPECT_LE(label->sizeHint().width(), label->width()) << name;
   if (!Qt::mightBeRichText(label->text())) {
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << name;
+  }
+}
+
+// Where a label's text stands in its container.
+QRect TextPlace(const QLabel* label)
+{
+  const QRect inLabel = label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
+                                                     int(label->alignment()), label->isEnabled(), label->text());
+  return inLabel.translated(label->pos());
+}
+
+// A caption keeps a few pixels clear of the frame line of its group box (the
+// box's outermost pixels) and of the controls beside it on its line.
+constexpr int kPadding = 4;
+constexpr int kFrameLine = 1;
+
+void ExpectPadded(const QWidget* container, const QList<const QWidget*>& children)
+{
+  for (const QWidget* child : children) {
+    const auto* label = qobject_cast<const QLabel*>(child);
+    if (!label || label->text().trimmed().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text()))
+      continue;
+    const QRect text = TextPlace(label);
+    const std::string name = NameOf(label) + ": " + label->text().toStdString();
+    if (qobject_cast<const QGroupBox*>(container)) {
+      EXPECT_GE(text.left(), kFrameLine + kPadding) << name << " touches the frame of " << NameOf(container);
+      EXPECT_LE(text.right(), container->width() - 1 - kFrameLine - kPadding)
+          << name << " touches the frame of " << NameOf(container);
+    }
+    for (const QWidget* other : children) {
+      if (other == label || qobject_cast<const QLabel*>(other) || other->geometry().intersects(label->geometry()))
+        continue;
+      const QRect beside = other->geometry();
+      if (beside.bottom() < text.top() || beside.top() > text.bottom()) continue;
+      const int gap =
+          beside.left() > text.right() ? beside.left() - text.right() - 1 : text.left() - beside.right() - 1;
+      EXPECT_GE(gap, kPadding) << name << " touches " << NameOf(other) << " (" << gap << " pixels apart)";
+    }
   }
 }
 
@@ -81,6 +120,7 @@ bool GripOnItsField(const QWidget* a, const QWidget* b)
 void ExpectTidy(const QWidget* container, const TidyRules& rules)
 {
   const QList<const QWidget*> children = VisibleChildren(container);
+  ExpectPadded(container, children);
   for (qsizetype i = 0; i < children.size(); ++i) {
     const QWidget* a = children[i];
     ExpectReadable(a, rules);

@@ -30,6 +30,7 @@ void ExpectReadable(const QWidget* control, const TidyRules& rules = {});
 
 // Every visible child of the container is readable, lies inside the
 // container and overlaps none of its siblings (but where the design lays
-// them on each other); the same holds inside every group box, plain panel
-// and shown page of a page control among them.
+// them on each other), and every caption keeps a few pixels from its group
+// box's frame and from the controls beside it; the same holds inside every
+// group box, plain panel and shown page of a page control among them.
 void ExpectTidy(const QWidget* container, const TidyRules& rules = {});

@@ -107,9 +107,10 @@ TEST_F(SchlVertPage, InvalidInputsAreMarked)
 
 TEST_F(SchlVertPage, NoCalculationWhileTheSettingsAreApplied)
 {
+  const QString before = result();
   Form1->FINIReadActive = true;
   typeInputs("20", "4");
-  EXPECT_EQ(result(), QStringLiteral("0"));
+  EXPECT_EQ(result(), before);
 }
 
 }  // namespace

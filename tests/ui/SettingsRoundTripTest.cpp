@@ -6,6 +6,7 @@
 #include "SettingsFixture.h"
 #include "converter/UnitCatalogue.h"
 #include "form1/CalculatorTexts.h"
+#include "pages/CalcPage.h"
 
 namespace {
 
@@ -168,6 +169,10 @@ TEST_F(SettingsRoundTrip, CalculatorPagesBuiltLateComeUpAsRestored)
       shown << field->objectName() + QLatin1Char('=') + field->text() + QLatin1Char(' ') + field->toolTip();
     for (const QComboBox* box : Form1->PageControl2->findChildren<QComboBox*>())
       shown << box->objectName() + QLatin1Char('=') + box->currentText();
+    // Every control that a page shows (the grips beside the results too).
+    for (const pages::CalcPage* page : Form1->CalcPages)
+      for (const QWidget* control : page->findChildren<QWidget*>())
+        if (control->isVisibleTo(page)) shown << control->objectName() + QStringLiteral(" shown");
     shown << QStringLiteral("page %1").arg(Form1->PageControl2->currentIndex());
     EXPECT_EQ(unitBoxIndices(), boxes);
     EXPECT_TRUE(Form1->RB_CalcMixed->isChecked());
@@ -183,4 +188,64 @@ TEST_F(SettingsRoundTrip, CalculatorPagesBuiltLateComeUpAsRestored)
   EXPECT_EQ(late, calculatorShown(onCalculator, false));
   EXPECT_EQ(fileText(), onCalculator);
   EXPECT_NE(late.find("page 3"), std::string::npos);
+}
+
+// Every calculation page comes up from a start as its own calculation leaves
+// it for the texts and units it shows, whichever unit system the start
+// restores: the marks of the inputs and the results are those that typing
+// one of its inputs again gives.
+TEST_F(SettingsRoundTrip, PagesStartAsTheirCalculationLeavesThem)
+{
+  const struct {
+    const char* system;
+    void (*choose)();  // in the run before, on the calculator
+  } runs[] = {
+      {"METRIC", [] {}},
+      {"IMP",
+       [] {
+         QTest::mouseClick(Form1->Lab_Optionen, Qt::LeftButton);
+         QTest::mouseClick(Form1->RB_imperial, Qt::LeftButton, {}, QPoint(8, Form1->RB_imperial->height() / 2));
+         QTest::mouseClick(Form1->Btn_OptionsOK, Qt::LeftButton);
+       }},
+      {"MIXED", [] { pickEntry(Form1->CB_EvakInputDruck, QStringLiteral("inHg")); }},
+  };
+  // What a page shows: each input's colour, each result's text and hint.
+  const auto shown = [](const pages::CalcPage& page) {
+    QStringList parts;
+    for (std::size_t i = 0; i < page.Description().inputs.size(); ++i)
+      parts << page.Input(i).field->objectName() + QLatin1Char('=') + ui::FieldColor(page.Input(i).field).name();
+    for (std::size_t i = 0; i < page.Description().results.size(); ++i)
+      parts << page.Result(i).field->objectName() + QLatin1Char('=') + page.Result(i).field->text() + QLatin1Char(' ') +
+                   page.Result(i).field->toolTip();
+    return parts.join(QLatin1Char('\n')).toStdString();
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.system);
+    QFile::remove(settingsPath());
+    startAndRestore();
+    QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
+    run.choose();
+    Form1->close();
+    ASSERT_TRUE(fileText().contains(QByteArray("[UNIT_SYSTEM]\r\n") + run.system)) << fileText().toStdString();
+    DestroyForms();
+    startAndRestore();
+    std::vector<std::string> started;
+    for (const pages::CalcPage* page : Form1->CalcPages) started.push_back(shown(*page));
+    for (const pages::CalcPage* page : Form1->CalcPages) {
+      SCOPED_TRACE(page->objectName().toStdString());
+      pickEntry(Form1->CB_BerArten, calctext::CalcTypeName(int(page->Id()), Form1->FSprache));
+      // The last character of the first input typed again.
+      QLineEdit* field = page->Input(0).field;
+      const QString text = field->text();
+      ASSERT_FALSE(text.isEmpty());
+      field->setFocus();
+      QTest::keyClick(field, Qt::Key_End);
+      QTest::keyClick(field, Qt::Key_Backspace);
+      QTest::keyClicks(field, text.right(1));
+      ASSERT_EQ(field->text(), text);
+      EXPECT_EQ(started[std::size_t(page->Id()) - 1], shown(*page));
+    }
+    Form1->close();
+    DestroyForms();
+  }
 }

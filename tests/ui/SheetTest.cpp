@@ -12,6 +12,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -35,6 +37,38 @@ QString PdfText(const QString& path)
   process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
   EXPECT_TRUE(process.waitForFinished(20000));
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of a PDF's first page with their boxes in points, as a PDF reader
+// places them, and the page's size.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+struct PdfPage {
+  QSizeF size;
+  std::vector<PdfWord> words;
+};
+PdfPage PdfWords(const QString& path)
+{
+  QProcess process;
+  process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                 QStringLiteral("1"), path, QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(20000));
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  PdfPage page;
+  const QRegularExpression pageSize(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+  if (const auto match = pageSize.match(html); match.hasMatch())
+    page.size = QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+  const QRegularExpression word(
+      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    page.words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return page;
 }
 
 // The number of pages a PDF has, from its text's page breaks.
@@ -129,9 +163,14 @@ TEST_F(Sheet, EvacuationTimeSheetHoldsInputsResultAndUnitSystem)
 // choice; the load-case drawings go with their results under their captions.
 TEST_F(Sheet, MarksInvalidInputsAndKeepsHeadingsAndDrawingsWithTheirResults)
 {
+  // An invalid input gives what it allows beside the mark: on the page, in
+  // the copy and in the PDF.
   typeInto(Form1->Ed_EvakInputVol, QStringLiteral("0"));
-  EXPECT_TRUE(plainText().contains(QStringLiteral("Saugvermögen Vakuumerzeuger:\t0\tl/min\tungültig\n")))
+  EXPECT_TRUE(plainText().contains(QStringLiteral("Saugvermögen Vakuumerzeuger:\t0\tl/min\tungültig (Werte > 0)\n")))
       << plainText().toStdString();
+  const QString pdf = m_out.filePath(QStringLiteral("invalid.pdf"));
+  ASSERT_TRUE(Form1->SaveSheetPdf(pdf));
+  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("ungültig (Werte > 0)"))) << PdfText(pdf).toStdString();
   EXPECT_TRUE(plainText().contains(QStringLiteral("Zu erreichendes Vakuum (relativ):\t-0,6\tbar\n")));
 
   pickEntry(Form1->CB_BerArten, QStringLiteral("Saugkraft"));
@@ -301,8 +340,78 @@ TEST_F(Sheet, PdfAndPrintedPageHoldTheFiguresAsText)
     for (const char* part :
          {"Fenwold Calculator 3.1", "Evakuierungszeit (für Pumpen)", "Saugvermögen Vakuumerzeuger:", "100", "l/min",
           "Zu evakuierendes Volumen:", "Zu erreichendes Vakuum (relativ):", "-0,6", "bar",
-          "Evakuierungszeit:", "6,9983", "Sek.", "Einheitensystem:", "metrisch", "auf eigene Gefahr!"})
+          "Evakuierungszeit:", "6,9983", "Sek.", "Einheitensystem:", "metrisch", "eigene Gefahr!"})
       EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  }
+}
+
+// Ctrl+P, printed to a PDF file on A4 paper, gives the page the saved sheet
+// gives: every word at the same place, the text 18 mm from the left edge and
+// no closer than 14 mm to the bottom, not at the printer's own margins of a
+// few millimetres.
+TEST_F(Sheet, PrintedPageHasTheLayoutAndMarginsOfTheSavedSheet)
+{
+  typeEvakExample();
+  const QString saved = outPath(QStringLiteral("saved.pdf"));
+  ASSERT_TRUE(Form1->SaveSheetPdf(saved));
+  const QString printed = outPath(QStringLiteral("printed.pdf"));
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->printer()->setPageSize(QPageSize(QPageSize::A4));
+    if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(printed);
+    dialog->printer()->setOutputFileName(printed);
+    dialog->accept();
+  });
+  QTest::keyClick(Form1->Ed_EvakInputVerm, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(QFile::exists(printed));
+
+  constexpr double kPointsPerMm = 72 / 25.4;
+  const PdfPage savedPage = PdfWords(saved);
+  const PdfPage printedPage = PdfWords(printed);
+  ASSERT_FALSE(savedPage.words.empty());
+  EXPECT_EQ(printedPage.size, savedPage.size);
+  ASSERT_EQ(printedPage.words.size(), savedPage.words.size());
+  // Each word of the saved sheet stands on the printed page within a point
+  // of its place (the two resolutions round a little differently).
+  for (const PdfWord& word : savedPage.words) {
+    const bool found = std::any_of(printedPage.words.begin(), printedPage.words.end(), [&word](const PdfWord& other) {
+      return other.text == word.text && std::abs(other.box.left() - word.box.left()) <= 1.5 &&
+             std::abs(other.box.top() - word.box.top()) <= 1.5;
+    });
+    EXPECT_TRUE(found) << word.text.toStdString() << " at " << word.box.left() << "," << word.box.top();
+  }
+  double left = printedPage.size.width();
+  double bottom = 0;
+  for (const PdfWord& word : printedPage.words) {
+    left = std::min(left, word.box.left());
+    bottom = std::max(bottom, word.box.bottom());
+  }
+  EXPECT_NEAR(left, 18 * kPointsPerMm, 1.5);
+  EXPECT_LE(bottom, printedPage.size.height() - 14 * kPointsPerMm + 1);
+}
+
+// The hose distribution's sheet says which way the hoses are sized: its
+// inputs stand under the direction chosen, and only that one.
+TEST_F(Sheet, HoseDistributionSheetNamesTheDirection)
+{
+  pickEntry(Form1->CB_BerArten, QStringLiteral("Schlauchverteilung"));
+  const struct {
+    QRadioButton* button;
+    const char* chosen;
+    const char* other;
+  } directions[] = {
+      {Form1->RB_SchlVertNebenHaupt, "Von Neben- zu Hauptschlauch", "Von Haupt- zu Nebenschlauch"},
+      {Form1->RB_SchlVertHauptNeben, "Von Haupt- zu Nebenschlauch", "Von Neben- zu Hauptschlauch"},
+  };
+  for (const auto& direction : directions) {
+    SCOPED_TRACE(direction.chosen);
+    QTest::mouseClick(direction.button, Qt::LeftButton, {}, QPoint(8, direction.button->height() / 2));
+    ASSERT_TRUE(direction.button->isChecked());
+    const QString text = plainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("EINGABEBEREICH\n%1\n").arg(QString::fromUtf8(direction.chosen))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8(direction.other))) << text.toStdString();
   }
 }
 

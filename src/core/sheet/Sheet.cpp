@@ -48,7 +48,8 @@ Row TextRow(std::string label, std::string text)
   return FieldRow(RowKind::Text, std::move(label), std::move(text), {});
 }
 
-Row FieldRow(RowKind kind, std::string label, std::string text, std::string unit, bool invalid, std::string picture)
+Row FieldRow(RowKind kind, std::string label, std::string text, std::string unit, bool invalid, std::string picture,
+             std::string hint)
 {
   Row row;
   row.kind = kind;
@@ -57,7 +58,14 @@ Row FieldRow(RowKind kind, std::string label, std::string text, std::string unit
   row.unit = std::move(unit);
   row.invalid = invalid;
   row.picture = std::move(picture);
+  row.hint = std::move(hint);
   return row;
+}
+
+std::string InvalidNote(const Sheet& sheet, const Row& row)
+{
+  if (!row.invalid) return {};
+  return row.hint.empty() ? sheet.invalidMark : sheet.invalidMark + " (" + row.hint + ")";
 }
 
 std::string StampText(const Stamp& stamp, int language)
@@ -126,7 +134,7 @@ std::string PlainText(const Sheet& sheet)
       out += Cell(row.label);
       if (row.kind != RowKind::Heading) {
         out += "\t" + Cell(row.text) + "\t" + Cell(row.unit);
-        if (row.invalid) out += "\t" + Cell(sheet.invalidMark);
+        if (row.invalid) out += "\t" + Cell(InvalidNote(sheet, row));
       }
       out += "\n";
     }
@@ -156,7 +164,7 @@ std::string Html(const Sheet& sheet, const PictureSource& pictureSource)
       const char* align = row.kind == RowKind::Text ? "left" : "right";
       out += "<tr><td>" + e(row.label) + "</td><td align=\"" + align + "\"" + textStyle + ">" + e(row.text) +
              "</td><td>" + e(row.unit) + "</td><td>";
-      if (row.invalid) out += e(sheet.invalidMark);
+      if (row.invalid) out += e(InvalidNote(sheet, row));
       const std::string source = row.picture.empty() || !pictureSource ? std::string() : pictureSource(row.picture);
       if (!source.empty()) out += "<img src=\"" + e(source) + "\" alt=\"\">";
       out += "</td></tr>\n";

@@ -26,13 +26,16 @@ struct Row {
   bool invalid = false;
   // Name of a drawing that goes with the row (a load case); empty: none.
   std::string picture;
+  // What an input allows (its field's hint, "Werte > 0"); given beside the
+  // mark of an invalid input.
+  std::string hint;
 };
 
 // Rows by kind, each with every member given.
 Row HeadingRow(std::string label);
 Row TextRow(std::string label, std::string text);
 Row FieldRow(RowKind kind, std::string label, std::string text, std::string unit, bool invalid = false,
-             std::string picture = {});
+             std::string picture = {}, std::string hint = {});
 
 struct Section {
   std::string title;  // empty: the section has no title line
@@ -56,6 +59,11 @@ struct Stamp {
   int hour = 0;
   int minute = 0;
 };
+
+// What stands beside an input: for an invalid one the mark with what the
+// input allows, "ungültig (Werte > 0)", or the mark alone where the input
+// has no hint; nothing for a valid one.
+std::string InvalidNote(const Sheet& sheet, const Row& row);
 
 // The date and time as the language (1..6) writes them: "14.12.2026 19:40"
 // in German, "14/12/2026 19:40" in English.

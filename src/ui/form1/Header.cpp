@@ -19,13 +19,17 @@ void TForm1::buildHeader()
 
 void TForm1::connectHeader()
 {
+  // A click comes with the mouse over the label, so the bar is there already;
+  // a key that clicks (Space, Enter, Ctrl+Tab) brings it there.
   connect(Lab_EinheitenRechner, &TLabel::clicked, this, [this] {
     if (FDisclaimerActive) CloseInfoPage();
     if (FMode != 1) ShowUnitCalculator();
+    MoveHeadlineTo(Lab_EinheitenRechner);
   });
   connect(Lab_Vakuumrechner, &TLabel::clicked, this, [this] {
     if (FDisclaimerActive) CloseInfoPage();
     if (FMode != 2) ShowVacuumCalculator();
+    MoveHeadlineTo(Lab_Vakuumrechner);
   });
   connect(Lab_EinheitenRechner, &TLabel::entered, this, [this] { MoveHeadlineTo(Lab_EinheitenRechner); });
   connect(Lab_EinheitenRechner, &TLabel::left, this, [this] {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "CalcUnit.h"
+#include "Controls.h"
 #include "FlaechenBerUnit.h"
 #include "form1/Keyboard.h"
 
@@ -105,5 +106,6 @@ void TForm1::buildLatePages()
   if (Form2) Form2->BuildControls();
   connectResizableFields();
   m_keys->connectPages();
+  ui::TabToCheckedChoices(this);
   if (m_sideWindowsConnected) connectPageSideWindows();
 }

@@ -13,6 +13,7 @@
 #include "Controls.h"
 #include "Pictures.h"
 #include "form1/CalculatorTexts.h"
+#include "form1/Keyboard.h"
 #include "texts/LanguageUnit.h"
 
 namespace {
@@ -195,6 +196,8 @@ void TForm1::OpenOptionsPage()
   const int index = CB_Nachkomma->findText(QString::number(FAnzNachkomma));
   CB_Nachkomma->setCurrentIndex(index);
   PageControl1->setCurrentIndex(3);
+  // The page takes the focus from the link that opened it.
+  m_keys->focusPage();
 }
 
 void TForm1::Btn_OptionsOKClick()

@@ -12,6 +12,9 @@ TLabel* ResizeGrip(QWidget* parent, const char* name, const QRect& field)
   grip->setGeometry(field.right() + 1, field.top(), kGripWidth, field.height());
   ui::SetPicture(grip, QStringLiteral("grip"));
   grip->setCursor(Qt::SizeHorCursor);
+  // Shown with its field also when the field's page is on the screen already
+  // (a start on the calculator adds the grips after the pages appear).
+  grip->show();
   return grip;
 }
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <algorithm>
+#include <optional>
 
 #include "Controls.h"
 #include "Pictures.h"
@@ -85,17 +86,34 @@ QComboBox* UnitBox(QWidget* parent, const char* name, UnitList units, const QRec
   return box;
 }
 
+namespace {
+
+// A caption's place on its line, kept clear of the box's frame (one pixel at
+// each side) and, where a field follows it on the line, of the field.
+QRect PaddedCaption(const QWidget* box, QRect line, std::optional<int> fieldLeft)
+{
+  const int frame = 1 + ui::kCaptionPadding;
+  const int right = fieldLeft ? *fieldLeft - ui::kCaptionPadding - 1 : box->width() - 1 - frame;
+  line.setLeft(std::max(line.left(), frame));
+  line.setRight(std::min(line.right(), right));
+  return line;
+}
+
+}  // namespace
+
 Row AddRow(QWidget* parent, const Grid& grid, int index, const RowSpec& rowSpec)
 {
   Row row;
   if (!rowSpec.field) {
     const QRect line = grid.label(index);
-    row.label = Label(parent, rowSpec.label,
-                      {line.x(), line.y(), std::max(line.width(), grid.unitX + grid.unitW - line.x()), line.height()},
-                      Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect heading{line.x(), line.y(), std::max(line.width(), grid.unitX + grid.unitW - line.x()), line.height()};
+    row.label =
+        Label(parent, rowSpec.label, PaddedCaption(parent, heading, std::nullopt), Qt::AlignLeft | Qt::AlignVCenter);
     return row;
   }
-  row.label = Label(parent, rowSpec.label, grid.label(index),
+  row.label = Label(parent, rowSpec.label,
+                    PaddedCaption(parent, grid.label(index),
+                                  grid.stacked ? std::nullopt : std::optional<int>(grid.field(index).left())),
                     grid.stacked ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
   row.field = rowSpec.defaultText ? InputField(parent, rowSpec.field, rowSpec.defaultText, grid.field(index))
                                   : ResultField(parent, rowSpec.field, grid.field(index));

@@ -102,7 +102,8 @@ void TForm1::ReadWindowLine(const fenwold::SettingsWindowLine& line)
   const int height = ModeHeights[line.mode == 1 ? 0 : 1];
   const int top = fenwold::KeptOnDesktop(line.top, height, desktop.y() + desktop.height());
   const int left = fenwold::KeptOnDesktop(line.left, outerWidth, desktop.x() + desktop.width());
-  move(left, top);
+  m_framePlace = QPoint(left, top);
+  platform::MoveWindowFrame(this, m_framePlace);
   FSprache = line.language;
   FMode = line.mode;
   FAnzNachkomma = line.decimals;

@@ -15,7 +15,8 @@
 fenwold::SettingsRecord TForm1::SettingsToWrite() const
 {
   fenwold::SettingsRecord record;
-  record.window = fenwold::SettingsWindowLine{pos().y(), pos().x(), FSprache, FMode, FAnzNachkomma};
+  const QPoint frame = platform::WindowFramePosition(this);
+  record.window = fenwold::SettingsWindowLine{frame.y(), frame.x(), FSprache, FMode, FAnzNachkomma};
 
   fenwold::SettingsWidthsLine widths{};
   // The result fields of the widths line, in the order of fenwold::width_field.

@@ -46,6 +46,10 @@ void TForm1::Btn_FlaecheBerClick()
   Form2->setFixedSize(size());
   Form2->FAnzNachkomma = FAnzNachkomma;
   Timer_WertForm2->start();
+  // Placed before it appears as well, on the frame it is expected to get: a
+  // window manager lays its frame there.
+  const fenwold::DockPlace place = Form2Place();
+  platform::MoveWindowFrame(Form2, QPoint(place.left, place.top));
   Form2->show();
   PlaceForm2();
 }
@@ -90,14 +94,16 @@ void TForm1::Img_ReibInfoAnzClick(QWidget* sender)
     return;
   }
   // Beside the picture, but never off the screen the main window stands on.
-  // The frame is known once the window is shown: placed before and again after.
   const QPoint corner = sender->mapToGlobal(QPoint(0, 0));
   const QRect screen = platform::AvailableScreenArea(this);
+  // Placed before it appears, on the frame it is expected to get, and again
+  // on the frame it then has.
   const auto place = [&] {
-    const QSize frame = Form3->frameGeometry().size();
-    Form3->move(fenwold::KeepInside(corner.x() + kFrictionWindowOffset, frame.width(), screen.left(),
-                                    screen.x() + screen.width()),
-                fenwold::KeepInside(corner.y(), frame.height(), screen.top(), screen.y() + screen.height()));
+    const QRect frame = platform::WindowFrame(Form3);
+    const fenwold::ScreenRect kept =
+        fenwold::KeptInside({corner.x() + kFrictionWindowOffset, corner.y(), frame.width(), frame.height()},
+                            {screen.x(), screen.y(), screen.width(), screen.height()});
+    platform::MoveWindowFrame(Form3, QPoint(kept.left, kept.top));
   };
   place();
   Form3->show();

@@ -21,7 +21,8 @@ void TForm1::FormShow()
   FUnitSystemChangeAuto = false;
   FUnitChangeAuto = false;
   // 5.
-  move(200, 200);
+  m_framePlace = QPoint(200, 200);
+  platform::MoveWindowFrame(this, m_framePlace);
   // 6.-8.
   ClearConverterLists();
   SelectFirstCalculatorUnits();
@@ -56,6 +57,15 @@ void TForm1::FormShow()
   SelectVakErzeugerIndex(FINIVakErzeuger);
   SetImperialVacuumDefaults();
   FINIReadActive = false;
+  // The height set above forgot where the frame goes: placed again, last,
+  // wholly on the screen (a scaled screen may be smaller than the window's
+  // place allows).
+  const QRect frame(m_framePlace, size().grownBy(platform::FrameMargins(this)));
+  m_framePlace = KeptOnScreen(frame).topLeft();
+  platform::MoveWindowFrame(this, m_framePlace);
+  // The texts and units written above calculated nothing: each page now shows
+  // what its calculation gives for them, as after the user's first keystroke.
+  OnLatePages([this] { RecalculateAll(); });
 }
 
 void TForm1::FormClose()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CalcUnit.h"
+#include "Controls.h"
 #include "Look.h"
 #include "form1/CalculatorTexts.h"
 
@@ -169,6 +170,7 @@ void CalcPage::Retranslate()
     if (m_results[i].unitLabel) m_results[i].unitLabel->setText(RowText(row.unitLabelKey, language));
   }
   RetranslateExtras();
+  ui::CondenseToFit(this);
 }
 
 void CalcPage::InputChanged()

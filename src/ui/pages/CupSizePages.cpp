@@ -28,7 +28,7 @@ std::size_t RowOf(std::span<const calc::InputRow> rows, auto matches)
 namespace {
 
 // clang-format off
-const CupSizePage::Parts kKraftParts{"CB_KraftInputFl", "Img_ReibInfoKraft", 20, "Lab_KraftRes", {4, 20, 212, 22}, true, "Die Saugkraft beträgt:"};
+const CupSizePage::Parts kKraftParts{"CB_KraftInputFl", "Img_ReibInfoKraft", 20, "Lab_KraftRes", {5, 20, 210, 22}, true, "Die Saugkraft beträgt:"};
 const CupSizePage::Parts kAnzParts{"CB_AnzInputSizeDFl", "Img_ReibInfoAnz", 16, "Lab_AnzRes", {10, 22, 210, 22}, false, "Anzahl benötigter Sauggreifer:"};
 // clang-format on
 

@@ -158,6 +158,8 @@ void SheetActions::saveAs()
   QFileDialog dialog(&m_form, calctext::Text("Berechnungsblatt als PDF speichern", m_form.FSprache), m_folder,
                      calctext::Text("PDF-Dokumente (*.pdf)", m_form.FSprache));
   dialog.setObjectName(QStringLiteral("Dlg_SaveSheetPdf"));
+  // The desktop's own dialog would bring the desktop's theme.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));

@@ -51,7 +51,9 @@ using sheet::TextRow;
 sheet::Row RowOf(sheet::RowKind kind, const pagerows::Row& row)
 {
   const bool invalid = kind == sheet::RowKind::Input && ui::FieldColor(row.field) == ui::kInvalidColor;
-  return sheet::FieldRow(kind, Utf8(row.label->text()), Utf8(row.field->text()), UnitText(row), invalid);
+  // An input's hint says what it allows.
+  return sheet::FieldRow(kind, Utf8(row.label->text()), Utf8(row.field->text()), UnitText(row), invalid, {},
+                         invalid ? Utf8(row.field->toolTip()) : std::string());
 }
 
 // The middle of a row on the page, from its label to its field.
@@ -63,6 +65,10 @@ int RowMiddle(const pagerows::Row& row)
 sheet::Section Inputs(const pages::CalcPage& page)
 {
   sheet::Section section{Caption(page.InputBox()), {}};
+  // A choice the inputs are read under (the hose distribution's direction)
+  // stands above them.
+  for (const QRadioButton* choice : page.InputBox()->findChildren<QRadioButton*>())
+    if (choice->isChecked()) section.rows.push_back(sheet::HeadingRow(Utf8(choice->text())));
   const auto rows = page.Description().inputs;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     sheet::Row row = RowOf(sheet::RowKind::Input, page.Input(i));

@@ -31,6 +31,8 @@ constexpr qreal kBoxHeight = 16;
 constexpr qreal kGap = 10;
 constexpr qreal kPadding = 4;
 constexpr qreal kLogoHeight = 30;
+// The page's margins in millimetres: left, top, right, bottom.
+const QMarginsF kMargins(18, 16, 18, 14);
 
 QFont Font(qreal points, bool bold = false, bool italic = false)
 {
@@ -186,7 +188,7 @@ class Layout {
     const qreal afterUnit = unitX + m_unitW + kGap;
     if (row.invalid)
       text(Font(9.5, false, true), QColor(200, 70, 0), {afterUnit, y, m_width - afterUnit, h},
-           Qt::AlignLeft | Qt::AlignVCenter, Q(m_sheet.invalidMark));
+           Qt::AlignLeft | Qt::AlignVCenter, Q(sheet::InvalidNote(m_sheet, row)));
     if (m_painter && !picture.isEmpty())
       ui::DrawPicture(*m_painter, Q(row.picture),
                       rect(afterUnit, middle - picture.height() / 2, picture.width(), picture.height()));
@@ -218,8 +220,25 @@ class Layout {
 
 }  // namespace
 
+namespace {
+
+void UseSheetMargins(QPagedPaintDevice& device)
+{
+  // A printer's own margins are next to nothing; where it cannot print that
+  // close to the edge, its least margins win.
+  QPageLayout layout = device.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  const QMarginsF least = layout.minimumMargins();
+  layout.setMargins(QMarginsF(std::max(kMargins.left(), least.left()), std::max(kMargins.top(), least.top()),
+                              std::max(kMargins.right(), least.right()), std::max(kMargins.bottom(), least.bottom())));
+  device.setPageLayout(layout);
+}
+
+}  // namespace
+
 bool PaintSheet(QPagedPaintDevice& device, const sheet::Sheet& sheet)
 {
+  UseSheetMargins(device);
   QPainter painter;
   if (!painter.begin(&device)) return false;
   painter.setRenderHint(QPainter::Antialiasing);
@@ -248,9 +267,11 @@ bool WritePdf(const sheet::Sheet& sheet, const QString& path, QString* error)
     QPdfWriter writer(&file);
     writer.setTitle(QString::fromStdString(sheet.title));
     writer.setCreator(QString::fromStdString(sheet.program));
-    writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 16, 18, 14),
-                                     QPageLayout::Millimeter));
+    // The resolution a print goes out in (fonts come in whole pixels, so the
+    // lines of a page break alike only at the same resolution).
+    writer.setResolution(1200);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     if (!PaintSheet(writer, sheet)) return fail();
   }
   if (!file.commit()) {
