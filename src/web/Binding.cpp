@@ -204,6 +204,12 @@ std::string ConvertQuantity(int quantity, const std::string& sizeChoice, const s
   return calc::ConvertQuantityText(calc::Quantity(quantity), sizeChoice, oldUnit, newUnit, text, decimals);
 }
 
+std::string ConvertResult(int quantity, const std::string& oldUnit, const std::string& newUnit, const std::string& text,
+                          int decimals)
+{
+  return calc::ConvertResultText(calc::Quantity(quantity), oldUnit, newUnit, text, decimals);
+}
+
 val DiameterOrArea(const std::string& choice, const std::string& fieldText, int decimals)
 {
   const SizeSwitchResult result = SwitchDiameterOrArea(choice, fieldText, decimals);
@@ -612,6 +618,7 @@ EMSCRIPTEN_BINDINGS(fenwold_engine)
   function("pages", &Pages);
   function("runPage", &RunPage);
   function("convertQuantity", &ConvertQuantity);
+  function("convertResult", &ConvertResult);
   function("diameterOrArea", &DiameterOrArea);
   function("linkedResultUnits", &LinkedResultUnits);
   function("unitSystemOf", &UnitSystemOf);

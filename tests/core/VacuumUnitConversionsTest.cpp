@@ -209,6 +209,16 @@ TEST_P(VacuumUnitChange, TextWithoutANumberCountsAsZero)
     EXPECT_EQ(ConvertFlowText("l/min", "m³/h", value, 4), "0") << value;
 }
 
+// A result field converts its number, but keeps a text that is no result.
+TEST_P(VacuumUnitChange, ResultWithoutANumberKeepsItsText)
+{
+  using fenwold::calc::ConvertResultText;
+  using fenwold::calc::Quantity;
+  for (const char* value : {"---", ""})
+    EXPECT_EQ(ConvertResultText(Quantity::Flow, "l/min", "m³/h", value, 4), value) << value;
+  EXPECT_EQ(ConvertResultText(Quantity::Flow, "m³/h", "l/min", "1", 4), local("16,6667"));
+}
+
 // Equal units, a unit of another kind, a pair the kind does not offer or a
 // typed text: the text stays exactly as it was.
 TEST_P(VacuumUnitChange, PairWithoutConversionKeepsTheText)

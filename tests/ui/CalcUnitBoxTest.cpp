@@ -73,12 +73,30 @@ TEST_F(CalcUnitBox, UnitChangesRoundToTheChosenDecimals)
   EXPECT_EQ(Form1->Ed_EvakInputVerm->text(), "16,67");
 }
 
-TEST_F(CalcUnitBox, ResultWithoutValueShowsZeroInTheNewUnit)
+// A result with no value has nothing to convert: a unit change must not turn
+// its "---" into a "0" that reads as a result.
+TEST_F(CalcUnitBox, ResultWithoutValueKeepsItsNoResultText)
 {
-  typeInto(Form1->Ed_SVInputEvak, "0,0");
-  ASSERT_EQ(Form1->Ed_SVResult->text(), "---");
-  chooseEntry(Form1->CB_SVResUnit, "m³/h");
-  EXPECT_EQ(Form1->Ed_SVResult->text(), "0");
+  const struct {
+    const char* input;  // made invalid
+    const char* result;
+    const char* box;
+    const char* to;
+  } cases[] = {
+      {"Ed_SVInputEvak", "Ed_SVResult", "CB_SVResUnit", "m³/h"},
+      {"Ed_SchlInputVerm", "Ed_SchlResult", "CB_SchlResultDurch", "in"},
+      {"Ed_SchlVertInputAnz", "Ed_SchlVertResDurch", "CB_SchlVertResDurch", "in"},
+      {"Ed_DrSchlInputLng", "Ed_DrSchlResDurchm", "CB_DrSchlResDurchm", "in"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    auto* result = find<QLineEdit>(c.result);
+    typeInto(find<QLineEdit>(c.input), "0");
+    ASSERT_EQ(result->text(), "---");
+    chooseEntry(find<QComboBox>(c.box), QString::fromUtf8(c.to));
+    EXPECT_EQ(result->text(), "---");
+    EXPECT_TRUE(result->toolTip().isEmpty());
+  }
 }
 
 TEST_F(CalcUnitBox, StartUpSelectsTheFirstEntries)

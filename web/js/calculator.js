@@ -379,7 +379,10 @@ function unitBoxChange(page, box) {
   const name = box.select.id;
   const unit = selectText(box.select);
   if (box.field) {
-    const text = engine().convertQuantity(box.quantity, box.choice ? box.choice.value : '', calc.remembered[name] ?? '', unit, fieldText(box.field), state.decimals);
+    const from = calc.remembered[name] ?? '';
+    const text = box.kind === 'input'
+      ? engine().convertQuantity(box.quantity, box.choice ? box.choice.value : '', from, unit, fieldText(box.field), state.decimals)
+      : engine().convertResult(box.quantity, from, unit, fieldText(box.field), state.decimals);
     setFieldText(box.field, text);
     if (box.kind === 'input') recalc(page);
   }

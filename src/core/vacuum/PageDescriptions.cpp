@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "numbers/NumberRules.h"
 #include "texts/LanguageUnit.h"
 #include "vacuum/CalcAnz.h"
 #include "vacuum/CalcDrSchl.h"
@@ -164,6 +165,13 @@ std::string ConvertQuantityText(Quantity quantity, std::string_view sizeChoice, 
       break;
   }
   return std::string(text);
+}
+
+std::string ConvertResultText(Quantity quantity, std::string_view oldUnit, std::string_view newUnit,
+                              std::string_view text, std::int32_t decimals)
+{
+  if (!IsValidFloatText(text)) return std::string(text);
+  return ConvertQuantityText(quantity, {}, oldUnit, newUnit, text, decimals);
 }
 
 PageOutcome RunPage(PageId id, const PageTexts& texts, std::int32_t decimals)

@@ -152,4 +152,10 @@ PageTexts DefaultUnits(PageId id);
 std::string ConvertQuantityText(Quantity quantity, std::string_view sizeChoice, std::string_view oldUnit,
                                 std::string_view newUnit, std::string_view text, std::int32_t decimals);
 
+// A result's number converted as its unit box converts it. A result field
+// that holds no number ("---", or nothing before its first calculation) has
+// no result to convert and keeps its text: "0" there would read as a result.
+std::string ConvertResultText(Quantity quantity, std::string_view oldUnit, std::string_view newUnit,
+                              std::string_view text, std::int32_t decimals);
+
 }  // namespace fenwold::calc

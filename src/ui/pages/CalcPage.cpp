@@ -123,7 +123,7 @@ void CalcPage::ConnectRows()
         form.RegisterUnitBox(box, {.field = m_results[i].field,
                                    .convert = [quantity](std::string_view from, std::string_view to,
                                                          std::string_view text, std::int32_t decimals) {
-                                     return calc::ConvertQuantityText(quantity, {}, from, to, text, decimals);
+                                     return calc::ConvertResultText(quantity, from, to, text, decimals);
                                    }});
         break;
       }
