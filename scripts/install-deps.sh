@@ -13,8 +13,9 @@ for option in "$@"; do
     --with-display) packages+=(xvfb xauth imagemagick xdotool openbox) ;;
     # The Windows build and its test runs (scripts/test.sh); building Qt for
     # Windows from Debian's sources (dpkg-source, ninja), the program's icon
-    # (icotool), its setup (NSIS) and the clipboard of the wine test (xclip).
-    --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev ninja-build icoutils nsis xclip) ;;
+    # (icotool), its setup (NSIS), the clipboard of the wine test (xclip) and
+    # the German locale the window suite runs in under wine (locales-all).
+    --with-windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev ninja-build icoutils nsis xclip locales-all) ;;
     # Building, checking and installing the Debian package (scripts/package-test.sh).
     --with-package) packages+=(dpkg-dev lintian) ;;
     # clang with libFuzzer and the address and undefined-behaviour sanitizer

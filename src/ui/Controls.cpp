@@ -310,6 +310,14 @@ void TabStopOnChecked(const QList<QRadioButton*>& group)
   for (QRadioButton* button : group) button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// The width a caption takes in its label: its advance, or the box the label
+// lays it out in where that is wider (some font engines round the two apart).
+int CaptionWidth(const QFont& font, const QString& text)
+{
+  const QFontMetrics metrics(font);
+  return std::max(metrics.horizontalAdvance(text), metrics.size(Qt::TextSingleLine, text).width());
+}
+
 }  // namespace
 
 void CondenseToFit(QWidget* root)
@@ -323,7 +331,7 @@ void CondenseToFit(QWidget* root)
     QFont font = label->font();
     if (condensed) font.setLetterSpacing(QFont::PercentageSpacing, 100);
     const int room = label->contentsRect().width();
-    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) {
+    if (CaptionWidth(font, label->text()) <= room) {
       if (condensed) label->setFont(font);
       continue;
     }
@@ -331,7 +339,7 @@ void CondenseToFit(QWidget* root)
     do {
       spacing -= kStep;
       font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    } while (QFontMetrics(font).horizontalAdvance(label->text()) > room && spacing > kTightest);
+    } while (CaptionWidth(font, label->text()) > room && spacing > kTightest);
     label->setFont(font);
   }
 }

@@ -108,7 +108,9 @@ QString DecimalSeparator()
 fenwold::LocaleEnvironment LocaleEnvironment()
 {
 #ifdef Q_OS_WIN
-  return {{}, {}, {}, QLocale().name().toStdString()};
+  // The user's locale setting, as fenwold-calc asks it: not the default
+  // locale, which the program may change for its own use.
+  return {{}, {}, {}, QLocale::system().name().toStdString()};
 #else
   return {qEnvironmentVariable("LANGUAGE").toStdString(), qEnvironmentVariable("LC_ALL").toStdString(),
           qEnvironmentVariable("LC_MESSAGES").toStdString(), qEnvironmentVariable("LANG").toStdString()};

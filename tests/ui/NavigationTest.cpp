@@ -126,6 +126,13 @@ namespace {
 // rule as fenwold-calc.
 TEST(DetectLanguage, LocaleVariablesGiveTheLanguageOfBothFrontEnds)
 {
+#ifdef _WIN32
+  // On Windows both ask the user's locale setting instead of the variables:
+  // whatever it is, they agree.
+  TForm1 form;
+  EXPECT_EQ(form.DetectLanguage(), fenwold::cli::LanguageFromEnvironment());
+  return;
+#endif
   const struct {
     const char* language;  // LANGUAGE
     const char* lang;      // LANG
