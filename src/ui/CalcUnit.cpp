@@ -11,6 +11,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
+#include "converter/ConverterPage.h"
 #include "form1/Keyboard.h"
 #include "form1/LatePages.h"
 #include "layout/ScreenArea.h"
@@ -46,6 +47,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::buildConverterPage()
+{
+  auto* page = static_cast<ConverterPage*>(TS_Einheit);
+#define FENWOLD_NAME_CONTROL(Type, Name) Name = page->Name;
+  FENWOLD_CONVERTER_CONTROLS(FENWOLD_NAME_CONTROL)
+#undef FENWOLD_NAME_CONTROL
+  m_converter.Attach(page);
+}
 
 int TForm1::WindowHeight() const
 {

@@ -19,9 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "converter/ConverterControls.h"
+#include "converter/UnitConverter.h"
 #include "form1/CalcPageControls.h"
 #include "form1/CalculatorControls.h"
-#include "form1/ConverterControls.h"
 #include "form1/HeaderControls.h"
 #include "form1/InfoPageControls.h"
 #include "form1/OptionsPageControls.h"
@@ -99,9 +100,6 @@ class TForm1 : public QWidget {
   int FINIVakErzeuger = 0;
   EdResizeType FEdResize;
   int FAktBerArt = 1;
-  QStringList FFavoriten;
-  QString FCurrentFavorit;
-  bool FDownClicked = false;
   bool FDisclaimerActive = false;
   bool FINIReadActive = false;
   int FFormBorderSize = 0;
@@ -132,7 +130,10 @@ class TForm1 : public QWidget {
   // ---- Header and navigation --------------------------------------------------
   void ShowUnitCalculator();
   void ShowVacuumCalculator();
-  void RefreshCategoryBox();
+  void RefreshCategoryBox()
+  {
+    m_converter.RefreshCategoryBox();
+  }
   void ShowToolHeader();
   void HideToolHeader();
   void MoveHeadlineTo(const QLabel* toolLabel);
@@ -195,50 +196,58 @@ class TForm1 : public QWidget {
   void StoreUnitBoxes(BackupCalcUnitsType& record) const;
 
   // ---- Unit converter ---------------------------------------------------------------
-  // The current category and units, by their German names, with their factors.
-  fenwold::AktCBEintraegeDType AktCBEintraegeD;
-  void UpdatePressurePanel();
-  // Start-up: the unit symbol labels, the three lists and the selection emptied.
-  void ClearUnitSymbolLabels();
-  void ClearConverterLists();
-  void ClearConverterSelection();
-  // Captions and hints of the page in FSprache.
-  void retranslateConverter();
-  // Value fields and the reference pressure (form1/ConverterConversion.cpp).
-  void ConvertStartToTarget();
-  void ConvertTargetToStart();
-  void Ed_StartwertChange();
-  void Ed_ZielwertChange();
-  void Ed_EinhDruckChange();
-  // Category and unit boxes (form1/ConverterSelection.cpp).
-  QString SelectedCategoryName() const;
-  int SelectedCategoryNumber() const;
-  void CB_EinheitenChange();
-  void FillUnitLists();
-  void SelectStartUnit(const QString& text);
-  void SelectTargetUnit(const QString& text);
-  void CB_StartChange();
-  void CB_ZielChange();
-  void ShowUnitSymbols();
-  QString TranslateUnitName(const QString& germanName, int category) const;
-  void RefillUnitConverter();
-  // Favourites (form1/ConverterFavorites.cpp). The icon state 0..3 is the
-  // "Tag" property of Img_Favoriten.
-  QString BuildFavoriteEntry() const;
-  bool IsCurrentPairFavorite() const;
-  void AddFavorite();
-  void RemoveFavorite();
-  void UpdateFavoriteIcon();
-  void FillFavoriteUnitList(int side);
-  void FilterFavoritePartners(int side);
-  void SelectFavoritePair();
-  void Img_FavoritenClick();
-  void Img_FavoritenMouseDown();
-  void Img_FavoritenMouseUp();
-  int FavoriteIconState() const;
-  // Sets state, picture and hint of the icon.
-  void SetFavoriteIconState(int state);
-  QString FavoriteIconHint(int state) const;
+  // The converter and its favourites own their state and operations (converter/UnitConverter.h); these names
+  // are theirs.
+ private:
+  UnitConverter m_converter{FSprache, FAnzNachkomma};
+
+ public:
+  UnitConverter& Converter()
+  {
+    return m_converter;
+  }
+  fenwold::AktCBEintraegeDType& AktCBEintraegeD = m_converter.AktCBEintraegeD;
+  QStringList& FFavoriten = m_converter.FFavoriten;
+  QString& FCurrentFavorit = m_converter.FCurrentFavorit;
+  bool& FDownClicked = m_converter.FDownClicked;
+  // clang-format off
+  void UpdatePressurePanel() { m_converter.UpdatePressurePanel(); }
+  void ClearUnitSymbolLabels() { m_converter.ClearUnitSymbolLabels(); }
+  void ClearConverterLists() { m_converter.ClearConverterLists(); }
+  void ClearConverterSelection() { m_converter.ClearConverterSelection(); }
+  void retranslateConverter() { m_converter.retranslate(); }
+  void ConvertStartToTarget() { m_converter.ConvertStartToTarget(); }
+  void ConvertTargetToStart() { m_converter.ConvertTargetToStart(); }
+  void Ed_StartwertChange() { m_converter.Ed_StartwertChange(); }
+  void Ed_ZielwertChange() { m_converter.Ed_ZielwertChange(); }
+  void Ed_EinhDruckChange() { m_converter.Ed_EinhDruckChange(); }
+  QString SelectedCategoryName() const { return m_converter.SelectedCategoryName(); }
+  int SelectedCategoryNumber() const { return m_converter.SelectedCategoryNumber(); }
+  void CB_EinheitenChange() { m_converter.CB_EinheitenChange(); }
+  void FillUnitLists() { m_converter.FillUnitLists(); }
+  void SelectStartUnit(const QString& text) { m_converter.SelectStartUnit(text); }
+  void SelectTargetUnit(const QString& text) { m_converter.SelectTargetUnit(text); }
+  void CB_StartChange() { m_converter.CB_StartChange(); }
+  void CB_ZielChange() { m_converter.CB_ZielChange(); }
+  void ShowUnitSymbols() { m_converter.ShowUnitSymbols(); }
+  QString TranslateUnitName(const QString& germanName, int category) const
+  { return m_converter.TranslateUnitName(germanName, category); }
+  void RefillUnitConverter() { m_converter.RefillUnitConverter(); }
+  QString BuildFavoriteEntry() const { return m_converter.BuildFavoriteEntry(); }
+  bool IsCurrentPairFavorite() const { return m_converter.IsCurrentPairFavorite(); }
+  void AddFavorite() { m_converter.AddFavorite(); }
+  void RemoveFavorite() { m_converter.RemoveFavorite(); }
+  void UpdateFavoriteIcon() { m_converter.UpdateFavoriteIcon(); }
+  void FillFavoriteUnitList(int side) { m_converter.FillFavoriteUnitList(side); }
+  void FilterFavoritePartners(int side) { m_converter.FilterFavoritePartners(side); }
+  void SelectFavoritePair() { m_converter.SelectFavoritePair(); }
+  void Img_FavoritenClick() { m_converter.Img_FavoritenClick(); }
+  void Img_FavoritenMouseDown() { m_converter.Img_FavoritenMouseDown(); }
+  void Img_FavoritenMouseUp() { m_converter.Img_FavoritenMouseUp(); }
+  int FavoriteIconState() const { return m_converter.FavoriteIconState(); }
+  void SetFavoriteIconState(int state) { m_converter.SetFavoriteIconState(state); }
+  QString FavoriteIconHint(int state) const { return m_converter.FavoriteIconHint(state); }
+  // clang-format on
 
   // ---- Vacuum calculator: frame, unit boxes, calculation choice, generator -----------
   void ApplyVakErzeuger(const QString& generatorText);
@@ -299,7 +308,10 @@ class TForm1 : public QWidget {
   void ReadSettings();
   void ReadWindowLine(const fenwold::SettingsWindowLine& line);
   void ReadWidthsLine(const fenwold::SettingsWidthsLine& line);
-  void ReadFavoriteLine(const std::string& entry);
+  void ReadFavoriteLine(const std::string& entry)
+  {
+    m_converter.ReadFavoriteLine(entry);
+  }
   void ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line);
   void ReadCurrentLine(const fenwold::SettingsCurrentLine& line);
   void ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system);

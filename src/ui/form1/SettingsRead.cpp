@@ -124,11 +124,6 @@ void TForm1::ReadWidthsLine(const fenwold::SettingsWidthsLine& line)
   });
 }
 
-void TForm1::ReadFavoriteLine(const std::string& entry)
-{
-  FFavoriten.append(QString::fromStdString(entry));
-}
-
 void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line)
 {
   FINIVakErzeuger = 0;
@@ -150,12 +145,7 @@ void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line
 void TForm1::ReadCurrentLine(const fenwold::SettingsCurrentLine& line)
 {
   const fenwold::RestoredSelection selection = fenwold::SelectionFromCurrentLine(line, settings_ui::Catalogue());
-  if (selection.category != 0) AktCBEintraegeD.Einheit = fenwold::CategoryName(selection.category, 1);
-  if (selection.unitCategory != 0) {
-    AktCBEintraegeD.Startgroesse = fenwold::UnitName(selection.unitCategory, selection.startUnit, 1);
-    AktCBEintraegeD.Zielgroesse = fenwold::UnitName(selection.unitCategory, selection.targetUnit, 1);
-  }
-  if (!selection.currentFavorite.empty()) FCurrentFavorit = QString::fromStdString(selection.currentFavorite);
+  m_converter.ReadCurrentSelection(selection);
   if (selection.calculation != 0) FAktBerArt = selection.calculation;
 }
 

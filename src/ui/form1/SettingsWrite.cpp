@@ -9,7 +9,6 @@
 
 #include "CalcUnit.h"
 #include "Platform.h"
-#include "form1/SettingsSupport.h"
 #include "settings/SettingsWriter.h"
 
 fenwold::SettingsRecord TForm1::SettingsToWrite() const
@@ -33,11 +32,7 @@ fenwold::SettingsRecord TForm1::SettingsToWrite() const
   units.vakErzeuger = FINIVakErzeuger;
   record.units = units;
 
-  for (const QString& entry : FFavoriten) record.favorites.push_back(entry.toStdString());
-
-  record.current = fenwold::CurrentLineFromSelection(AktCBEintraegeD.Einheit, AktCBEintraegeD.Startgroesse,
-                                                     AktCBEintraegeD.Zielgroesse, FAktBerArt, record.favorites,
-                                                     settings_ui::Catalogue());
+  m_converter.StoreSettings(record, FAktBerArt);
 
   if (RB_CalcImperial->isChecked()) record.unitSystem = fenwold::SettingsUnitSystem::Imperial;
   if (RB_CalcMetric->isChecked()) record.unitSystem = fenwold::SettingsUnitSystem::Metric;
