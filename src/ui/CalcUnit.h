@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class HeaderBand;
 class LatePages;
 class SheetActions;
 class WindowKeys;
+class WindowPageHost;
 class TForm2;
 class TForm3;
 namespace pages {
@@ -379,9 +381,10 @@ class TForm1 : public QWidget {
   friend class LatePages;
   void buildLatePages();
   LatePages* m_latePages = nullptr;
-  WindowKeys* m_keys = nullptr;     // the window's keys and Tab order (form1/Keyboard.h)
-  SheetActions* m_sheet = nullptr;  // the calculation sheet's actions (sheet/SheetActions.h)
-  HeaderBand* m_header = nullptr;   // the window's frame (form1/HeaderBand.h)
+  WindowKeys* m_keys = nullptr;                // the window's keys and Tab order (form1/Keyboard.h)
+  SheetActions* m_sheet = nullptr;             // the calculation sheet's actions (sheet/SheetActions.h)
+  HeaderBand* m_header = nullptr;              // the window's frame (form1/HeaderBand.h)
+  std::unique_ptr<WindowPageHost> m_pageHost;  // the window as its calculation pages see it
   bool m_sideWindowsConnected = false;
   void NameCalcPageControls();  // points the calculation pages' members at what the pages made
   void connectHeader();

@@ -69,17 +69,10 @@ void TForm1::ShowSchlVertDirection() { As<pages::SchlVertPage>(CalcPageOf(PageId
 // clang-format on
 
 // The given diameter keeps its number: it is now read as the other side's.
-void TForm1::RB_SchlVertHauptNebenClick()
-{
-  ShowSchlVertDirection();
-  CalcSchlVert();
-}
-
-void TForm1::RB_SchlVertNebenHauptClick()
-{
-  ShowSchlVertDirection();
-  CalcSchlVert();
-}
+// clang-format off
+void TForm1::RB_SchlVertHauptNebenClick() { As<pages::SchlVertPage>(CalcPageOf(PageId::SchlVert)).DirectionChanged(); }
+void TForm1::RB_SchlVertNebenHauptClick() { As<pages::SchlVertPage>(CalcPageOf(PageId::SchlVert)).DirectionChanged(); }
+// clang-format on
 
 // clang-format off
 void TForm1::retranslateDrSchl() { CalcPageOf(PageId::DrSchl).Retranslate(); }
