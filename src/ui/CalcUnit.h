@@ -32,6 +32,7 @@
 #include "settings/SettingsRecord.h"
 #include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitSystemSwitch.h"
+#include "widths/FieldDrag.h"
 
 class HeaderBand;
 class LatePages;
@@ -100,7 +101,6 @@ class TForm1 : public QWidget {
   int FAnzNachkomma = 4;
   QString FINIFilename;
   int FINIVakErzeuger = 0;
-  EdResizeType FEdResize;
   int FAktBerArt = 1;
   bool FDisclaimerActive = false;
   bool FINIReadActive = false;
@@ -326,8 +326,8 @@ class TForm1 : public QWidget {
   QTimer* CreateTimerINI();
 
   // ---- Resizable value fields ---------------------------------------------------------
-  // Each applier places its drag group for the width w, and does nothing
-  // unless w lies in the group's range.
+  // Each applier places its fields for a width w the settings file holds, brought into the drag's range
+  // (fenwold::RestoredWidth), and does nothing when w lies outside the file's range for them.
   // clang-format off
   void ApplyConverterWidth(int w); void ApplyDurchResWidth(int w); void ApplyEvakResWidth(int w);
   void ApplyKraftResWidth(int w); void ApplySVResWidth(int w); void ApplySchlResWidth(int w);
@@ -336,13 +336,23 @@ class TForm1 : public QWidget {
   void addResultGrips();
   // Ties every grip of the nine drag groups to the drag handlers.
   void connectResizableFields();
-  // Press and move on a grip of drag group `group` (an index into the group
-  // table of form1/ResizableFields.cpp); cursorX in screen pixels.
-  void ResizeMouseDown(int group, int cursorX);
-  void ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int cursorX);
-  // Start of the current drag: the group and the left of each moving column.
-  int FResizeGroup = -1;
-  std::vector<int> FResizeStartLefts;
+  // The drag of a field's width owns its state (widths/FieldDrag.h); these names are its.
+ private:
+  FieldDrag m_drag;
+
+ public:
+  EdResizeType& FEdResize = m_drag.FEdResize;
+  int& FResizeGroup = m_drag.FResizeGroup;
+  std::vector<int>& FResizeStartLefts = m_drag.FResizeStartLefts;
+  // Press and move on a grip of drag group `group`; cursorX in screen pixels.
+  void ResizeMouseDown(int group, int cursorX)
+  {
+    m_drag.MouseDown(group, cursorX);
+  }
+  void ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int cursorX)
+  {
+    m_drag.MouseMove(group, buttons, modifiers, cursorX);
+  }
 
   // ---- Side windows: the area window and its docking, the friction window -----------------
   // Copies the checked area into the suction-force input while the area
