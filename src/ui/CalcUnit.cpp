@@ -14,7 +14,6 @@
 #include "converter/ConverterPage.h"
 #include "form1/Keyboard.h"
 #include "form1/LatePages.h"
-#include "form1/WindowPageHost.h"
 #include "layout/ScreenArea.h"
 #include "numbers/NumberRules.h"
 #include "sheet/SheetActions.h"

@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +27,10 @@
 #include "form1/InfoPageControls.h"
 #include "form1/OptionsPageControls.h"
 #include "form1/StateTypes.h"
+#include "form1/WindowHosts.h"
 #include "layout/Docking.h"
 #include "settings/SettingsRecord.h"
+#include "units/UnitSystems.h"
 #include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitSystemSwitch.h"
 #include "widths/FieldDrag.h"
@@ -38,7 +39,6 @@ class HeaderBand;
 class LatePages;
 class SheetActions;
 class WindowKeys;
-class WindowPageHost;
 class TForm2;
 class TForm3;
 namespace pages {
@@ -73,8 +73,6 @@ class TForm1 : public QWidget {
   std::array<QRadioButton*, 6> LanguageButtons{};
   // The hose distribution's six branch circles.
   std::array<TShape*, 6> Shp_Sub{};
-  // Each unit box's tie to its field, by the box's object name.
-  QMap<QString, UnitBoxBinding> UnitBoxBindings;
   // The nine calculation pages, by calculation number - 1.
   std::array<pages::CalcPage*, fenwold::calc::kPageCount> CalcPages{};
   pages::CalcPage& CalcPageOf(fenwold::calc::PageId id) const
@@ -107,14 +105,6 @@ class TForm1 : public QWidget {
   int FFormBorderSize = 0;
   int FLastPos = 1;
   bool FForm2Docked = false;
-  BackupCalcUnitsType FBackUnitsNeu;
-  BackupCalcUnitsType FBackUnitsAlt;
-  bool FUnitSystemChangeAuto = false;
-  bool FUnitChangeAuto = false;
-  // clang-format off
-  int FUnitGrpMasseImp = 2, FUnitGrpSASizeImp = 1, FUnitGrpDruckImp = 2, FUnitGrpBeschImp = 1, FUnitGrpVermImp = 2;
-  int FUnitGrpVolImp = 3, FUnitGrpLngKlImp = 1, FUnitGrpLngGrImp = 2, FUnitGrpFlaecheImp = 1, FUnitGrpKraftImp = 1;
-  // clang-format on
 
   // ---- Start-up and close ---------------------------------------------------
   void FormShow();
@@ -154,7 +144,10 @@ class TForm1 : public QWidget {
   void Btn_AbbruchClick();
   void CloseOptionsPage();
   // OK, step 4: selects the calculator's button matching the page's choice.
-  void CarryUnitSystemChoiceToCalculator();
+  void CarryUnitSystemChoiceToCalculator()
+  {
+    m_units.CarryUnitSystemChoiceToCalculator();
+  }
   // Mouse handlers of the six flags and language buttons of the page.
   void connectLanguageControls();
 
@@ -176,26 +169,47 @@ class TForm1 : public QWidget {
   void Img_DEMouseEnter(const QObject* control);
   void Img_DEMouseLeave(const QObject* control);
 
-  // ---- Unit systems ---------------------------------------------------------------
-  // 0 metric, 1 imperial, 2 mixed: the system the calculator was last switched
-  // to, or 2 once the boxes were found mixed.
-  int FUnitSystemCode = 0;
-  void ApplyDefaultUnitSystem();
-  void DetectUnitSystem();
-  void BackupUnitBoxes();
-  void RB_CalcMetricClick();
-  void RB_CalcImperialClick();
-  void RB_CalcMixedClick();
-  void SwitchUnitSystem(fenwold::CalcUnitSystem target);
-  // The pages' part of the two above.
-  void SelectDefaultUnits(fenwold::CalcUnitSystem system);
-  void SwitchPageUnits(fenwold::CalcUnitSystem current, fenwold::CalcUnitSystem target);
-  // The nine calculations in the order a unit-system switch runs them.
-  void RecalculateAll();
-  void connectUnitSystemButtons();
-  // The list boxes the settings units line keeps, each at its slot.
-  std::array<QComboBox*, fenwold::unit_box::Count> SettingsListBoxes() const;
-  void StoreUnitBoxes(BackupCalcUnitsType& record) const;
+  // ---- Unit systems and unit boxes ---------------------------------------------------
+  // They own their state and operations (units/UnitSystems.h); these names are theirs.
+ private:
+  WindowUnitsHost m_unitsHost{*this};
+  UnitSystems m_units{m_unitsHost};
+
+ public:
+  int& FUnitSystemCode = m_units.FUnitSystemCode;
+  BackupCalcUnitsType& FBackUnitsNeu = m_units.FBackUnitsNeu;
+  BackupCalcUnitsType& FBackUnitsAlt = m_units.FBackUnitsAlt;
+  bool& FUnitSystemChangeAuto = m_units.FUnitSystemChangeAuto;
+  bool& FUnitChangeAuto = m_units.FUnitChangeAuto;
+  // clang-format off
+  int& FUnitGrpMasseImp = m_units.FUnitGrpMasseImp; int& FUnitGrpSASizeImp = m_units.FUnitGrpSASizeImp;
+  int& FUnitGrpDruckImp = m_units.FUnitGrpDruckImp; int& FUnitGrpBeschImp = m_units.FUnitGrpBeschImp;
+  int& FUnitGrpVermImp = m_units.FUnitGrpVermImp; int& FUnitGrpVolImp = m_units.FUnitGrpVolImp;
+  int& FUnitGrpLngKlImp = m_units.FUnitGrpLngKlImp; int& FUnitGrpLngGrImp = m_units.FUnitGrpLngGrImp;
+  int& FUnitGrpFlaecheImp = m_units.FUnitGrpFlaecheImp; int& FUnitGrpKraftImp = m_units.FUnitGrpKraftImp;
+  // clang-format on
+  QMap<QString, UnitBoxBinding>& UnitBoxBindings = m_units.UnitBoxBindings;
+  // clang-format off
+  void ApplyDefaultUnitSystem() { m_units.ApplyDefaultUnitSystem(); }
+  void DetectUnitSystem() { m_units.DetectUnitSystem(); }
+  void BackupUnitBoxes() { m_units.BackupUnitBoxes(); }
+  void RB_CalcMetricClick() { m_units.RB_CalcMetricClick(); }
+  void RB_CalcImperialClick() { m_units.RB_CalcImperialClick(); }
+  void RB_CalcMixedClick() { m_units.RB_CalcMixedClick(); }
+  void SwitchUnitSystem(fenwold::CalcUnitSystem target) { m_units.SwitchUnitSystem(target); }
+  void SelectDefaultUnits(fenwold::CalcUnitSystem system) { m_units.SelectDefaultUnits(system); }
+  void SwitchPageUnits(fenwold::CalcUnitSystem current, fenwold::CalcUnitSystem target)
+  { m_units.SwitchPageUnits(current, target); }
+  void RecalculateAll() { m_units.RecalculateAll(); }
+  void connectUnitSystemButtons() { m_units.connectUnitSystemButtons(); }
+  std::array<QComboBox*, fenwold::unit_box::Count> SettingsListBoxes() const { return m_units.SettingsListBoxes(); }
+  void StoreUnitBoxes(BackupCalcUnitsType& record) const { m_units.StoreUnitBoxes(record); }
+  void SelectFirstCalculatorUnits() { m_units.SelectFirstCalculatorUnits(); }
+  void RegisterUnitBox(QComboBox* box, UnitBoxBinding binding) { m_units.RegisterUnitBox(box, std::move(binding)); }
+  void UnitBoxChange(QComboBox* box) { m_units.UnitBoxChange(box); }
+  void DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field)
+  { m_units.DiameterOrAreaChange(choice, sizeBox, field); }
+  // clang-format on
 
   // ---- Unit converter ---------------------------------------------------------------
   // The converter and its favourites own their state and operations (converter/UnitConverter.h); these names
@@ -204,10 +218,6 @@ class TForm1 : public QWidget {
   UnitConverter m_converter{FSprache, FAnzNachkomma};
 
  public:
-  UnitConverter& Converter()
-  {
-    return m_converter;
-  }
   fenwold::AktCBEintraegeDType& AktCBEintraegeD = m_converter.AktCBEintraegeD;
   QStringList& FFavoriten = m_converter.FFavoriten;
   QString& FCurrentFavorit = m_converter.FCurrentFavorit;
@@ -254,8 +264,6 @@ class TForm1 : public QWidget {
   // ---- Vacuum calculator: frame, unit boxes, calculation choice, generator -----------
   void ApplyVakErzeuger(const QString& generatorText);
   void ShowVacuumHeading();
-  // Start-up: the first entry of each unit box, its text the remembered unit.
-  void SelectFirstCalculatorUnits();
   void SelectVakErzeugerIndex(int index);
   void CB_BerArtenChange();
   // Fills CB_BerArten with the nine calculation names, sorted, and selects FAktBerArt.
@@ -263,13 +271,6 @@ class TForm1 : public QWidget {
   void retranslateCalculator();
   QString VakErzeugerToGerman(const QString& text) const;
   void CB_VakErzeugerChange();
-  // Ties a unit box to its field; its user changes then reach UnitBoxChange.
-  void RegisterUnitBox(QComboBox* box, UnitBoxBinding binding);
-  // The change handler of every unit box: converts its field from the
-  // remembered unit to the new one and remembers the new unit.
-  void UnitBoxChange(QComboBox* box);
-  // The diameter-or-area switch of a cup size (CB_KraftInputFl, CB_AnzInputSizeDFl).
-  void DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field);
 
   // ---- The nine calculation pages (form1/CalcPageOperations.cpp) --------------------
   // Each page's operations ask the page: its captions in FSprache, the change handler of its fields,
@@ -316,7 +317,10 @@ class TForm1 : public QWidget {
   }
   void ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line);
   void ReadCurrentLine(const fenwold::SettingsCurrentLine& line);
-  void ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system);
+  void ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system)
+  {
+    m_units.ReadUnitSystemLine(system);
+  }
   void Timer_INITimer();
   void WriteSettings();
   // The state the close writes, as the file's record.
@@ -391,10 +395,10 @@ class TForm1 : public QWidget {
   friend class LatePages;
   void buildLatePages();
   LatePages* m_latePages = nullptr;
-  WindowKeys* m_keys = nullptr;                // the window's keys and Tab order (form1/Keyboard.h)
-  SheetActions* m_sheet = nullptr;             // the calculation sheet's actions (sheet/SheetActions.h)
-  HeaderBand* m_header = nullptr;              // the window's frame (form1/HeaderBand.h)
-  std::unique_ptr<WindowPageHost> m_pageHost;  // the window as its calculation pages see it
+  WindowKeys* m_keys = nullptr;      // the window's keys and Tab order (form1/Keyboard.h)
+  SheetActions* m_sheet = nullptr;   // the calculation sheet's actions (sheet/SheetActions.h)
+  HeaderBand* m_header = nullptr;    // the window's frame (form1/HeaderBand.h)
+  WindowPageHost m_pageHost{*this};  // the window as its calculation pages see it
   bool m_sideWindowsConnected = false;
   void NameCalcPageControls();  // points the calculation pages' members at what the pages made
   void connectHeader();

@@ -12,7 +12,6 @@
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "form1/CalculatorTexts.h"
-#include "form1/WindowPageHost.h"
 #include "pages/CalcPage.h"
 #include "texts/LanguageUnit.h"
 #include "vacuum/CalcSchl.h"
@@ -65,9 +64,8 @@ void TForm1::buildCalculatorPage()
 void TForm1::buildCalcPages()
 {
   // Each calculation page builds its own controls; the window then names them.
-  m_pageHost = std::make_unique<WindowPageHost>(*this);
   for (const fenwold::calc::PageDescription& description : fenwold::calc::kPages) {
-    pages::CalcPage* calcPage = pages::MakeCalcPage(description.id, *m_pageHost, PageControl2);
+    pages::CalcPage* calcPage = pages::MakeCalcPage(description.id, m_pageHost, PageControl2);
     PageControl2->addWidget(calcPage);
     CalcPages[std::size_t(description.id) - 1] = calcPage;
   }

@@ -148,23 +148,3 @@ void TForm1::ReadCurrentLine(const fenwold::SettingsCurrentLine& line)
   m_converter.ReadCurrentSelection(selection);
   if (selection.calculation != 0) FAktBerArt = selection.calculation;
 }
-
-void TForm1::ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system)
-{
-  // A calculator button that was not selected yet runs its click handler,
-  // which switches the calculator while the code still names the old system.
-  if (system == fenwold::SettingsUnitSystem::Metric) {
-    OnLatePages([this] { RB_metrisch->setChecked(true); });
-    RB_CalcMetric->setChecked(true);
-    FUnitSystemCode = 0;
-  } else if (system == fenwold::SettingsUnitSystem::Imperial) {
-    OnLatePages([this] { RB_imperial->setChecked(true); });
-    RB_CalcImperial->setChecked(true);
-    FUnitSystemCode = 1;
-  } else if (system == fenwold::SettingsUnitSystem::Mixed) {
-    OnLatePages([this] { RB_mixed->setChecked(true); });
-    RB_CalcMixed->setChecked(true);
-    FUnitSystemCode = 2;
-  }
-  BackupUnitBoxes();
-}

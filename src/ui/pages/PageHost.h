@@ -1,7 +1,7 @@
 // What a calculation page needs of the window it stands in, and nothing more:
 // the language and decimals, the two flags that hold back a calculation, the
 // remembered unit texts, the registry of unit boxes, and the three changes the
-// window answers (form1/WindowPageHost.h implements it for TForm1).
+// window answers (form1/WindowHosts.h implements it for TForm1).
 #pragma once
 
 #include "form1/CalculatorUnitBoxes.h"

@@ -1,4 +1,4 @@
-#include "form1/WindowPageHost.h"
+#include "form1/WindowHosts.h"
 
 #include "CalcUnit.h"
 
@@ -37,4 +37,33 @@ void WindowPageHost::DiameterOrAreaChanged(QComboBox* choice, QComboBox* sizeBox
 void WindowPageHost::CupSizeUnitChanged()
 {
   m_form.ShowAreaWindowUnits();
+}
+
+int WindowUnitsHost::Decimals() const
+{
+  return m_form.FAnzNachkomma;
+}
+pages::CalcPage& WindowUnitsHost::Page(fenwold::calc::PageId id) const
+{
+  return m_form.CalcPageOf(id);
+}
+const std::array<pages::CalcPage*, fenwold::calc::kPageCount>& WindowUnitsHost::Pages() const
+{
+  return m_form.CalcPages;
+}
+UnitSystemButtons WindowUnitsHost::CalculatorButtons() const
+{
+  return {m_form.RB_CalcMetric, m_form.RB_CalcImperial, m_form.RB_CalcMixed};
+}
+UnitSystemButtons WindowUnitsHost::OptionButtons() const
+{
+  return {m_form.RB_metrisch, m_form.RB_imperial, m_form.RB_mixed};
+}
+bool WindowUnitsHost::LatePagesBuilt() const
+{
+  return m_form.LatePagesBuilt();
+}
+void WindowUnitsHost::OnLatePages(std::function<void()> step)
+{
+  m_form.OnLatePages(std::move(step));
 }

@@ -1,0 +1,44 @@
+// The main window as its parts see it: each part reaches the window through
+// a narrow interface of its own, which these adapters give for TForm1.
+#pragma once
+
+#include "pages/PageHost.h"
+#include "units/UnitSystems.h"
+
+class TForm1;
+
+// For the calculation pages (pages/PageHost.h).
+class WindowPageHost final : public pages::PageHost {
+ public:
+  explicit WindowPageHost(TForm1& form) : m_form(form) {}
+
+  int Language() const override;
+  int Decimals() const override;
+  bool ReadingSettings() const override;
+  bool SwitchingCupSize() const override;
+  BackupCalcUnitsType& RememberedUnits() override;
+  void RegisterUnitBox(QComboBox* box, UnitBoxBinding binding) override;
+  void GeneratorChanged() override;
+  void DiameterOrAreaChanged(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field) override;
+  void CupSizeUnitChanged() override;
+
+ private:
+  TForm1& m_form;
+};
+
+// For the unit systems and unit boxes (units/UnitSystems.h).
+class WindowUnitsHost final : public UnitSystemsHost {
+ public:
+  explicit WindowUnitsHost(TForm1& form) : m_form(form) {}
+
+  int Decimals() const override;
+  pages::CalcPage& Page(fenwold::calc::PageId id) const override;
+  const std::array<pages::CalcPage*, fenwold::calc::kPageCount>& Pages() const override;
+  UnitSystemButtons CalculatorButtons() const override;
+  UnitSystemButtons OptionButtons() const override;
+  bool LatePagesBuilt() const override;
+  void OnLatePages(std::function<void()> step) override;
+
+ private:
+  TForm1& m_form;
+};
