@@ -41,12 +41,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   });
   connectUnitSystemButtons();
   m_keys = new WindowKeys(*this);
-  m_sheet = new SheetActions(*this);
+  m_sheet = new SheetActions(m_sheetHost);
   OnLatePages([this] { m_sheet->connectPages(); });
   SetWindowHeight(ModeHeights[0]);
 }
 
 TForm1::~TForm1() = default;
+
+// clang-format off
+void TForm1::CopySheet() { m_sheet->copy(); }
+void TForm1::PrintSheet() { m_sheet->print(); }
+void TForm1::SaveSheetPdfAs() { m_sheet->saveAs(); }
+bool TForm1::SaveSheetPdf(const QString& path) { return m_sheet->save(path); }
+// clang-format on
 
 void TForm1::buildConverterPage()
 {

@@ -395,10 +395,11 @@ class TForm1 : public QWidget {
   friend class LatePages;
   void buildLatePages();
   LatePages* m_latePages = nullptr;
-  WindowKeys* m_keys = nullptr;      // the window's keys and Tab order (form1/Keyboard.h)
-  SheetActions* m_sheet = nullptr;   // the calculation sheet's actions (sheet/SheetActions.h)
-  HeaderBand* m_header = nullptr;    // the window's frame (form1/HeaderBand.h)
-  WindowPageHost m_pageHost{*this};  // the window as its calculation pages see it
+  WindowKeys* m_keys = nullptr;        // the window's keys and Tab order (form1/Keyboard.h)
+  SheetActions* m_sheet = nullptr;     // the calculation sheet's actions (sheet/SheetActions.h)
+  HeaderBand* m_header = nullptr;      // the window's frame (form1/HeaderBand.h)
+  WindowPageHost m_pageHost{*this};    // the window as its calculation pages see it
+  WindowSheetHost m_sheetHost{*this};  // and as its calculation sheet sees it
   bool m_sideWindowsConnected = false;
   void NameCalcPageControls();  // points the calculation pages' members at what the pages made
   void connectHeader();

@@ -1,6 +1,12 @@
 #include "form1/WindowHosts.h"
 
+#include <QRadioButton>
+#include <QStackedWidget>
+
 #include "CalcUnit.h"
+#include "converter/ConverterPage.h"
+#include "pages/CalcPage.h"
+#include "sheet/SheetContent.h"
 
 int WindowPageHost::Language() const
 {
@@ -66,4 +72,54 @@ bool WindowUnitsHost::LatePagesBuilt() const
 void WindowUnitsHost::OnLatePages(std::function<void()> step)
 {
   m_form.OnLatePages(std::move(step));
+}
+
+QWidget& WindowSheetHost::Window() const
+{
+  return m_form;
+}
+int WindowSheetHost::Language() const
+{
+  return m_form.FSprache;
+}
+QStackedWidget& WindowSheetHost::Tools() const
+{
+  return *m_form.PageControl1;
+}
+QWidget& WindowSheetHost::ConverterTool() const
+{
+  return *m_form.TS_Einheit;
+}
+QWidget& WindowSheetHost::CalculatorTool() const
+{
+  return *m_form.TS_Calculator;
+}
+const ConverterPage& WindowSheetHost::Converter() const
+{
+  return *static_cast<const ConverterPage*>(m_form.TS_Einheit);
+}
+void WindowSheetHost::EnsureLatePages()
+{
+  m_form.EnsureLatePages();
+}
+const std::array<pages::CalcPage*, fenwold::calc::kPageCount>& WindowSheetHost::Pages() const
+{
+  return m_form.CalcPages;
+}
+const pages::CalcPage& WindowSheetHost::ShownCalcPage() const
+{
+  const auto* shown = qobject_cast<const pages::CalcPage*>(m_form.PageControl2->currentWidget());
+  return shown ? *shown : m_form.CalcPageOf(fenwold::calc::PageId(m_form.FAktBerArt));
+}
+const QRadioButton* WindowSheetHost::CheckedUnitSystem() const
+{
+  for (const QRadioButton* button : {m_form.RB_CalcMetric, m_form.RB_CalcImperial, m_form.RB_CalcMixed})
+    if (button->isChecked()) return button;
+  return nullptr;
+}
+
+std::optional<fenwold::sheet::Sheet> sheetui::ShownSheet(TForm1& form, const QDateTime& now)
+{
+  WindowSheetHost host(form);
+  return ShownSheet(static_cast<SheetHost&>(host), now);
 }

@@ -2,7 +2,12 @@
 // a narrow interface of its own, which these adapters give for TForm1.
 #pragma once
 
+#include <QDateTime>
+#include <optional>
+
 #include "pages/PageHost.h"
+#include "sheet/Sheet.h"
+#include "sheet/SheetHost.h"
 #include "units/UnitSystems.h"
 
 class TForm1;
@@ -42,3 +47,28 @@ class WindowUnitsHost final : public UnitSystemsHost {
  private:
   TForm1& m_form;
 };
+
+// For the calculation sheet (sheet/SheetHost.h).
+class WindowSheetHost final : public sheetui::SheetHost {
+ public:
+  explicit WindowSheetHost(TForm1& form) : m_form(form) {}
+
+  QWidget& Window() const override;
+  int Language() const override;
+  QStackedWidget& Tools() const override;
+  QWidget& ConverterTool() const override;
+  QWidget& CalculatorTool() const override;
+  const ConverterPage& Converter() const override;
+  void EnsureLatePages() override;
+  const std::array<pages::CalcPage*, fenwold::calc::kPageCount>& Pages() const override;
+  const pages::CalcPage& ShownCalcPage() const override;
+  const QRadioButton* CheckedUnitSystem() const override;
+
+ private:
+  TForm1& m_form;
+};
+
+namespace sheetui {
+// The sheet of the page the window shows (sheet/SheetContent.h).
+std::optional<fenwold::sheet::Sheet> ShownSheet(TForm1& form, const QDateTime& now = QDateTime::currentDateTime());
+}  // namespace sheetui
