@@ -40,7 +40,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     if (PageControl1->widget(index) != TS_Einheit) EnsureLatePages();
   });
   connectUnitSystemButtons();
-  m_keys = new WindowKeys(*this);
+  m_keys = new WindowKeys(m_keysHost);
   m_sheet = new SheetActions(m_sheetHost);
   OnLatePages([this] { m_sheet->connectPages(); });
   SetWindowHeight(ModeHeights[0]);

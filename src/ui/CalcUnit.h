@@ -83,6 +83,11 @@ class TForm1 : public QWidget {
   // appears, or when first needed (form1/LatePages.h). A step on them runs now when they exist, else, in order, once
   // they do.
   bool LatePagesBuilt() const;
+  // The header band, the page control and the footer (form1/HeaderBand.h).
+  const HeaderBand& Frame() const
+  {
+    return *m_header;
+  }
   void EnsureLatePages();
   void OnLatePages(std::function<void()> step);
 
@@ -400,6 +405,7 @@ class TForm1 : public QWidget {
   HeaderBand* m_header = nullptr;      // the window's frame (form1/HeaderBand.h)
   WindowPageHost m_pageHost{*this};    // the window as its calculation pages see it
   WindowSheetHost m_sheetHost{*this};  // and as its calculation sheet sees it
+  WindowKeysHost m_keysHost{*this};    // and as its keys see it
   bool m_sideWindowsConnected = false;
   void NameCalcPageControls();  // points the calculation pages' members at what the pages made
   void connectHeader();

@@ -1,9 +1,11 @@
 #include "form1/WindowHosts.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 
 #include "CalcUnit.h"
+#include "ReibwertUnit.h"
 #include "converter/ConverterPage.h"
 #include "pages/CalcPage.h"
 #include "sheet/SheetContent.h"
@@ -122,4 +124,54 @@ std::optional<fenwold::sheet::Sheet> sheetui::ShownSheet(TForm1& form, const QDa
 {
   WindowSheetHost host(form);
   return ShownSheet(static_cast<SheetHost&>(host), now);
+}
+
+QWidget& WindowKeysHost::Window() const
+{
+  return m_form;
+}
+int WindowKeysHost::Language() const
+{
+  return m_form.FSprache;
+}
+const HeaderBand& WindowKeysHost::Frame() const
+{
+  return m_form.Frame();
+}
+bool WindowKeysHost::ConverterShown() const
+{
+  return m_form.FMode == 1;
+}
+bool WindowKeysHost::InfoPageOpen() const
+{
+  return m_form.FDisclaimerActive;
+}
+void WindowKeysHost::CloseInfoPage()
+{
+  m_form.CloseInfoPage();
+}
+void WindowKeysHost::CancelOptions()
+{
+  m_form.Btn_Abbruch->click();
+}
+QWidget* WindowKeysHost::FrictionWindow() const
+{
+  return Form3;
+}
+std::vector<std::pair<QWidget*, TLabel*>> WindowKeysHost::PagePictures() const
+{
+  return {
+      {m_form.Ed_Startwert, m_form.Img_Favoriten},          {m_form.Ed_DurchInputReib, m_form.Img_ReibInfoDurch},
+      {m_form.Ed_KraftInputReib, m_form.Img_ReibInfoKraft}, {m_form.Ed_AnzInputReib, m_form.Img_ReibInfoAnz},
+      {m_form.Ed_HaltInputReib, m_form.Img_ReibInfoHalt},
+  };
+}
+std::vector<TLabel*> WindowKeysHost::FrictionPictures() const
+{
+  const QList<TLabel*> pictures = m_form.FrictionInfoPictures();
+  return {pictures.begin(), pictures.end()};
+}
+void WindowKeysHost::OnLatePages(std::function<void()> step)
+{
+  m_form.OnLatePages(std::move(step));
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <optional>
 
+#include "form1/Keyboard.h"
 #include "pages/PageHost.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetHost.h"
@@ -72,3 +73,24 @@ namespace sheetui {
 // The sheet of the page the window shows (sheet/SheetContent.h).
 std::optional<fenwold::sheet::Sheet> ShownSheet(TForm1& form, const QDateTime& now = QDateTime::currentDateTime());
 }  // namespace sheetui
+
+// For the window's keys (form1/Keyboard.h).
+class WindowKeysHost final : public KeysHost {
+ public:
+  explicit WindowKeysHost(TForm1& form) : m_form(form) {}
+
+  QWidget& Window() const override;
+  int Language() const override;
+  const HeaderBand& Frame() const override;
+  bool ConverterShown() const override;
+  bool InfoPageOpen() const override;
+  void CloseInfoPage() override;
+  void CancelOptions() override;
+  QWidget* FrictionWindow() const override;
+  std::vector<std::pair<QWidget*, TLabel*>> PagePictures() const override;
+  std::vector<TLabel*> FrictionPictures() const override;
+  void OnLatePages(std::function<void()> step) override;
+
+ private:
+  TForm1& m_form;
+};
