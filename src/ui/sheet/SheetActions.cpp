@@ -27,12 +27,13 @@
 namespace {
 
 // The print dialog's module (src/print), loaded on the first print: beside the
-// program, or in the package's private folder. None when it is missing.
+// program (a build tree), or in the folder it is installed in. None when it is missing.
 fenwold_print_dialog_function PrintDialog()
 {
   static const fenwold_print_dialog_function dialog = []() -> fenwold_print_dialog_function {
     const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {folder, folder + QStringLiteral("/../libexec/fenwold-calculator")}) {
+    const QString installed = QStringLiteral(FENWOLD_PRINT_MODULE_FROM_PROGRAM);
+    for (const QString& dir : {folder, installed.isEmpty() ? folder : folder + QLatin1Char('/') + installed}) {
       QLibrary module(dir + QLatin1Char('/') + QLatin1String(kPrintModuleName));
       if (auto* found = reinterpret_cast<fenwold_print_dialog_function>(module.resolve(kPrintDialogSymbol)))
         return found;
