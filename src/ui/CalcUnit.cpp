@@ -29,7 +29,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   ui::SetWindowLook(this);
-  m_latePages = new LatePages(*this);
+  m_latePages = new LatePages(
+      this, [this] { buildLatePages(); }, FINIReadActive);
 
   buildHeader();
   buildConverterPage();
@@ -154,4 +155,33 @@ void DestroyForms()
   Form2 = nullptr;
   Form1 = nullptr;
   ui::ForgetPictures();
+}
+
+// ---- The pages not seen at start (form1/LatePages.h) ---------------------------------
+
+bool TForm1::LatePagesBuilt() const
+{
+  return m_latePages->built();
+}
+
+void TForm1::EnsureLatePages()
+{
+  m_latePages->ensure();
+}
+
+void TForm1::OnLatePages(std::function<void()> step)
+{
+  m_latePages->then(std::move(step));
+}
+
+void TForm1::buildLatePages()
+{
+  buildInfoPage();
+  buildOptionsPage();
+  buildCalcPages();
+  if (Form2) Form2->BuildControls();
+  connectResizableFields();
+  m_keys->connectPages();
+  ui::TabToCheckedChoices(this);
+  if (m_sideWindowsConnected) connectPageSideWindows();
 }

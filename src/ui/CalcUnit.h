@@ -397,7 +397,6 @@ class TForm1 : public QWidget {
   void buildHeader(); void buildInfoPage(); void buildOptionsPage(); void buildConverterPage();
   void buildCalculatorPage(); void buildCalcPages();
   // clang-format on
-  friend class LatePages;
   void buildLatePages();
   LatePages* m_latePages = nullptr;
   WindowKeys* m_keys = nullptr;        // the window's keys and Tab order (form1/Keyboard.h)
