@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QStackedWidget>
 #include <QWindow>
 
@@ -157,6 +158,19 @@ void DestroyForms()
   ui::ForgetPictures();
 }
 
+void TForm1::moveEvent(QMoveEvent* event)
+{
+  QWidget::moveEvent(event);
+  MainWindowMoved();
+}
+
+QList<TLabel*> TForm1::FrictionInfoPictures() const
+{
+  // The friction info pictures of the cup-diameter, suction-force,
+  // number-of-cups and holding-force pages.
+  return {Img_ReibInfoDurch, Img_ReibInfoKraft, Img_ReibInfoAnz, Img_ReibInfoHalt};
+}
+
 // ---- The pages not seen at start (form1/LatePages.h) ---------------------------------
 
 bool TForm1::LatePagesBuilt() const
@@ -183,5 +197,5 @@ void TForm1::buildLatePages()
   connectResizableFields();
   m_keys->connectPages();
   ui::TabToCheckedChoices(this);
-  if (m_sideWindowsConnected) connectPageSideWindows();
+  connectPageSideWindows();
 }

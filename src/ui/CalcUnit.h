@@ -108,8 +108,6 @@ class TForm1 : public QWidget {
   bool FDisclaimerActive = false;
   bool FINIReadActive = false;
   int FFormBorderSize = 0;
-  int FLastPos = 1;
-  bool FForm2Docked = false;
 
   // ---- Start-up and close ---------------------------------------------------
   void FormShow();
@@ -304,7 +302,10 @@ class TForm1 : public QWidget {
   void CB_KraftInputFlChange();
   void CB_AnzInputSizeDFlChange();
   // The unit captions of the area window follow CB_KraftInputSize.
-  void ShowAreaWindowUnits();
+  void ShowAreaWindowUnits()
+  {
+    m_side.ShowAreaWindowUnits();
+  }
   // The hose distribution's direction: circles and captions, and a new calculation.
   void RB_SchlVertHauptNebenClick();
   void RB_SchlVertNebenHauptClick();
@@ -364,26 +365,30 @@ class TForm1 : public QWidget {
   }
 
   // ---- Side windows: the area window and its docking, the friction window -----------------
-  // Copies the checked area into the suction-force input while the area
-  // window is open; its "Tag" property is 1 then, else 0.
-  QTimer* Timer_WertForm2 = nullptr;
-  // Creates the timer and, once the pages exist, ties the area button and the
-  // friction pictures to the side windows; called once all three windows exist.
-  void connectSideWindows();
-  void connectPageSideWindows();
-  void Btn_FlaecheBerClick();
-  void Timer_WertForm2Timer();
-  void PlaceForm2();
-  bool IsForm2Docked();
-  // Where PlaceForm2 puts the area window, shown or not.
-  fenwold::DockPlace Form2Place() const;
+  // They own their state and operations (sidewindows/SideWindows.h); these names are theirs.
+ private:
+  WindowSideHost m_sideHost{*this};
+  SideWindows m_side{m_sideHost};
+
+ public:
+  QTimer*& Timer_WertForm2 = m_side.Timer_WertForm2;
+  bool& FForm2Docked = m_side.FForm2Docked;
+  int& FLastPos = m_side.FLastPos;
+  // clang-format off
+  void connectSideWindows() { m_side.connectSideWindows(); }
+  void connectPageSideWindows() { m_side.connectPageSideWindows(); }
+  void Btn_FlaecheBerClick() { m_side.Btn_FlaecheBerClick(); }
+  void Timer_WertForm2Timer() { m_side.Timer_WertForm2Timer(); }
+  void PlaceForm2() { m_side.PlaceForm2(); }
+  bool IsForm2Docked() { return m_side.IsForm2Docked(); }
+  fenwold::DockPlace Form2Place() const { return m_side.Form2Place(); }
+  void MainWindowMoved() { m_side.MainWindowMoved(); }
+  void Img_ReibInfoAnzClick(QWidget* sender) { m_side.Img_ReibInfoAnzClick(sender); }
+  // clang-format on
   // Keeps a docked area window beside the main window, however the platform
   // reports the main window's move (a move event, a change of its position).
   void moveEvent(QMoveEvent* event) override;
-  void MainWindowMoved();
-  // Shows the friction window beside the clicked info picture, or hides it.
-  void Img_ReibInfoAnzClick(QWidget* sender);
-  // The four info pictures that show it.
+  // The four info pictures that show the friction window.
   QList<TLabel*> FrictionInfoPictures() const;
 
  protected:
@@ -405,13 +410,11 @@ class TForm1 : public QWidget {
   WindowPageHost m_pageHost{*this};    // the window as its calculation pages see it
   WindowSheetHost m_sheetHost{*this};  // and as its calculation sheet sees it
   WindowKeysHost m_keysHost{*this};    // and as its keys see it
-  bool m_sideWindowsConnected = false;
-  void NameCalcPageControls();  // points the calculation pages' members at what the pages made
+  void NameCalcPageControls();         // points the calculation pages' members at what the pages made
   void connectHeader();
 
   bool m_shownOnce = false;
-  QPoint m_framePlace;     // where the start-up puts the window's frame
-  QPoint m_lastMainFrame;  // where the main window's frame stood at its last move or docking
+  QPoint m_framePlace;  // where the start-up puts the window's frame
   bool m_closed = false;
 };
 

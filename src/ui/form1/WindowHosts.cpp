@@ -175,3 +175,50 @@ void WindowKeysHost::OnLatePages(std::function<void()> step)
 {
   m_form.OnLatePages(std::move(step));
 }
+
+QWidget& WindowSideHost::Window() const
+{
+  return m_form;
+}
+TForm2* WindowSideHost::AreaWindow() const
+{
+  return Form2;
+}
+QWidget* WindowSideHost::FrictionWindow() const
+{
+  return Form3;
+}
+int WindowSideHost::FrameBorder() const
+{
+  return m_form.FFormBorderSize;
+}
+int WindowSideHost::Decimals() const
+{
+  return m_form.FAnzNachkomma;
+}
+bool WindowSideHost::LatePagesBuilt() const
+{
+  return m_form.LatePagesBuilt();
+}
+const pages::CalcPage* WindowSideHost::ShownCalcPage() const
+{
+  if (!m_form.LatePagesBuilt() || m_form.PageControl1->currentWidget() != m_form.TS_Calculator) return nullptr;
+  return qobject_cast<const pages::CalcPage*>(m_form.PageControl2->currentWidget());
+}
+QPushButton* WindowSideHost::AreaButton() const
+{
+  return m_form.Btn_FlaecheBer;
+}
+QComboBox* WindowSideHost::CupSizeUnitBox() const
+{
+  return m_form.CB_KraftInputSize;
+}
+QLineEdit* WindowSideHost::CupSizeField() const
+{
+  return m_form.Ed_KraftInputFl;
+}
+std::vector<TLabel*> WindowSideHost::FrictionPictures() const
+{
+  const QList<TLabel*> pictures = m_form.FrictionInfoPictures();
+  return {pictures.begin(), pictures.end()};
+}

@@ -9,6 +9,7 @@
 #include "pages/PageHost.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetHost.h"
+#include "sidewindows/SideWindows.h"
 #include "units/UnitSystems.h"
 
 class TForm1;
@@ -90,6 +91,27 @@ class WindowKeysHost final : public KeysHost {
   std::vector<std::pair<QWidget*, TLabel*>> PagePictures() const override;
   std::vector<TLabel*> FrictionPictures() const override;
   void OnLatePages(std::function<void()> step) override;
+
+ private:
+  TForm1& m_form;
+};
+
+// For the side windows (sidewindows/SideWindows.h).
+class WindowSideHost final : public SideWindowsHost {
+ public:
+  explicit WindowSideHost(TForm1& form) : m_form(form) {}
+
+  QWidget& Window() const override;
+  TForm2* AreaWindow() const override;
+  QWidget* FrictionWindow() const override;
+  int FrameBorder() const override;
+  int Decimals() const override;
+  bool LatePagesBuilt() const override;
+  const pages::CalcPage* ShownCalcPage() const override;
+  QPushButton* AreaButton() const override;
+  QComboBox* CupSizeUnitBox() const override;
+  QLineEdit* CupSizeField() const override;
+  std::vector<TLabel*> FrictionPictures() const override;
 
  private:
   TForm1& m_form;
