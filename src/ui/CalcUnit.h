@@ -102,11 +102,8 @@ class TForm1 : public QWidget {
   int FSprache = 2;
   int FOptSprache = 0;
   int FAnzNachkomma = 4;
-  QString FINIFilename;
-  int FINIVakErzeuger = 0;
   int FAktBerArt = 1;
   bool FDisclaimerActive = false;
-  bool FINIReadActive = false;
   int FFormBorderSize = 0;
 
   // ---- Start-up and close ---------------------------------------------------
@@ -312,9 +309,24 @@ class TForm1 : public QWidget {
   void ShowSchlVertDirection();
 
   // ---- Settings file ------------------------------------------------------------------
-  // Start-up reads the file and applies it part by part (form1/SettingsRead.cpp); Timer_INI finishes the unit
-  // converter once the start-up has ended (form1/SettingsTimer.cpp); the close writes it (form1/SettingsWrite.cpp).
-  void ReadSettings();
+  // Reading, writing and Timer_INI are the settings file's (settingsfile/SettingsFile.h); the window applies
+  // each line (form1/SettingsRead.cpp) and says what the close writes (form1/SettingsWrite.cpp).
+ private:
+  WindowSettingsTarget m_settingsTarget{*this};
+  SettingsFile m_settingsFile{m_settingsTarget, this};
+
+ public:
+  QString& FINIFilename = m_settingsFile.FINIFilename;
+  int& FINIVakErzeuger = m_settingsFile.FINIVakErzeuger;
+  bool& FINIReadActive = m_settingsFile.FINIReadActive;
+  // One-shot, 10 ms; created with the window.
+  QTimer*& Timer_INI = m_settingsFile.Timer_INI;
+  // clang-format off
+  void ReadSettings() { m_settingsFile.ReadSettings(); }
+  void Timer_INITimer() { m_settingsFile.Timer_INITimer(); }
+  void WriteSettings() { m_settingsFile.WriteSettings(); }
+  QTimer* CreateTimerINI() { return m_settingsFile.CreateTimerINI(this); }
+  // clang-format on
   void ReadWindowLine(const fenwold::SettingsWindowLine& line);
   void ReadWidthsLine(const fenwold::SettingsWidthsLine& line);
   void ReadFavoriteLine(const std::string& entry)
@@ -327,13 +339,12 @@ class TForm1 : public QWidget {
   {
     m_units.ReadUnitSystemLine(system);
   }
-  void Timer_INITimer();
-  void WriteSettings();
+  // All lines applied: the converter's lists refilled and the mode's page shown.
+  void SettingsApplied();
+  // Timer_INI fired: the restored calculation page and converter units selected.
+  void StartUpEnded();
   // The state the close writes, as the file's record.
   fenwold::SettingsRecord SettingsToWrite() const;
-  // One-shot, 10 ms; created with the window.
-  QTimer* Timer_INI = CreateTimerINI();
-  QTimer* CreateTimerINI();
 
   // ---- Resizable value fields ---------------------------------------------------------
   // Each applier places its fields for a width w the settings file holds, brought into the drag's range

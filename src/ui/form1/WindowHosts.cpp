@@ -222,3 +222,40 @@ std::vector<TLabel*> WindowSideHost::FrictionPictures() const
   const QList<TLabel*> pictures = m_form.FrictionInfoPictures();
   return {pictures.begin(), pictures.end()};
 }
+
+void WindowSettingsTarget::ReadWindowLine(const fenwold::SettingsWindowLine& line)
+{
+  m_form.ReadWindowLine(line);
+}
+void WindowSettingsTarget::ReadWidthsLine(const fenwold::SettingsWidthsLine& line)
+{
+  m_form.ReadWidthsLine(line);
+}
+void WindowSettingsTarget::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line)
+{
+  m_form.ReadUnitsLine(line);
+}
+void WindowSettingsTarget::ReadFavoriteLine(const std::string& entry)
+{
+  m_form.ReadFavoriteLine(entry);
+}
+void WindowSettingsTarget::ReadCurrentLine(const fenwold::SettingsCurrentLine& line)
+{
+  m_form.ReadCurrentLine(line);
+}
+void WindowSettingsTarget::ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system)
+{
+  m_form.ReadUnitSystemLine(system);
+}
+void WindowSettingsTarget::SettingsApplied()
+{
+  m_form.SettingsApplied();
+}
+void WindowSettingsTarget::StartUpEnded()
+{
+  m_form.StartUpEnded();
+}
+fenwold::SettingsRecord WindowSettingsTarget::SettingsToWrite() const
+{
+  return m_form.SettingsToWrite();
+}

@@ -7,6 +7,7 @@
 
 #include "form1/Keyboard.h"
 #include "pages/PageHost.h"
+#include "settingsfile/SettingsFile.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetHost.h"
 #include "sidewindows/SideWindows.h"
@@ -112,6 +113,26 @@ class WindowSideHost final : public SideWindowsHost {
   QComboBox* CupSizeUnitBox() const override;
   QLineEdit* CupSizeField() const override;
   std::vector<TLabel*> FrictionPictures() const override;
+
+ private:
+  TForm1& m_form;
+};
+
+// For the settings file (settingsfile/SettingsFile.h): the window's part of
+// each line, what follows once all are applied, and once the start-up has ended.
+class WindowSettingsTarget final : public SettingsTarget {
+ public:
+  explicit WindowSettingsTarget(TForm1& form) : m_form(form) {}
+
+  void ReadWindowLine(const fenwold::SettingsWindowLine& line) override;
+  void ReadWidthsLine(const fenwold::SettingsWidthsLine& line) override;
+  void ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line) override;
+  void ReadFavoriteLine(const std::string& entry) override;
+  void ReadCurrentLine(const fenwold::SettingsCurrentLine& line) override;
+  void ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system) override;
+  void SettingsApplied() override;
+  void StartUpEnded() override;
+  fenwold::SettingsRecord SettingsToWrite() const override;
 
  private:
   TForm1& m_form;
