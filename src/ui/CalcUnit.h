@@ -29,6 +29,7 @@
 #include "form1/StateTypes.h"
 #include "form1/WindowHosts.h"
 #include "layout/Docking.h"
+#include "options/LanguageChoice.h"
 #include "settings/SettingsRecord.h"
 #include "units/UnitSystems.h"
 #include "vacuum/PageDescriptions.h"
@@ -100,7 +101,6 @@ class TForm1 : public QWidget {
   // ---- State -------------------------------------------------------------
   int FMode = 1;
   int FSprache = 2;
-  int FOptSprache = 0;
   int FAnzNachkomma = 4;
   int FAktBerArt = 1;
   bool FDisclaimerActive = false;
@@ -148,8 +148,6 @@ class TForm1 : public QWidget {
   {
     m_units.CarryUnitSystemChoiceToCalculator();
   }
-  // Mouse handlers of the six flags and language buttons of the page.
-  void connectLanguageControls();
 
   // ---- Languages ------------------------------------------------------------------
   void ApplyLanguage();
@@ -160,14 +158,21 @@ class TForm1 : public QWidget {
   // units they keep the hint of the last language change made under metric or imperial (none before the first).
   void ShowVacuumHints();
   QString FVacuumHint;
-  void SelectOptionLanguage(int language);
-  void ShowOptionTexts(int language);
-  // One handler per kind for the six language controls; the language comes
-  // from the last two characters of the control's name (its code).
-  void RB_DEMouseDown(const QObject* control);
-  void Img_DEMouseDown(const QObject* control);
-  void Img_DEMouseEnter(const QObject* control);
-  void Img_DEMouseLeave(const QObject* control);
+  // The options page's pending language and its language controls are a subsystem
+  // (options/LanguageChoice.h); these names are its.
+ private:
+  LanguageChoice m_languageChoice;
+
+ public:
+  int& FOptSprache = m_languageChoice.FOptSprache;
+  // clang-format off
+  void SelectOptionLanguage(int language) { m_languageChoice.SelectOptionLanguage(language); }
+  void ShowOptionTexts(int language) { m_languageChoice.ShowOptionTexts(language); }
+  void RB_DEMouseDown(const QObject* control) { m_languageChoice.RB_DEMouseDown(control); }
+  void Img_DEMouseDown(const QObject* control) { m_languageChoice.Img_DEMouseDown(control); }
+  void Img_DEMouseEnter(const QObject* control) { m_languageChoice.Img_DEMouseEnter(control); }
+  void Img_DEMouseLeave(const QObject* control) { m_languageChoice.Img_DEMouseLeave(control); }
+  // clang-format on
 
   // ---- Unit systems and unit boxes ---------------------------------------------------
   // They own their state and operations (units/UnitSystems.h); these names are theirs.

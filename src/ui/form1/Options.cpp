@@ -1,37 +1,13 @@
 // The window's part of the options page (form1/OptionsPage.h): opening it,
 // its language controls, OK and Cancel.
-#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <functional>
 
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "form1/Keyboard.h"
 #include "form1/OptionsPage.h"
-
-namespace {
-
-// Reports every mouse press on a watched widget, whatever the button.
-class PressWatcher : public QObject {
- public:
-  PressWatcher(QObject* parent, std::function<void(QObject*)> onPress) : QObject(parent), m_onPress(std::move(onPress))
-  {
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override
-  {
-    if (event->type() == QEvent::MouseButtonPress) m_onPress(watched);
-    return false;
-  }
-
- private:
-  std::function<void(QObject*)> m_onPress;
-};
-
-}  // namespace
 
 void TForm1::buildOptionsPage()
 {
@@ -45,25 +21,7 @@ void TForm1::buildOptionsPage()
   LanguageButtons = page->LanguageButtons;
   connect(Btn_OptionsOK, &QPushButton::clicked, this, [this] { Btn_OptionsOKClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
-  connectLanguageControls();
-}
-
-void TForm1::connectLanguageControls()
-{
-  auto* buttonPresses = new PressWatcher(this, [this](QObject* button) { RB_DEMouseDown(button); });
-  for (QRadioButton* button : LanguageButtons) {
-    button->installEventFilter(buttonPresses);
-    // A language chosen with the keyboard counts like a pressed one: the
-    // button shows it, so OK must apply it.
-    connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
-      if (checked) RB_DEMouseDown(button);
-    });
-  }
-  for (TLabel* flag : FlagImages) {
-    connect(flag, &TLabel::pressed, this, [this, flag] { Img_DEMouseDown(flag); });
-    connect(flag, &TLabel::entered, this, [this, flag] { Img_DEMouseEnter(flag); });
-    connect(flag, &TLabel::left, this, [this, flag] { Img_DEMouseLeave(flag); });
-  }
+  m_languageChoice.Attach(*page, {RB_CalcMetric, RB_CalcImperial, RB_CalcMixed});
 }
 
 void TForm1::OpenOptionsPage()
