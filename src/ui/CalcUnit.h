@@ -1,12 +1,21 @@
-// The main window: the one state object of the calculator and the
-// composition root of its pages.
+// The main window: the composition root of the calculator.
 //
-// TForm1 holds every setting, selection and flag; all operations are its
-// methods, run synchronously on the UI thread, defined per subsystem in
-// form1/*.cpp (CalcUnit.cpp: construction, CreateForms, the window's events).
-// The nine calculation pages are pages::CalcPage objects built from the
-// engine's page descriptions; the window's members name their controls.
-// Formulas and tables never live in this library: they are in fenwold_core.
+// TForm1 owns one object per subsystem and keeps every prescribed field and
+// operation reachable, as a reference into the subsystem or a one-line
+// forwarder to it:
+//   converter/       the unit converter and its favourites (UnitConverter)
+//   units/           unit systems and unit boxes (UnitSystems)
+//   settingsfile/    reading and writing the settings file, Timer_INI (SettingsFile)
+//   sidewindows/     the area window with its docking, the friction window (SideWindows)
+//   widths/          dragging a field's width (FieldDrag)
+//   options/         the options page's language choice (LanguageChoice)
+//   pages/, sheet/   the calculation pages and the calculation sheet
+// Each reaches the window through a narrow interface of its own, which
+// form1/WindowHosts.h gives for TForm1. What stays here is the window's own:
+// its frame, modes and language (form1/Header.cpp, form1/Languages.cpp), the
+// info and options pages' opening and closing, the start-up (form1/Startup.cpp),
+// what each settings line means for it, and the names of the pages' controls.
+// All runs synchronously on the UI thread; formulas and tables are in fenwold_core.
 #pragma once
 
 #include <QMap>
