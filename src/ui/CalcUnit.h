@@ -93,13 +93,13 @@ class TForm1 : public QWidget {
   // appears, or when first needed (form1/LatePages.h). A step on them runs now when they exist, else, in order, once
   // they do.
   bool LatePagesBuilt() const;
+  void EnsureLatePages();
+  void OnLatePages(std::function<void()> step);
   // The header band, the page control and the footer (form1/HeaderBand.h).
   const HeaderBand& Frame() const
   {
     return *m_header;
   }
-  void EnsureLatePages();
-  void OnLatePages(std::function<void()> step);
 
   // Outer window height per mode (frame and title bar included).
   static constexpr std::array<int, 2> ModeHeights{380, 420};

@@ -11,7 +11,6 @@
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
 #include "Platform.h"
-#include "ReibwertUnit.h"
 #include "form1/PageRows.h"
 #include "layout/Docking.h"
 #include "vacuum/AreaCalc.h"
