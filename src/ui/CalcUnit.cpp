@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QStackedWidget>
 #include <QWindow>
 
@@ -11,6 +12,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
+#include "converter/ConverterPage.h"
 #include "form1/Keyboard.h"
 #include "form1/LatePages.h"
 #include "layout/ScreenArea.h"
@@ -28,7 +30,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   ui::SetWindowLook(this);
-  m_latePages = new LatePages(*this);
+  m_latePages = new LatePages(
+      this, [this] { buildLatePages(); }, FINIReadActive);
 
   buildHeader();
   buildConverterPage();
@@ -39,13 +42,29 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     if (PageControl1->widget(index) != TS_Einheit) EnsureLatePages();
   });
   connectUnitSystemButtons();
-  m_keys = new WindowKeys(*this);
-  m_sheet = new SheetActions(*this);
+  m_keys = new WindowKeys(m_keysHost);
+  m_sheet = new SheetActions(m_sheetHost);
   OnLatePages([this] { m_sheet->connectPages(); });
   SetWindowHeight(ModeHeights[0]);
 }
 
 TForm1::~TForm1() = default;
+
+// clang-format off
+void TForm1::CopySheet() { m_sheet->copy(); }
+void TForm1::PrintSheet() { m_sheet->print(); }
+void TForm1::SaveSheetPdfAs() { m_sheet->saveAs(); }
+bool TForm1::SaveSheetPdf(const QString& path) { return m_sheet->save(path); }
+// clang-format on
+
+void TForm1::buildConverterPage()
+{
+  auto* page = static_cast<ConverterPage*>(TS_Einheit);
+#define FENWOLD_NAME_CONTROL(Type, Name) Name = page->Name;
+  FENWOLD_CONVERTER_CONTROLS(FENWOLD_NAME_CONTROL)
+#undef FENWOLD_NAME_CONTROL
+  m_converter.Attach(page);
+}
 
 int TForm1::WindowHeight() const
 {
@@ -137,4 +156,46 @@ void DestroyForms()
   Form2 = nullptr;
   Form1 = nullptr;
   ui::ForgetPictures();
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+  QWidget::moveEvent(event);
+  MainWindowMoved();
+}
+
+QList<TLabel*> TForm1::FrictionInfoPictures() const
+{
+  // The friction info pictures of the cup-diameter, suction-force,
+  // number-of-cups and holding-force pages.
+  return {Img_ReibInfoDurch, Img_ReibInfoKraft, Img_ReibInfoAnz, Img_ReibInfoHalt};
+}
+
+// ---- The pages not seen at start (form1/LatePages.h) ---------------------------------
+
+bool TForm1::LatePagesBuilt() const
+{
+  return m_latePages->built();
+}
+
+void TForm1::EnsureLatePages()
+{
+  m_latePages->ensure();
+}
+
+void TForm1::OnLatePages(std::function<void()> step)
+{
+  m_latePages->then(std::move(step));
+}
+
+void TForm1::buildLatePages()
+{
+  buildInfoPage();
+  buildOptionsPage();
+  buildCalcPages();
+  if (Form2) Form2->BuildControls();
+  connectResizableFields();
+  m_keys->connectPages();
+  ui::TabToCheckedChoices(this);
+  connectPageSideWindows();
 }

@@ -1,12 +1,21 @@
-// The main window: the one state object of the calculator and the
-// composition root of its pages.
+// The main window: the composition root of the calculator.
 //
-// TForm1 holds every setting, selection and flag; all operations are its
-// methods, run synchronously on the UI thread, defined per subsystem in
-// form1/*.cpp (CalcUnit.cpp: construction, CreateForms, the window's events).
-// The nine calculation pages are pages::CalcPage objects built from the
-// engine's page descriptions; the window's members name their controls.
-// Formulas and tables never live in this library: they are in fenwold_core.
+// TForm1 owns one object per subsystem and keeps every prescribed field and
+// operation reachable, as a reference into the subsystem or a one-line
+// forwarder to it:
+//   converter/       the unit converter and its favourites (UnitConverter)
+//   units/           unit systems and unit boxes (UnitSystems)
+//   settingsfile/    reading and writing the settings file, Timer_INI (SettingsFile)
+//   sidewindows/     the area window with its docking, the friction window (SideWindows)
+//   widths/          dragging a field's width (FieldDrag)
+//   options/         the options page's language choice (LanguageChoice)
+//   pages/, sheet/   the calculation pages and the calculation sheet
+// Each reaches the window through a narrow interface of its own, which
+// form1/WindowHosts.h gives for TForm1. What stays here is the window's own:
+// its frame, modes and language (form1/Header.cpp, form1/Languages.cpp), the
+// info and options pages' opening and closing, the start-up (form1/Startup.cpp),
+// what each settings line means for it, and the names of the pages' controls.
+// All runs synchronously on the UI thread; formulas and tables are in fenwold_core.
 #pragma once
 
 #include <QMap>
@@ -19,17 +28,22 @@
 #include <string>
 #include <vector>
 
+#include "converter/ConverterControls.h"
+#include "converter/UnitConverter.h"
 #include "form1/CalcPageControls.h"
 #include "form1/CalculatorControls.h"
-#include "form1/ConverterControls.h"
 #include "form1/HeaderControls.h"
 #include "form1/InfoPageControls.h"
 #include "form1/OptionsPageControls.h"
 #include "form1/StateTypes.h"
+#include "form1/WindowHosts.h"
 #include "layout/Docking.h"
+#include "options/LanguageChoice.h"
 #include "settings/SettingsRecord.h"
+#include "units/UnitSystems.h"
 #include "vacuum/PageDescriptions.h"
 #include "vacuum/UnitSystemSwitch.h"
+#include "widths/FieldDrag.h"
 
 class HeaderBand;
 class LatePages;
@@ -69,8 +83,6 @@ class TForm1 : public QWidget {
   std::array<QRadioButton*, 6> LanguageButtons{};
   // The hose distribution's six branch circles.
   std::array<TShape*, 6> Shp_Sub{};
-  // Each unit box's tie to its field, by the box's object name.
-  QMap<QString, UnitBoxBinding> UnitBoxBindings;
   // The nine calculation pages, by calculation number - 1.
   std::array<pages::CalcPage*, fenwold::calc::kPageCount> CalcPages{};
   pages::CalcPage& CalcPageOf(fenwold::calc::PageId id) const
@@ -83,6 +95,11 @@ class TForm1 : public QWidget {
   bool LatePagesBuilt() const;
   void EnsureLatePages();
   void OnLatePages(std::function<void()> step);
+  // The header band, the page control and the footer (form1/HeaderBand.h).
+  const HeaderBand& Frame() const
+  {
+    return *m_header;
+  }
 
   // Outer window height per mode (frame and title bar included).
   static constexpr std::array<int, 2> ModeHeights{380, 420};
@@ -93,28 +110,10 @@ class TForm1 : public QWidget {
   // ---- State -------------------------------------------------------------
   int FMode = 1;
   int FSprache = 2;
-  int FOptSprache = 0;
   int FAnzNachkomma = 4;
-  QString FINIFilename;
-  int FINIVakErzeuger = 0;
-  EdResizeType FEdResize;
   int FAktBerArt = 1;
-  QStringList FFavoriten;
-  QString FCurrentFavorit;
-  bool FDownClicked = false;
   bool FDisclaimerActive = false;
-  bool FINIReadActive = false;
   int FFormBorderSize = 0;
-  int FLastPos = 1;
-  bool FForm2Docked = false;
-  BackupCalcUnitsType FBackUnitsNeu;
-  BackupCalcUnitsType FBackUnitsAlt;
-  bool FUnitSystemChangeAuto = false;
-  bool FUnitChangeAuto = false;
-  // clang-format off
-  int FUnitGrpMasseImp = 2, FUnitGrpSASizeImp = 1, FUnitGrpDruckImp = 2, FUnitGrpBeschImp = 1, FUnitGrpVermImp = 2;
-  int FUnitGrpVolImp = 3, FUnitGrpLngKlImp = 1, FUnitGrpLngGrImp = 2, FUnitGrpFlaecheImp = 1, FUnitGrpKraftImp = 1;
-  // clang-format on
 
   // ---- Start-up and close ---------------------------------------------------
   void FormShow();
@@ -132,7 +131,10 @@ class TForm1 : public QWidget {
   // ---- Header and navigation --------------------------------------------------
   void ShowUnitCalculator();
   void ShowVacuumCalculator();
-  void RefreshCategoryBox();
+  void RefreshCategoryBox()
+  {
+    m_converter.RefreshCategoryBox();
+  }
   void ShowToolHeader();
   void HideToolHeader();
   void MoveHeadlineTo(const QLabel* toolLabel);
@@ -151,9 +153,10 @@ class TForm1 : public QWidget {
   void Btn_AbbruchClick();
   void CloseOptionsPage();
   // OK, step 4: selects the calculator's button matching the page's choice.
-  void CarryUnitSystemChoiceToCalculator();
-  // Mouse handlers of the six flags and language buttons of the page.
-  void connectLanguageControls();
+  void CarryUnitSystemChoiceToCalculator()
+  {
+    m_units.CarryUnitSystemChoiceToCalculator();
+  }
 
   // ---- Languages ------------------------------------------------------------------
   void ApplyLanguage();
@@ -164,87 +167,117 @@ class TForm1 : public QWidget {
   // units they keep the hint of the last language change made under metric or imperial (none before the first).
   void ShowVacuumHints();
   QString FVacuumHint;
-  void SelectOptionLanguage(int language);
-  void ShowOptionTexts(int language);
-  // One handler per kind for the six language controls; the language comes
-  // from the last two characters of the control's name (its code).
-  void RB_DEMouseDown(const QObject* control);
-  void Img_DEMouseDown(const QObject* control);
-  void Img_DEMouseEnter(const QObject* control);
-  void Img_DEMouseLeave(const QObject* control);
+  // The options page's pending language and its language controls are a subsystem
+  // (options/LanguageChoice.h); these names are its.
+ private:
+  LanguageChoice m_languageChoice;
 
-  // ---- Unit systems ---------------------------------------------------------------
-  // 0 metric, 1 imperial, 2 mixed: the system the calculator was last switched
-  // to, or 2 once the boxes were found mixed.
-  int FUnitSystemCode = 0;
-  void ApplyDefaultUnitSystem();
-  void DetectUnitSystem();
-  void BackupUnitBoxes();
-  void RB_CalcMetricClick();
-  void RB_CalcImperialClick();
-  void RB_CalcMixedClick();
-  void SwitchUnitSystem(fenwold::CalcUnitSystem target);
-  // The pages' part of the two above.
-  void SelectDefaultUnits(fenwold::CalcUnitSystem system);
-  void SwitchPageUnits(fenwold::CalcUnitSystem current, fenwold::CalcUnitSystem target);
-  // The nine calculations in the order a unit-system switch runs them.
-  void RecalculateAll();
-  void connectUnitSystemButtons();
-  // The list boxes the settings units line keeps, each at its slot.
-  std::array<QComboBox*, fenwold::unit_box::Count> SettingsListBoxes() const;
-  void StoreUnitBoxes(BackupCalcUnitsType& record) const;
+ public:
+  int& FOptSprache = m_languageChoice.FOptSprache;
+  // clang-format off
+  void SelectOptionLanguage(int language) { m_languageChoice.SelectOptionLanguage(language); }
+  void ShowOptionTexts(int language) { m_languageChoice.ShowOptionTexts(language); }
+  void RB_DEMouseDown(const QObject* control) { m_languageChoice.RB_DEMouseDown(control); }
+  void Img_DEMouseDown(const QObject* control) { m_languageChoice.Img_DEMouseDown(control); }
+  void Img_DEMouseEnter(const QObject* control) { m_languageChoice.Img_DEMouseEnter(control); }
+  void Img_DEMouseLeave(const QObject* control) { m_languageChoice.Img_DEMouseLeave(control); }
+  // clang-format on
+
+  // ---- Unit systems and unit boxes ---------------------------------------------------
+  // They own their state and operations (units/UnitSystems.h); these names are theirs.
+ private:
+  WindowUnitsHost m_unitsHost{*this};
+  UnitSystems m_units{m_unitsHost};
+
+ public:
+  int& FUnitSystemCode = m_units.FUnitSystemCode;
+  BackupCalcUnitsType& FBackUnitsNeu = m_units.FBackUnitsNeu;
+  BackupCalcUnitsType& FBackUnitsAlt = m_units.FBackUnitsAlt;
+  bool& FUnitSystemChangeAuto = m_units.FUnitSystemChangeAuto;
+  bool& FUnitChangeAuto = m_units.FUnitChangeAuto;
+  // clang-format off
+  int& FUnitGrpMasseImp = m_units.FUnitGrpMasseImp; int& FUnitGrpSASizeImp = m_units.FUnitGrpSASizeImp;
+  int& FUnitGrpDruckImp = m_units.FUnitGrpDruckImp; int& FUnitGrpBeschImp = m_units.FUnitGrpBeschImp;
+  int& FUnitGrpVermImp = m_units.FUnitGrpVermImp; int& FUnitGrpVolImp = m_units.FUnitGrpVolImp;
+  int& FUnitGrpLngKlImp = m_units.FUnitGrpLngKlImp; int& FUnitGrpLngGrImp = m_units.FUnitGrpLngGrImp;
+  int& FUnitGrpFlaecheImp = m_units.FUnitGrpFlaecheImp; int& FUnitGrpKraftImp = m_units.FUnitGrpKraftImp;
+  // clang-format on
+  QMap<QString, UnitBoxBinding>& UnitBoxBindings = m_units.UnitBoxBindings;
+  // clang-format off
+  void ApplyDefaultUnitSystem() { m_units.ApplyDefaultUnitSystem(); }
+  void DetectUnitSystem() { m_units.DetectUnitSystem(); }
+  void BackupUnitBoxes() { m_units.BackupUnitBoxes(); }
+  void RB_CalcMetricClick() { m_units.RB_CalcMetricClick(); }
+  void RB_CalcImperialClick() { m_units.RB_CalcImperialClick(); }
+  void RB_CalcMixedClick() { m_units.RB_CalcMixedClick(); }
+  void SwitchUnitSystem(fenwold::CalcUnitSystem target) { m_units.SwitchUnitSystem(target); }
+  void SelectDefaultUnits(fenwold::CalcUnitSystem system) { m_units.SelectDefaultUnits(system); }
+  void SwitchPageUnits(fenwold::CalcUnitSystem current, fenwold::CalcUnitSystem target)
+  { m_units.SwitchPageUnits(current, target); }
+  void RecalculateAll() { m_units.RecalculateAll(); }
+  void connectUnitSystemButtons() { m_units.connectUnitSystemButtons(); }
+  std::array<QComboBox*, fenwold::unit_box::Count> SettingsListBoxes() const { return m_units.SettingsListBoxes(); }
+  void StoreUnitBoxes(BackupCalcUnitsType& record) const { m_units.StoreUnitBoxes(record); }
+  void SelectFirstCalculatorUnits() { m_units.SelectFirstCalculatorUnits(); }
+  void RegisterUnitBox(QComboBox* box, UnitBoxBinding binding) { m_units.RegisterUnitBox(box, std::move(binding)); }
+  void UnitBoxChange(QComboBox* box) { m_units.UnitBoxChange(box); }
+  void DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field)
+  { m_units.DiameterOrAreaChange(choice, sizeBox, field); }
+  // clang-format on
 
   // ---- Unit converter ---------------------------------------------------------------
-  // The current category and units, by their German names, with their factors.
-  fenwold::AktCBEintraegeDType AktCBEintraegeD;
-  void UpdatePressurePanel();
-  // Start-up: the unit symbol labels, the three lists and the selection emptied.
-  void ClearUnitSymbolLabels();
-  void ClearConverterLists();
-  void ClearConverterSelection();
-  // Captions and hints of the page in FSprache.
-  void retranslateConverter();
-  // Value fields and the reference pressure (form1/ConverterConversion.cpp).
-  void ConvertStartToTarget();
-  void ConvertTargetToStart();
-  void Ed_StartwertChange();
-  void Ed_ZielwertChange();
-  void Ed_EinhDruckChange();
-  // Category and unit boxes (form1/ConverterSelection.cpp).
-  QString SelectedCategoryName() const;
-  int SelectedCategoryNumber() const;
-  void CB_EinheitenChange();
-  void FillUnitLists();
-  void SelectStartUnit(const QString& text);
-  void SelectTargetUnit(const QString& text);
-  void CB_StartChange();
-  void CB_ZielChange();
-  void ShowUnitSymbols();
-  QString TranslateUnitName(const QString& germanName, int category) const;
-  void RefillUnitConverter();
-  // Favourites (form1/ConverterFavorites.cpp). The icon state 0..3 is the
-  // "Tag" property of Img_Favoriten.
-  QString BuildFavoriteEntry() const;
-  bool IsCurrentPairFavorite() const;
-  void AddFavorite();
-  void RemoveFavorite();
-  void UpdateFavoriteIcon();
-  void FillFavoriteUnitList(int side);
-  void FilterFavoritePartners(int side);
-  void SelectFavoritePair();
-  void Img_FavoritenClick();
-  void Img_FavoritenMouseDown();
-  void Img_FavoritenMouseUp();
-  int FavoriteIconState() const;
-  // Sets state, picture and hint of the icon.
-  void SetFavoriteIconState(int state);
-  QString FavoriteIconHint(int state) const;
+  // The converter and its favourites own their state and operations (converter/UnitConverter.h); these names
+  // are theirs.
+ private:
+  UnitConverter m_converter{FSprache, FAnzNachkomma};
+
+ public:
+  fenwold::AktCBEintraegeDType& AktCBEintraegeD = m_converter.AktCBEintraegeD;
+  QStringList& FFavoriten = m_converter.FFavoriten;
+  QString& FCurrentFavorit = m_converter.FCurrentFavorit;
+  bool& FDownClicked = m_converter.FDownClicked;
+  // clang-format off
+  void UpdatePressurePanel() { m_converter.UpdatePressurePanel(); }
+  void ClearUnitSymbolLabels() { m_converter.ClearUnitSymbolLabels(); }
+  void ClearConverterLists() { m_converter.ClearConverterLists(); }
+  void ClearConverterSelection() { m_converter.ClearConverterSelection(); }
+  void retranslateConverter() { m_converter.retranslate(); }
+  void ConvertStartToTarget() { m_converter.ConvertStartToTarget(); }
+  void ConvertTargetToStart() { m_converter.ConvertTargetToStart(); }
+  void Ed_StartwertChange() { m_converter.Ed_StartwertChange(); }
+  void Ed_ZielwertChange() { m_converter.Ed_ZielwertChange(); }
+  void Ed_EinhDruckChange() { m_converter.Ed_EinhDruckChange(); }
+  QString SelectedCategoryName() const { return m_converter.SelectedCategoryName(); }
+  int SelectedCategoryNumber() const { return m_converter.SelectedCategoryNumber(); }
+  void CB_EinheitenChange() { m_converter.CB_EinheitenChange(); }
+  void FillUnitLists() { m_converter.FillUnitLists(); }
+  void SelectStartUnit(const QString& text) { m_converter.SelectStartUnit(text); }
+  void SelectTargetUnit(const QString& text) { m_converter.SelectTargetUnit(text); }
+  void CB_StartChange() { m_converter.CB_StartChange(); }
+  void CB_ZielChange() { m_converter.CB_ZielChange(); }
+  void ShowUnitSymbols() { m_converter.ShowUnitSymbols(); }
+  QString TranslateUnitName(const QString& germanName, int category) const
+  { return m_converter.TranslateUnitName(germanName, category); }
+  void RefillUnitConverter() { m_converter.RefillUnitConverter(); }
+  QString BuildFavoriteEntry() const { return m_converter.BuildFavoriteEntry(); }
+  bool IsCurrentPairFavorite() const { return m_converter.IsCurrentPairFavorite(); }
+  void AddFavorite() { m_converter.AddFavorite(); }
+  void RemoveFavorite() { m_converter.RemoveFavorite(); }
+  void UpdateFavoriteIcon() { m_converter.UpdateFavoriteIcon(); }
+  void FillFavoriteUnitList(int side) { m_converter.FillFavoriteUnitList(side); }
+  void FilterFavoritePartners(int side) { m_converter.FilterFavoritePartners(side); }
+  void SelectFavoritePair() { m_converter.SelectFavoritePair(); }
+  void Img_FavoritenClick() { m_converter.Img_FavoritenClick(); }
+  void Img_FavoritenMouseDown() { m_converter.Img_FavoritenMouseDown(); }
+  void Img_FavoritenMouseUp() { m_converter.Img_FavoritenMouseUp(); }
+  int FavoriteIconState() const { return m_converter.FavoriteIconState(); }
+  void SetFavoriteIconState(int state) { m_converter.SetFavoriteIconState(state); }
+  QString FavoriteIconHint(int state) const { return m_converter.FavoriteIconHint(state); }
+  // clang-format on
 
   // ---- Vacuum calculator: frame, unit boxes, calculation choice, generator -----------
   void ApplyVakErzeuger(const QString& generatorText);
   void ShowVacuumHeading();
-  // Start-up: the first entry of each unit box, its text the remembered unit.
-  void SelectFirstCalculatorUnits();
   void SelectVakErzeugerIndex(int index);
   void CB_BerArtenChange();
   // Fills CB_BerArten with the nine calculation names, sorted, and selects FAktBerArt.
@@ -252,13 +285,6 @@ class TForm1 : public QWidget {
   void retranslateCalculator();
   QString VakErzeugerToGerman(const QString& text) const;
   void CB_VakErzeugerChange();
-  // Ties a unit box to its field; its user changes then reach UnitBoxChange.
-  void RegisterUnitBox(QComboBox* box, UnitBoxBinding binding);
-  // The change handler of every unit box: converts its field from the
-  // remembered unit to the new one and remembers the new unit.
-  void UnitBoxChange(QComboBox* box);
-  // The diameter-or-area switch of a cup size (CB_KraftInputFl, CB_AnzInputSizeDFl).
-  void DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field);
 
   // ---- The nine calculation pages (form1/CalcPageOperations.cpp) --------------------
   // Each page's operations ask the page: its captions in FSprache, the change handler of its fields,
@@ -287,33 +313,56 @@ class TForm1 : public QWidget {
   void CB_KraftInputFlChange();
   void CB_AnzInputSizeDFlChange();
   // The unit captions of the area window follow CB_KraftInputSize.
-  void ShowAreaWindowUnits();
+  void ShowAreaWindowUnits()
+  {
+    m_side.ShowAreaWindowUnits();
+  }
   // The hose distribution's direction: circles and captions, and a new calculation.
   void RB_SchlVertHauptNebenClick();
   void RB_SchlVertNebenHauptClick();
   void ShowSchlVertDirection();
 
   // ---- Settings file ------------------------------------------------------------------
-  // Start-up reads the file and applies it part by part (form1/SettingsRead.cpp); Timer_INI finishes the unit
-  // converter once the start-up has ended (form1/SettingsTimer.cpp); the close writes it (form1/SettingsWrite.cpp).
-  void ReadSettings();
+  // Reading, writing and Timer_INI are the settings file's (settingsfile/SettingsFile.h); the window applies
+  // each line (form1/SettingsRead.cpp) and says what the close writes (form1/SettingsWrite.cpp).
+ private:
+  WindowSettingsTarget m_settingsTarget{*this};
+  SettingsFile m_settingsFile{m_settingsTarget, this};
+
+ public:
+  QString& FINIFilename = m_settingsFile.FINIFilename;
+  int& FINIVakErzeuger = m_settingsFile.FINIVakErzeuger;
+  bool& FINIReadActive = m_settingsFile.FINIReadActive;
+  // One-shot, 10 ms; created with the window.
+  QTimer*& Timer_INI = m_settingsFile.Timer_INI;
+  // clang-format off
+  void ReadSettings() { m_settingsFile.ReadSettings(); }
+  void Timer_INITimer() { m_settingsFile.Timer_INITimer(); }
+  void WriteSettings() { m_settingsFile.WriteSettings(); }
+  QTimer* CreateTimerINI() { return m_settingsFile.CreateTimerINI(this); }
+  // clang-format on
   void ReadWindowLine(const fenwold::SettingsWindowLine& line);
   void ReadWidthsLine(const fenwold::SettingsWidthsLine& line);
-  void ReadFavoriteLine(const std::string& entry);
+  void ReadFavoriteLine(const std::string& entry)
+  {
+    m_converter.ReadFavoriteLine(entry);
+  }
   void ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line);
   void ReadCurrentLine(const fenwold::SettingsCurrentLine& line);
-  void ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system);
-  void Timer_INITimer();
-  void WriteSettings();
+  void ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system)
+  {
+    m_units.ReadUnitSystemLine(system);
+  }
+  // All lines applied: the converter's lists refilled and the mode's page shown.
+  void SettingsApplied();
+  // Timer_INI fired: the restored calculation page and converter units selected.
+  void StartUpEnded();
   // The state the close writes, as the file's record.
   fenwold::SettingsRecord SettingsToWrite() const;
-  // One-shot, 10 ms; created with the window.
-  QTimer* Timer_INI = CreateTimerINI();
-  QTimer* CreateTimerINI();
 
   // ---- Resizable value fields ---------------------------------------------------------
-  // Each applier places its drag group for the width w, and does nothing
-  // unless w lies in the group's range.
+  // Each applier places its fields for a width w the settings file holds, brought into the drag's range
+  // (fenwold::RestoredWidth), and does nothing when w lies outside the file's range for them.
   // clang-format off
   void ApplyConverterWidth(int w); void ApplyDurchResWidth(int w); void ApplyEvakResWidth(int w);
   void ApplyKraftResWidth(int w); void ApplySVResWidth(int w); void ApplySchlResWidth(int w);
@@ -322,35 +371,49 @@ class TForm1 : public QWidget {
   void addResultGrips();
   // Ties every grip of the nine drag groups to the drag handlers.
   void connectResizableFields();
-  // Press and move on a grip of drag group `group` (an index into the group
-  // table of form1/ResizableFields.cpp); cursorX in screen pixels.
-  void ResizeMouseDown(int group, int cursorX);
-  void ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int cursorX);
-  // Start of the current drag: the group and the left of each moving column.
-  int FResizeGroup = -1;
-  std::vector<int> FResizeStartLefts;
+  // The drag of a field's width owns its state (widths/FieldDrag.h); these names are its.
+ private:
+  FieldDrag m_drag;
+
+ public:
+  EdResizeType& FEdResize = m_drag.FEdResize;
+  int& FResizeGroup = m_drag.FResizeGroup;
+  std::vector<int>& FResizeStartLefts = m_drag.FResizeStartLefts;
+  // Press and move on a grip of drag group `group`; cursorX in screen pixels.
+  void ResizeMouseDown(int group, int cursorX)
+  {
+    m_drag.MouseDown(group, cursorX);
+  }
+  void ResizeMouseMove(int group, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int cursorX)
+  {
+    m_drag.MouseMove(group, buttons, modifiers, cursorX);
+  }
 
   // ---- Side windows: the area window and its docking, the friction window -----------------
-  // Copies the checked area into the suction-force input while the area
-  // window is open; its "Tag" property is 1 then, else 0.
-  QTimer* Timer_WertForm2 = nullptr;
-  // Creates the timer and, once the pages exist, ties the area button and the
-  // friction pictures to the side windows; called once all three windows exist.
-  void connectSideWindows();
-  void connectPageSideWindows();
-  void Btn_FlaecheBerClick();
-  void Timer_WertForm2Timer();
-  void PlaceForm2();
-  bool IsForm2Docked();
-  // Where PlaceForm2 puts the area window, shown or not.
-  fenwold::DockPlace Form2Place() const;
+  // They own their state and operations (sidewindows/SideWindows.h); these names are theirs.
+ private:
+  WindowSideHost m_sideHost{*this};
+  SideWindows m_side{m_sideHost};
+
+ public:
+  QTimer*& Timer_WertForm2 = m_side.Timer_WertForm2;
+  bool& FForm2Docked = m_side.FForm2Docked;
+  int& FLastPos = m_side.FLastPos;
+  // clang-format off
+  void connectSideWindows() { m_side.connectSideWindows(); }
+  void connectPageSideWindows() { m_side.connectPageSideWindows(); }
+  void Btn_FlaecheBerClick() { m_side.Btn_FlaecheBerClick(); }
+  void Timer_WertForm2Timer() { m_side.Timer_WertForm2Timer(); }
+  void PlaceForm2() { m_side.PlaceForm2(); }
+  bool IsForm2Docked() { return m_side.IsForm2Docked(); }
+  fenwold::DockPlace Form2Place() const { return m_side.Form2Place(); }
+  void MainWindowMoved() { m_side.MainWindowMoved(); }
+  void Img_ReibInfoAnzClick(QWidget* sender) { m_side.Img_ReibInfoAnzClick(sender); }
+  // clang-format on
   // Keeps a docked area window beside the main window, however the platform
   // reports the main window's move (a move event, a change of its position).
   void moveEvent(QMoveEvent* event) override;
-  void MainWindowMoved();
-  // Shows the friction window beside the clicked info picture, or hides it.
-  void Img_ReibInfoAnzClick(QWidget* sender);
-  // The four info pictures that show it.
+  // The four info pictures that show the friction window.
   QList<TLabel*> FrictionInfoPictures() const;
 
  protected:
@@ -364,19 +427,19 @@ class TForm1 : public QWidget {
   void buildHeader(); void buildInfoPage(); void buildOptionsPage(); void buildConverterPage();
   void buildCalculatorPage(); void buildCalcPages();
   // clang-format on
-  friend class LatePages;
   void buildLatePages();
   LatePages* m_latePages = nullptr;
-  WindowKeys* m_keys = nullptr;     // the window's keys and Tab order (form1/Keyboard.h)
-  SheetActions* m_sheet = nullptr;  // the calculation sheet's actions (sheet/SheetActions.h)
-  HeaderBand* m_header = nullptr;   // the window's frame (form1/HeaderBand.h)
-  bool m_sideWindowsConnected = false;
-  void NameCalcPageControls();  // points the calculation pages' members at what the pages made
+  WindowKeys* m_keys = nullptr;        // the window's keys and Tab order (form1/Keyboard.h)
+  SheetActions* m_sheet = nullptr;     // the calculation sheet's actions (sheet/SheetActions.h)
+  HeaderBand* m_header = nullptr;      // the window's frame (form1/HeaderBand.h)
+  WindowPageHost m_pageHost{*this};    // the window as its calculation pages see it
+  WindowSheetHost m_sheetHost{*this};  // and as its calculation sheet sees it
+  WindowKeysHost m_keysHost{*this};    // and as its keys see it
+  void NameCalcPageControls();         // points the calculation pages' members at what the pages made
   void connectHeader();
 
   bool m_shownOnce = false;
-  QPoint m_framePlace;     // where the start-up puts the window's frame
-  QPoint m_lastMainFrame;  // where the main window's frame stood at its last move or docking
+  QPoint m_framePlace;  // where the start-up puts the window's frame
   bool m_closed = false;
 };
 

@@ -1,46 +1,16 @@
 // The number-of-cups, holding-force, hose-distribution and compressed-air-hose
-// pages as a user sees them in every language and both hose directions: each
-// control inside its box, none overlapping another, no caption or list entry
-// cut off. With FENWOLD_SHOTS naming a folder, the pages are also saved there
-// as pictures.
+// pages as they start: their fields with the default texts and the
+// diameter-or-area choice (their layout in every language is
+// LanguageLayoutTest's).
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QStackedWidget>
 
 #include "Controls.h"
 #include "FormFixture.h"
-#include "LayoutCheck.h"
 
 namespace {
 
 using AnzToDrSchlLayout = FormTest;
-
-TEST_F(AnzToDrSchlLayout, PagesAreTidyInEveryLanguage)
-{
-  start();
-  QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
-  for (int language = 1; language <= 6; ++language) {
-    SCOPED_TRACE("language " + std::to_string(language));
-    Form1->FSprache = language;
-    for (bool branchToMain : {false, true}) {
-      (branchToMain ? Form1->RB_SchlVertNebenHaupt : Form1->RB_SchlVertHauptNeben)->setChecked(true);
-      // "Fläche" is the longest entry of the diameter-or-area box.
-      Form1->CB_AnzInputSizeDFl->setCurrentIndex(branchToMain ? 1 : 0);
-      Form1->retranslateAnz();
-      Form1->retranslateHalt();
-      Form1->retranslateSchlVert();
-      Form1->retranslateDrSchl();
-      for (QWidget* page :
-           {Form1->TS_AnzahlSauger, Form1->TS_Haltekraft, Form1->TS_SchlauchVert, Form1->TS_Druckschlauch}) {
-        SCOPED_TRACE(page->objectName().toStdString());
-        Form1->PageControl2->setCurrentWidget(page);
-        ExpectTidy(page, {.listBoxesAtHintWidth = true});
-        SaveShot(Form1, QStringLiteral("%1_%2_%3").arg(page->objectName()).arg(language).arg(branchToMain ? 2 : 1));
-      }
-    }
-  }
-}
 
 TEST_F(AnzToDrSchlLayout, FieldsAndSizeChoiceStartWithTheirDefaults)
 {

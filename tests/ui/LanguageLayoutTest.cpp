@@ -1,8 +1,11 @@
 // Every view of the main window in every language, after a real language
 // change: each caption, button and list entry readable in full, nothing
-// leaving its box, no two controls of a box on top of each other. With
-// FENWOLD_SHOTS set to a folder, a picture of each view is saved there.
+// leaving its box, no two controls of a box on top of each other; the hose
+// distribution in both directions. With FENWOLD_SHOTS set to a folder, a
+// picture of each view is saved there.
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 #include "Controls.h"
@@ -42,11 +45,26 @@ TEST_F(LanguageLayout, EveryViewIsReadableInEveryLanguage)
     QTest::mouseClick(Form1->Lab_EinheitenRechner, Qt::LeftButton);
     CheckView(QStringLiteral("converter"), language);
 
+    // The number-of-cups to compressed-air-hose pages give their list boxes
+    // the width of their size hint. The second pass shows the other hose
+    // direction and "Fläche", the longest entry of the diameter-or-area box.
     QTest::mouseClick(Form1->Lab_Vakuumrechner, Qt::LeftButton);
-    for (int page = 0; page < Form1->PageControl2->count(); ++page) {
-      Form1->PageControl2->setCurrentIndex(page);
-      CheckView(Form1->PageControl2->currentWidget()->objectName(), language);
+    const QList<QWidget*> hintWidthPages{Form1->TS_AnzahlSauger, Form1->TS_Haltekraft, Form1->TS_SchlauchVert,
+                                         Form1->TS_Druckschlauch};
+    for (bool branchToMain : {false, true}) {
+      (branchToMain ? Form1->RB_SchlVertNebenHaupt : Form1->RB_SchlVertHauptNeben)->setChecked(true);
+      Form1->CB_AnzInputSizeDFl->setCurrentIndex(branchToMain ? 1 : 0);
+      for (int page = 0; page < Form1->PageControl2->count(); ++page) {
+        Form1->PageControl2->setCurrentIndex(page);
+        QWidget* shown = Form1->PageControl2->currentWidget();
+        const bool hintWidth = hintWidthPages.contains(shown);
+        if (branchToMain && !hintWidth) continue;
+        CheckView(shown->objectName() + (branchToMain ? QStringLiteral("_2") : QString()), language,
+                  {.listBoxesAtHintWidth = hintWidth});
+      }
     }
+    Form1->RB_SchlVertHauptNeben->setChecked(true);
+    Form1->CB_AnzInputSizeDFl->setCurrentIndex(0);
 
     QTest::mouseClick(Form1->Lab_Info, Qt::LeftButton);
     CheckView(QStringLiteral("info"), language);

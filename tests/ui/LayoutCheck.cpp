@@ -130,8 +130,10 @@ void ExpectTidy(const QWidget* container, const TidyRules& rules)
       EXPECT_FALSE(a->geometry().intersects(children[j]->geometry()))
           << NameOf(a) << " overlaps " << NameOf(children[j]);
     }
+    // Into group boxes, plain panels, page controls and the page a page
+    // control shows, whatever its class.
     if (qobject_cast<const QGroupBox*>(a) || qobject_cast<const QStackedWidget*>(a) ||
-        a->metaObject() == &QWidget::staticMetaObject)
+        qobject_cast<const QStackedWidget*>(container) || a->metaObject() == &QWidget::staticMetaObject)
       ExpectTidy(a, rules);
   }
 }

@@ -8,7 +8,6 @@
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
 #include "pages/CalcPages.h"
-#include "vacuum/AreaCalc.h"
 
 using fenwold::calc::PageId;
 
@@ -69,17 +68,10 @@ void TForm1::ShowSchlVertDirection() { As<pages::SchlVertPage>(CalcPageOf(PageId
 // clang-format on
 
 // The given diameter keeps its number: it is now read as the other side's.
-void TForm1::RB_SchlVertHauptNebenClick()
-{
-  ShowSchlVertDirection();
-  CalcSchlVert();
-}
-
-void TForm1::RB_SchlVertNebenHauptClick()
-{
-  ShowSchlVertDirection();
-  CalcSchlVert();
-}
+// clang-format off
+void TForm1::RB_SchlVertHauptNebenClick() { As<pages::SchlVertPage>(CalcPageOf(PageId::SchlVert)).DirectionChanged(); }
+void TForm1::RB_SchlVertNebenHauptClick() { As<pages::SchlVertPage>(CalcPageOf(PageId::SchlVert)).DirectionChanged(); }
+// clang-format on
 
 // clang-format off
 void TForm1::retranslateDrSchl() { CalcPageOf(PageId::DrSchl).Retranslate(); }
@@ -90,13 +82,3 @@ void TForm1::Ed_DrSchlInputLngChange() { CalcPageOf(PageId::DrSchl).InputChanged
 void TForm1::CalcDrSchl() { CalcPageOf(PageId::DrSchl).Recalculate(); }
 void TForm1::MarkDrSchlInputs(const std::string& code) { CalcPageOf(PageId::DrSchl).MarkInputs(code); }
 // clang-format on
-
-void TForm1::ShowAreaWindowUnits()
-{
-  if (!Form2) return;
-  const fenwold::AreaWindowCaptions captions = fenwold::AreaWindowUnits(pagerows::Text(CB_KraftInputSize));
-  const QString length = QString::fromUtf8(captions.length.data(), qsizetype(captions.length.size()));
-  const QString area = QString::fromUtf8(captions.area.data(), qsizetype(captions.area.size()));
-  for (QLabel* label : {Form2->Lab_InputLaengemm, Form2->Lab_InputBreitemm}) label->setText(length);
-  for (QLabel* label : {Form2->Lab_RechteckRes_mm, Form2->Lab_OvalRes_mm}) label->setText(area);
-}

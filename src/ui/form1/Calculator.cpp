@@ -65,7 +65,7 @@ void TForm1::buildCalcPages()
 {
   // Each calculation page builds its own controls; the window then names them.
   for (const fenwold::calc::PageDescription& description : fenwold::calc::kPages) {
-    pages::CalcPage* calcPage = pages::MakeCalcPage(description.id, *this, PageControl2);
+    pages::CalcPage* calcPage = pages::MakeCalcPage(description.id, m_pageHost, PageControl2);
     PageControl2->addWidget(calcPage);
     CalcPages[std::size_t(description.id) - 1] = calcPage;
   }

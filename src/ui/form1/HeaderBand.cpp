@@ -6,8 +6,8 @@
 #include "Look.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "converter/ConverterPage.h"
 #include "form1/CalculatorTexts.h"
-#include "form1/ConverterPage.h"
 #include "form1/InfoPage.h"
 #include "form1/OptionsPage.h"
 

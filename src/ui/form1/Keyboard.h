@@ -3,13 +3,43 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
 
-class TForm1;
+class HeaderBand;
+class TLabel;
+
+// What the window's keys need of the window (form1/WindowHosts.h gives it for TForm1).
+class KeysHost {
+ public:
+  virtual QWidget& Window() const = 0;
+  virtual int Language() const = 0;
+  // The header band, the page control and the footer.
+  virtual const HeaderBand& Frame() const = 0;
+  // The converter is the tool shown (else the vacuum calculator).
+  virtual bool ConverterShown() const = 0;
+  // What Esc closes, in this order: the info page, the options page (as
+  // Cancel does), the friction window.
+  virtual bool InfoPageOpen() const = 0;
+  virtual void CloseInfoPage() = 0;
+  virtual void CancelOptions() = 0;
+  virtual QWidget* FrictionWindow() const = 0;
+  // The pictures of the pages that the keyboard reaches, each with the
+  // control before it in reading order; the friction pictures among them.
+  virtual std::vector<std::pair<QWidget*, TLabel*>> PagePictures() const = 0;
+  virtual std::vector<TLabel*> FrictionPictures() const = 0;
+  virtual void OnLatePages(std::function<void()> step) = 0;
+
+ protected:
+  ~KeysHost() = default;
+};
 
 class WindowKeys : public QObject {
  public:
   // Puts the header and footer in the Tab order and makes the window's keys.
-  explicit WindowKeys(TForm1& form);
+  explicit WindowKeys(KeysHost& host);
   // The page pictures, once the pages not seen at start exist.
   void connectPages();
   // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp: a click on the other tool.
@@ -25,5 +55,5 @@ class WindowKeys : public QObject {
   // The footer and header labels last in the Tab order, after the pages.
   void putHeaderLast();
 
-  TForm1& m_form;
+  KeysHost& m_host;
 };

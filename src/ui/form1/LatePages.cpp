@@ -6,18 +6,16 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "CalcUnit.h"
-#include "Controls.h"
-#include "FlaechenBerUnit.h"
-#include "form1/Keyboard.h"
-
-LatePages::LatePages(TForm1& form) : QObject(&form), m_form(form) {}
+LatePages::LatePages(QObject* owner, std::function<void()> build, bool& readingSettings)
+    : QObject(owner), m_build(std::move(build)), m_readingSettings(readingSettings)
+{
+}
 
 void LatePages::ensure()
 {
   if (m_built || m_building) return;
   m_building = true;
-  m_form.buildLatePages();
+  m_build();
   m_building = false;
   m_built = true;
   stopWatchingInput();
@@ -32,11 +30,11 @@ void LatePages::then(std::function<void()> step)
     step();
     return;
   }
-  m_pending.push_back([this, step = std::move(step), reading = m_form.FINIReadActive] {
-    const bool before = m_form.FINIReadActive;
-    m_form.FINIReadActive = reading;
+  m_pending.push_back([this, step = std::move(step), reading = m_readingSettings] {
+    const bool before = m_readingSettings;
+    m_readingSettings = reading;
     step();
-    m_form.FINIReadActive = before;
+    m_readingSettings = before;
   });
 }
 
@@ -79,33 +77,4 @@ void LatePages::stopWatchingInput()
   if (!m_watchingInput) return;
   qApp->removeEventFilter(this);
   m_watchingInput = false;
-}
-
-// ---- The window's side ----------------------------------------------------------
-
-bool TForm1::LatePagesBuilt() const
-{
-  return m_latePages->built();
-}
-
-void TForm1::EnsureLatePages()
-{
-  m_latePages->ensure();
-}
-
-void TForm1::OnLatePages(std::function<void()> step)
-{
-  m_latePages->then(std::move(step));
-}
-
-void TForm1::buildLatePages()
-{
-  buildInfoPage();
-  buildOptionsPage();
-  buildCalcPages();
-  if (Form2) Form2->BuildControls();
-  connectResizableFields();
-  m_keys->connectPages();
-  ui::TabToCheckedChoices(this);
-  if (m_sideWindowsConnected) connectPageSideWindows();
 }

@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-class TForm1;
-
 class LatePages : public QObject {
  public:
-  explicit LatePages(TForm1& form);
+  // build makes the pages; readingSettings is the window's flag that a step
+  // which waited runs under as it stood when the step was given.
+  LatePages(QObject* owner, std::function<void()> build, bool& readingSettings);
 
   bool built() const { return m_built; }
   // Builds the pages, then does what waited for them, in order.
@@ -30,7 +30,8 @@ class LatePages : public QObject {
  private:
   void stopWatchingInput();
 
-  TForm1& m_form;
+  std::function<void()> m_build;
+  bool& m_readingSettings;
   bool m_built = false;
   bool m_building = false;
   bool m_watchingInput = false;

@@ -1,14 +1,12 @@
-// Reading the settings file at start-up. The core turns the file's bytes into
-// the lines it took, in file order; each is applied here to the window. Nothing is reported: a missing or unusable file
-// leaves the defaults, a line that fails its checks leaves its part as it was.
+// Applying the settings file at start-up: settingsfile/SettingsFile.h reads it
+// and hands over the lines it took, in file order; each is applied here to the
+// window. Nothing is reported: a missing or unusable file leaves the defaults,
+// a line that fails its checks leaves its part as it was.
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTimer>
-#include <type_traits>
-#include <variant>
 
 #include "CalcUnit.h"
 #include "Platform.h"
@@ -18,15 +16,6 @@
 #include "vacuum/SizeUnitSwitch.h"
 
 namespace {
-
-// The whole file, or nothing when it is missing or cannot be read.
-QByteArray fileBytes(const QString& path)
-{
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
 
 // A cup size box whose switch shows the area gets area units ("mm²", "in²");
 // it keeps its selected index.
@@ -59,37 +48,22 @@ const fenwold::SettingsCatalogue& Catalogue()
 
 }  // namespace settings_ui
 
-void TForm1::ReadSettings()
+void TForm1::SettingsApplied()
 {
-  FINIFilename = FINIFilename.trimmed();
-  const fenwold::SettingsFile file =
-      fenwold::ReadSettingsLines(fileBytes(FINIFilename).toStdString(), settings_ui::Catalogue());
-  // Fewer than two lines: as if there were no file.
-  if (!file.fileRead) return;
-
-  // Each line in the order it stands: a block found twice counts twice, and a
-  // unit system read before the units is applied before them.
-  for (const fenwold::SettingsLine& line : file.lines) {
-    std::visit(
-        [this](const auto& read) {
-          using T = std::decay_t<decltype(read)>;
-          if constexpr (std::is_same_v<T, fenwold::SettingsWindowLine>) ReadWindowLine(read);
-          if constexpr (std::is_same_v<T, fenwold::SettingsWidthsLine>) ReadWidthsLine(read);
-          if constexpr (std::is_same_v<T, fenwold::SettingsUnitsRead>) ReadUnitsLine(read.line);
-          if constexpr (std::is_same_v<T, fenwold::SettingsFavoriteRead>) ReadFavoriteLine(read.entry);
-          if constexpr (std::is_same_v<T, fenwold::SettingsCurrentLine>) ReadCurrentLine(read);
-          if constexpr (std::is_same_v<T, fenwold::SettingsUnitSystemRead>) ReadUnitSystemLine(read.system);
-        },
-        line);
-  }
-
   if (!AktCBEintraegeD.Einheit.empty()) RefillUnitConverter();
   if (FMode == 1) {
     ShowUnitCalculator();
   } else {
     ShowVacuumCalculator();
   }
-  Timer_INI->start();
+}
+
+// Once the start-up has ended, when the unit converter's lists are in their
+// final language: the restored calculation page and the converter's restored units.
+void TForm1::StartUpEnded()
+{
+  OnLatePages([this, page = FAktBerArt] { PageControl2->setCurrentIndex(page - 1); });
+  m_converter.ApplyRestoredSelection();
 }
 
 void TForm1::ReadWindowLine(const fenwold::SettingsWindowLine& line)
@@ -124,11 +98,6 @@ void TForm1::ReadWidthsLine(const fenwold::SettingsWidthsLine& line)
   });
 }
 
-void TForm1::ReadFavoriteLine(const std::string& entry)
-{
-  FFavoriten.append(QString::fromStdString(entry));
-}
-
 void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line)
 {
   FINIVakErzeuger = 0;
@@ -150,31 +119,6 @@ void TForm1::ReadUnitsLine(const std::optional<fenwold::SettingsUnitsLine>& line
 void TForm1::ReadCurrentLine(const fenwold::SettingsCurrentLine& line)
 {
   const fenwold::RestoredSelection selection = fenwold::SelectionFromCurrentLine(line, settings_ui::Catalogue());
-  if (selection.category != 0) AktCBEintraegeD.Einheit = fenwold::CategoryName(selection.category, 1);
-  if (selection.unitCategory != 0) {
-    AktCBEintraegeD.Startgroesse = fenwold::UnitName(selection.unitCategory, selection.startUnit, 1);
-    AktCBEintraegeD.Zielgroesse = fenwold::UnitName(selection.unitCategory, selection.targetUnit, 1);
-  }
-  if (!selection.currentFavorite.empty()) FCurrentFavorit = QString::fromStdString(selection.currentFavorite);
+  m_converter.ReadCurrentSelection(selection);
   if (selection.calculation != 0) FAktBerArt = selection.calculation;
-}
-
-void TForm1::ReadUnitSystemLine(const std::optional<fenwold::SettingsUnitSystem>& system)
-{
-  // A calculator button that was not selected yet runs its click handler,
-  // which switches the calculator while the code still names the old system.
-  if (system == fenwold::SettingsUnitSystem::Metric) {
-    OnLatePages([this] { RB_metrisch->setChecked(true); });
-    RB_CalcMetric->setChecked(true);
-    FUnitSystemCode = 0;
-  } else if (system == fenwold::SettingsUnitSystem::Imperial) {
-    OnLatePages([this] { RB_imperial->setChecked(true); });
-    RB_CalcImperial->setChecked(true);
-    FUnitSystemCode = 1;
-  } else if (system == fenwold::SettingsUnitSystem::Mixed) {
-    OnLatePages([this] { RB_mixed->setChecked(true); });
-    RB_CalcMixed->setChecked(true);
-    FUnitSystemCode = 2;
-  }
-  BackupUnitBoxes();
 }

@@ -1,16 +1,11 @@
-// Writing the settings file at close. The file is rebuilt from the window's
-// state and replaces the previous one in one step: a crash or a full disk
-// during the write leaves the old file whole. A failed write is passed over.
+// What the close writes into the settings file (settingsfile/SettingsFile.h
+// writes it): the window's state as the file's record.
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 
 #include "CalcUnit.h"
 #include "Platform.h"
-#include "form1/SettingsSupport.h"
-#include "settings/SettingsWriter.h"
 
 fenwold::SettingsRecord TForm1::SettingsToWrite() const
 {
@@ -33,33 +28,10 @@ fenwold::SettingsRecord TForm1::SettingsToWrite() const
   units.vakErzeuger = FINIVakErzeuger;
   record.units = units;
 
-  for (const QString& entry : FFavoriten) record.favorites.push_back(entry.toStdString());
-
-  record.current = fenwold::CurrentLineFromSelection(AktCBEintraegeD.Einheit, AktCBEintraegeD.Startgroesse,
-                                                     AktCBEintraegeD.Zielgroesse, FAktBerArt, record.favorites,
-                                                     settings_ui::Catalogue());
+  m_converter.StoreSettings(record, FAktBerArt);
 
   if (RB_CalcImperial->isChecked()) record.unitSystem = fenwold::SettingsUnitSystem::Imperial;
   if (RB_CalcMetric->isChecked()) record.unitSystem = fenwold::SettingsUnitSystem::Metric;
   if (RB_CalcMixed->isChecked()) record.unitSystem = fenwold::SettingsUnitSystem::Mixed;
   return record;
-}
-
-void TForm1::WriteSettings()
-{
-  const std::string text = fenwold::WriteSettingsText(SettingsToWrite());
-  // Read from one place, possibly written to another (a read-only copy of
-  // the program writes into the user's configuration folder).
-  const QString path = platform::SettingsWritePath().trimmed();
-  if (path.isEmpty()) return;
-  // A file the user made read-only stays as it is.
-  const QFileInfo existing(path);
-  if (existing.exists() && !existing.isWritable()) return;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    file.cancelWriting();
-    return;
-  }
-  file.commit();
 }

@@ -35,16 +35,7 @@ void TForm1::FormShow()
   // 12.
   FSprache = DetectLanguage();
   // 13.
-  FUnitGrpMasseImp = 2;
-  FUnitGrpSASizeImp = 1;
-  FUnitGrpDruckImp = 2;
-  FUnitGrpBeschImp = 1;
-  FUnitGrpVermImp = 2;
-  FUnitGrpVolImp = 3;
-  FUnitGrpLngKlImp = 1;
-  FUnitGrpLngGrImp = 2;
-  FUnitGrpFlaecheImp = 1;
-  FUnitGrpKraftImp = 1;
+  m_units.ResetImperialDefaults();
   FINIFilename = platform::SettingsReadPath();
   // 14.-22.
   FINIVakErzeuger = 0;

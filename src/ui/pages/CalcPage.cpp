@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <vector>
 
-#include "CalcUnit.h"
 #include "Controls.h"
 #include "Look.h"
 #include "form1/CalculatorTexts.h"
+#include "pages/PageHost.h"
 
 namespace pages {
 namespace {
@@ -38,15 +38,15 @@ QString RowText(std::string_view germanKey, int language)
   return calctext::Text(Str(germanKey).c_str(), language);
 }
 
-CalcPage::CalcPage(calc::PageId id, TForm1& owner, QWidget* parent)
-    : QWidget(parent), form(owner), layout(LayoutOf(id)), m_id(id)
+CalcPage::CalcPage(calc::PageId id, PageHost& owner, QWidget* parent)
+    : QWidget(parent), host(owner), layout(LayoutOf(id)), m_id(id)
 {
   setObjectName(QString::fromLatin1(Description().tab.data(), qsizetype(Description().tab.size())));
 }
 
 int CalcPage::Language() const
 {
-  return form.FSprache;
+  return host.Language();
 }
 
 void CalcPage::Build()
@@ -102,7 +102,7 @@ void CalcPage::ConnectRows()
     if (!widgets.unitBox) continue;
     const QComboBox* choice = row.sizeChoiceBox.empty() ? nullptr : SizeChoiceBox();
     const calc::Quantity quantity = row.quantity;
-    form.RegisterUnitBox(widgets.unitBox, {.field = widgets.field,
+    host.RegisterUnitBox(widgets.unitBox, {.field = widgets.field,
                                            .convert =
                                                [quantity, choice](std::string_view from, std::string_view to,
                                                                   std::string_view text, std::int32_t decimals) {
@@ -120,7 +120,7 @@ void CalcPage::ConnectRows()
     switch (row.unitChange) {
       case calc::ResultUnitChange::Convert: {
         const calc::Quantity quantity = row.quantity;
-        form.RegisterUnitBox(box, {.field = m_results[i].field,
+        host.RegisterUnitBox(box, {.field = m_results[i].field,
                                    .convert = [quantity](std::string_view from, std::string_view to,
                                                          std::string_view text, std::int32_t decimals) {
                                      return calc::ConvertResultText(quantity, from, to, text, decimals);
@@ -128,10 +128,10 @@ void CalcPage::ConnectRows()
         break;
       }
       case calc::ResultUnitChange::Recalculate:
-        form.RegisterUnitBox(box, {.after = [this] { Recalculate(); }});
+        host.RegisterUnitBox(box, {.after = [this] { Recalculate(); }});
         break;
       case calc::ResultUnitChange::Linked:
-        form.RegisterUnitBox(box, {.after = [this, box] { LinkedResultUnitChange(box); }});
+        host.RegisterUnitBox(box, {.after = [this, box] { LinkedResultUnitChange(box); }});
         break;
     }
   }
@@ -175,8 +175,8 @@ void CalcPage::Retranslate()
 
 void CalcPage::InputChanged()
 {
-  if (layout.recalc != RecalcRule::Always && form.FINIReadActive) return;
-  if (layout.recalc == RecalcRule::UnlessReadingSettingsOrSwitchingSize && form.FUnitChangeAuto) return;
+  if (layout.recalc != RecalcRule::Always && host.ReadingSettings()) return;
+  if (layout.recalc == RecalcRule::UnlessReadingSettingsOrSwitchingSize && host.SwitchingCupSize()) return;
   Recalculate();
 }
 
@@ -192,7 +192,7 @@ void CalcPage::Recalculate()
     if (m_results[i].unitBox) texts.resultUnit[i] = pagerows::Text(m_results[i].unitBox);
   PrepareTexts(texts);
 
-  const calc::PageOutcome outcome = calc::RunPage(m_id, texts, form.FAnzNachkomma);
+  const calc::PageOutcome outcome = calc::RunPage(m_id, texts, host.Decimals());
   if (outcome.stopped) return;
   ShowOutcome(outcome);
   ShowMarks(outcome.valid);

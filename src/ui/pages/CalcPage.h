@@ -17,11 +17,12 @@
 
 class QComboBox;
 class QGroupBox;
-class TForm1;
 
 namespace pages {
 
 namespace calc = fenwold::calc;
+
+class PageHost;
 
 // When a change of an input field runs the calculation.
 enum class RecalcRule {
@@ -49,7 +50,7 @@ class CalcPage : public QWidget {
   Q_OBJECT
 
  public:
-  CalcPage(calc::PageId id, TForm1& form, QWidget* parent);
+  CalcPage(calc::PageId id, PageHost& host, QWidget* parent);
 
   // Creates the controls; called once, right after construction.
   void Build();
@@ -110,7 +111,7 @@ class CalcPage : public QWidget {
   virtual void LinkedResultUnitChange(QComboBox*) {}
 
   int Language() const;
-  TForm1& form;
+  PageHost& host;
   const PageLayout& layout;
 
  private:
@@ -126,7 +127,7 @@ class CalcPage : public QWidget {
 };
 
 // The page of that calculation, built.
-CalcPage* MakeCalcPage(calc::PageId id, TForm1& form, QWidget* parent);
+CalcPage* MakeCalcPage(calc::PageId id, PageHost& host, QWidget* parent);
 
 // A caption of the language table from a key of the engine's rows.
 QString RowText(std::string_view germanKey, int language);

@@ -6,42 +6,42 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "CalcUnit.h"
 #include "Controls.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PagePictures.h"
+#include "pages/PageHost.h"
 #include "vacuum/UnitConversions.h"
 
 namespace pages {
 
-CalcPage* MakeCalcPage(calc::PageId id, TForm1& form, QWidget* parent)
+CalcPage* MakeCalcPage(calc::PageId id, PageHost& host, QWidget* parent)
 {
   CalcPage* page = nullptr;
   switch (id) {
     case calc::PageId::Evak:
     case calc::PageId::SV:
-      page = new CalcPage(id, form, parent);
+      page = new CalcPage(id, host, parent);
       break;
     case calc::PageId::Durch:
-      page = new DurchPage(form, parent);
+      page = new DurchPage(host, parent);
       break;
     case calc::PageId::Kraft:
-      page = new KraftPage(form, parent);
+      page = new KraftPage(host, parent);
       break;
     case calc::PageId::Schl:
-      page = new SchlPage(form, parent);
+      page = new SchlPage(host, parent);
       break;
     case calc::PageId::Anz:
-      page = new AnzPage(form, parent);
+      page = new AnzPage(host, parent);
       break;
     case calc::PageId::Halt:
-      page = new HaltPage(form, parent);
+      page = new HaltPage(host, parent);
       break;
     case calc::PageId::SchlVert:
-      page = new SchlVertPage(form, parent);
+      page = new SchlVertPage(host, parent);
       break;
     case calc::PageId::DrSchl:
-      page = new DrSchlPage(form, parent);
+      page = new DrSchlPage(host, parent);
       break;
   }
   page->Build();
@@ -61,13 +61,13 @@ TLabel* FrictionInfo(const pagerows::Row& frictionRow, const char* imageName, in
 // Beside the diameter, the hidden vacuum-generator kind that goes with the
 // flow velocity.
 
-SchlPage::SchlPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Schl, form, parent) {}
+SchlPage::SchlPage(PageHost& host, QWidget* parent) : CalcPage(calc::PageId::Schl, host, parent) {}
 
 void SchlPage::BuildAfterInputRows()
 {
   m_generator = new TComboBox(this, QStringLiteral("CB_VakErzeuger"));
   m_generator->hide();
-  connect(m_generator, &QComboBox::activated, this, [this] { form.CB_VakErzeugerChange(); });
+  connect(m_generator, &QComboBox::activated, this, [this] { host.GeneratorChanged(); });
 }
 
 void SchlPage::RetranslateExtras()
@@ -90,7 +90,7 @@ void SchlPage::ShowOutcome(const calc::PageOutcome& outcome)
 
 // ---- Compressed-air hose ------------------------------------------------------------
 
-DrSchlPage::DrSchlPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::DrSchl, form, parent) {}
+DrSchlPage::DrSchlPage(PageHost& host, QWidget* parent) : CalcPage(calc::PageId::DrSchl, host, parent) {}
 
 void DrSchlPage::BuildAfterResultRows()
 {

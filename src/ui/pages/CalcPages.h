@@ -19,7 +19,7 @@ TLabel* FrictionInfo(const pagerows::Row& frictionRow, const char* imageName, in
 
 class DurchPage : public CalcPage {
  public:
-  DurchPage(TForm1& form, QWidget* parent);
+  DurchPage(PageHost& host, QWidget* parent);
   // The four result boxes follow the one the user changed.
   void LinkedResultUnitChange(QComboBox* changed) override;
 
@@ -46,7 +46,7 @@ class CupSizePage : public CalcPage {
     const char* headingKey;
   };
   // The suction-force or the number-of-cups page.
-  CupSizePage(calc::PageId id, TForm1& form, QWidget* parent);
+  CupSizePage(calc::PageId id, PageHost& host, QWidget* parent);
   QComboBox* SizeChoiceBox() const override { return m_choice; }
 
  protected:
@@ -62,7 +62,7 @@ class CupSizePage : public CalcPage {
 
 class KraftPage : public CupSizePage {
  public:
-  KraftPage(TForm1& form, QWidget* parent);
+  KraftPage(PageHost& host, QWidget* parent);
 
  protected:
   void BuildAfterInputRows() override;
@@ -75,7 +75,7 @@ class KraftPage : public CupSizePage {
 
 class AnzPage : public CupSizePage {
  public:
-  AnzPage(TForm1& form, QWidget* parent);
+  AnzPage(PageHost& host, QWidget* parent);
 
  protected:
   void BuildAfterResultRows() override;
@@ -83,7 +83,7 @@ class AnzPage : public CupSizePage {
 
 class SchlPage : public CalcPage {
  public:
-  SchlPage(TForm1& form, QWidget* parent);
+  SchlPage(PageHost& host, QWidget* parent);
 
  protected:
   void BuildAfterInputRows() override;
@@ -96,7 +96,7 @@ class SchlPage : public CalcPage {
 
 class HaltPage : public CalcPage {
  public:
-  HaltPage(TForm1& form, QWidget* parent);
+  HaltPage(PageHost& host, QWidget* parent);
 
  protected:
   void BuildAfterInputRows() override;
@@ -110,9 +110,11 @@ class HaltPage : public CalcPage {
 
 class SchlVertPage : public CalcPage {
  public:
-  SchlVertPage(TForm1& form, QWidget* parent);
+  SchlVertPage(PageHost& host, QWidget* parent);
   // Circles and captions of the checked direction.
   void ShowDirection();
+  // A click that checked a direction button: the circles, the captions and a new calculation.
+  void DirectionChanged();
 
  protected:
   void BuildBeforeInputRows() override;
@@ -132,7 +134,7 @@ class SchlVertPage : public CalcPage {
 
 class DrSchlPage : public CalcPage {
  public:
-  DrSchlPage(TForm1& form, QWidget* parent);
+  DrSchlPage(PageHost& host, QWidget* parent);
 
  protected:
   void BuildAfterResultRows() override;

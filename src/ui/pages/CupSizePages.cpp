@@ -5,11 +5,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "CalcUnit.h"
 #include "Controls.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PagePictures.h"
 #include "pages/CalcPages.h"
+#include "pages/PageHost.h"
 #include "vacuum/UnitConversions.h"
 
 namespace pages {
@@ -34,8 +34,8 @@ const CupSizePage::Parts kAnzParts{"CB_AnzInputSizeDFl", "Img_ReibInfoAnz", 16, 
 
 }  // namespace
 
-CupSizePage::CupSizePage(calc::PageId id, TForm1& form, QWidget* parent)
-    : CalcPage(id, form, parent), m_parts(id == calc::PageId::Kraft ? kKraftParts : kAnzParts)
+CupSizePage::CupSizePage(calc::PageId id, PageHost& host, QWidget* parent)
+    : CalcPage(id, host, parent), m_parts(id == calc::PageId::Kraft ? kKraftParts : kAnzParts)
 {
 }
 
@@ -59,7 +59,7 @@ void CupSizePage::BuildAfterInputRows()
   m_choice->addItem(calctext::Text("Fläche", 1));
   m_choice->setCurrentIndex(0);
   connect(m_choice, &QComboBox::activated, this,
-          [this, sizeRow] { form.DiameterOrAreaChange(m_choice, sizeRow.unitBox, sizeRow.field); });
+          [this, sizeRow] { host.DiameterOrAreaChanged(m_choice, sizeRow.unitBox, sizeRow.field); });
 
   FrictionInfo(Input(friction), m_parts.frictionImage, m_parts.frictionUnitWidth);
 }
@@ -79,7 +79,7 @@ void CupSizePage::RetranslateExtras()
 
 // ---- Number of suction cups -----------------------------------------------------
 
-AnzPage::AnzPage(TForm1& form, QWidget* parent) : CupSizePage(calc::PageId::Anz, form, parent) {}
+AnzPage::AnzPage(PageHost& host, QWidget* parent) : CupSizePage(calc::PageId::Anz, host, parent) {}
 
 void AnzPage::BuildAfterResultRows()
 {

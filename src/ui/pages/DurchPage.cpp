@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "CalcUnit.h"
 #include "form1/CalculatorTexts.h"
 #include "pages/CalcPages.h"
+#include "pages/PageHost.h"
 #include "vacuum/SizeUnitSwitch.h"
 
 namespace pages {
@@ -23,7 +23,7 @@ const struct {
 
 }  // namespace
 
-DurchPage::DurchPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Durch, form, parent) {}
+DurchPage::DurchPage(PageHost& host, QWidget* parent) : CalcPage(calc::PageId::Durch, host, parent) {}
 
 void DurchPage::BuildAfterInputRows()
 {
@@ -61,19 +61,19 @@ void DurchPage::LinkedResultUnitChange(QComboBox* changed)
   DurchResultBoxes texts;
   DurchResultBox which = DurchResultBox::HorzD;
   for (const auto& slot : resultBoxes) {
-    remembered.*slot.member = form.FBackUnitsNeu.value(slot.row.unitBox->objectName()).toStdString();
+    remembered.*slot.member = host.RememberedUnits().value(slot.row.unitBox->objectName()).toStdString();
     texts.*slot.member = pagerows::Text(slot.row.field);
     if (slot.row.unitBox == changed) which = slot.which;
   }
   const fenwold::DurchResultUnitChange change =
-      fenwold::ChangeDurchResultUnit(which, pagerows::Text(changed), remembered, texts, form.FAnzNachkomma);
+      fenwold::ChangeDurchResultUnit(which, pagerows::Text(changed), remembered, texts, host.Decimals());
   for (const auto& slot : resultBoxes) {
     QComboBox* box = slot.row.unitBox;
     const QString unit = QString::fromStdString(change.units.*slot.member);
     // Selected from code: the other boxes' handlers do not run.
     if (box != changed) box->setCurrentIndex(box->findText(unit));
     slot.row.field->setText(QString::fromStdString(change.texts.*slot.member));
-    form.FBackUnitsNeu[box->objectName()] = box->currentText();
+    host.RememberedUnits()[box->objectName()] = box->currentText();
   }
 }
 

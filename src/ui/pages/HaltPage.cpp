@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "CalcUnit.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PagePictures.h"
 #include "pages/CalcPages.h"
@@ -30,7 +29,7 @@ const struct {
 
 // Runs even while the settings are applied: this page's results are ready
 // when start-up ends.
-HaltPage::HaltPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::Halt, form, parent) {}
+HaltPage::HaltPage(PageHost& host, QWidget* parent) : CalcPage(calc::PageId::Halt, host, parent) {}
 
 void HaltPage::BuildAfterInputRows()
 {

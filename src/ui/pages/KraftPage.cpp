@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "CalcUnit.h"
 #include "Controls.h"
 #include "Pictures.h"
 #include "form1/CalculatorTexts.h"
 #include "pages/CalcPages.h"
+#include "pages/PageHost.h"
 
 namespace pages {
 namespace {
@@ -37,7 +37,7 @@ class EllipseShape : public TShape {
 
 }  // namespace
 
-KraftPage::KraftPage(TForm1& form, QWidget* parent) : CupSizePage(calc::PageId::Kraft, form, parent) {}
+KraftPage::KraftPage(PageHost& host, QWidget* parent) : CupSizePage(calc::PageId::Kraft, host, parent) {}
 
 void KraftPage::BuildAfterInputRows()
 {
@@ -58,7 +58,7 @@ void KraftPage::BuildAfterInputRows()
   QComboBox* sizeBox = Input(Size).unitBox;
   // The area window names the unit of the size box whoever changes it: the
   // user, a unit-system switch, the settings or the diameter-or-area switch.
-  connect(sizeBox, &QComboBox::currentTextChanged, this, [this] { form.ShowAreaWindowUnits(); });
+  connect(sizeBox, &QComboBox::currentTextChanged, this, [this] { host.CupSizeUnitChanged(); });
 }
 
 void KraftPage::BuildAfterResultRows()

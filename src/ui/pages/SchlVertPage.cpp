@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "CalcUnit.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PagePictures.h"
 #include "pages/CalcPages.h"
@@ -42,7 +41,7 @@ QRadioButton* DirectionButton(QWidget* parent, const char* name, const QRect& ge
 
 }  // namespace
 
-SchlVertPage::SchlVertPage(TForm1& form, QWidget* parent) : CalcPage(calc::PageId::SchlVert, form, parent) {}
+SchlVertPage::SchlVertPage(PageHost& host, QWidget* parent) : CalcPage(calc::PageId::SchlVert, host, parent) {}
 
 void SchlVertPage::BuildBeforeInputRows()
 {
@@ -52,10 +51,10 @@ void SchlVertPage::BuildBeforeInputRows()
   // A click only counts when it checks its button. The given diameter keeps
   // its number: it is now read as the other side's.
   connect(m_mainToBranch, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) form.RB_SchlVertHauptNebenClick();
+    if (checked) DirectionChanged();
   });
   connect(m_branchToMain, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) form.RB_SchlVertNebenHauptClick();
+    if (checked) DirectionChanged();
   });
 }
 
@@ -92,6 +91,12 @@ fenwold::SchlVertDirection SchlVertPage::Direction() const
 void SchlVertPage::PrepareTexts(calc::PageTexts& texts) const
 {
   texts.direction = Direction();
+}
+
+void SchlVertPage::DirectionChanged()
+{
+  ShowDirection();
+  Recalculate();
 }
 
 void SchlVertPage::ShowDirection()

@@ -16,9 +16,9 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 
-#include "CalcUnit.h"
 #include "Pictures.h"
 #include "PrintModule.h"
+#include "converter/ConverterPage.h"
 #include "form1/CalculatorTexts.h"
 #include "pages/CalcPage.h"
 #include "sheet/SheetContent.h"
@@ -27,12 +27,13 @@
 namespace {
 
 // The print dialog's module (src/print), loaded on the first print: beside the
-// program, or in the package's private folder. None when it is missing.
+// program (a build tree), or in the folder it is installed in. None when it is missing.
 fenwold_print_dialog_function PrintDialog()
 {
   static const fenwold_print_dialog_function dialog = []() -> fenwold_print_dialog_function {
     const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {folder, folder + QStringLiteral("/../libexec/fenwold-calculator")}) {
+    const QString installed = QStringLiteral(FENWOLD_PRINT_MODULE_FROM_PROGRAM);
+    for (const QString& dir : {folder, installed.isEmpty() ? folder : folder + QLatin1Char('/') + installed}) {
       QLibrary module(dir + QLatin1Char('/') + QLatin1String(kPrintModuleName));
       if (auto* found = reinterpret_cast<fenwold_print_dialog_function>(module.resolve(kPrintDialogSymbol)))
         return found;
@@ -59,34 +60,34 @@ std::string PictureDataUri(std::string_view name)
 
 }  // namespace
 
-SheetActions::SheetActions(TForm1& form) : QObject(&form), m_form(form)
+SheetActions::SheetActions(sheetui::SheetHost& host) : QObject(&host.Window()), m_host(host)
 {
   m_copy = makeAction("Act_CopySheet", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &SheetActions::copy);
   m_print = makeAction("Act_PrintSheet", QKeySequence(Qt::CTRL | Qt::Key_P), &SheetActions::print);
   m_save = makeAction("Act_SaveSheetPdf", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &SheetActions::saveAs);
-  for (QWidget* page : {m_form.TS_Einheit, m_form.TS_Calculator}) offerMenu(page, nullptr);
+  for (QWidget* page : {&m_host.ConverterTool(), &m_host.CalculatorTool()}) offerMenu(page, nullptr);
   // The converter's two value fields are each the other's result.
-  for (QLineEdit* field : {m_form.Ed_Startwert, m_form.Ed_Zielwert}) offerMenu(field, field);
-  connect(m_form.PageControl1, &QStackedWidget::currentChanged, this, [this] { followShownPage(); });
+  for (QLineEdit* field : {m_host.Converter().Ed_Startwert, m_host.Converter().Ed_Zielwert}) offerMenu(field, field);
+  connect(&m_host.Tools(), &QStackedWidget::currentChanged, this, [this] { followShownPage(); });
   followShownPage();
   retranslate();
 }
 
 QAction* SheetActions::makeAction(const char* name, const QKeySequence& keys, void (SheetActions::*slot)())
 {
-  auto* action = new QAction(&m_form);
+  auto* action = new QAction(&m_host.Window());
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(keys);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setShortcutVisibleInContextMenu(true);
   connect(action, &QAction::triggered, this, slot);
-  m_form.addAction(action);
+  m_host.Window().addAction(action);
   return action;
 }
 
 void SheetActions::connectPages()
 {
-  for (const pages::CalcPage* page : m_form.CalcPages)
+  for (const pages::CalcPage* page : m_host.Pages())
     for (std::size_t i = 0; i < page->Description().results.size(); ++i)
       offerMenu(page->Result(i).field, page->Result(i).field);
 }
@@ -100,7 +101,7 @@ void SheetActions::offerMenu(QWidget* owner, QLineEdit* field)
 
 void SheetActions::retranslate()
 {
-  const int language = m_form.FSprache;
+  const int language = m_host.Language();
   m_copy->setText(calctext::Text("Berechnungsblatt kopieren", language));
   m_print->setText(calctext::Text("Berechnungsblatt drucken", language) + QStringLiteral("…"));
   m_save->setText(calctext::Text("Berechnungsblatt als PDF speichern", language) + QStringLiteral("…"));
@@ -108,8 +109,8 @@ void SheetActions::retranslate()
 
 void SheetActions::followShownPage()
 {
-  const QWidget* shown = m_form.PageControl1->currentWidget();
-  const bool sheetPage = shown == m_form.TS_Einheit || shown == m_form.TS_Calculator;
+  const QWidget* shown = m_host.Tools().currentWidget();
+  const bool sheetPage = shown == &m_host.ConverterTool() || shown == &m_host.CalculatorTool();
   for (QAction* action : {m_copy, m_print, m_save}) action->setEnabled(sheetPage);
 }
 
@@ -126,7 +127,7 @@ void SheetActions::showMenu(QWidget* owner, const QPoint& position, QLineEdit* f
 
 void SheetActions::copy()
 {
-  const auto shown = sheetui::ShownSheet(m_form);
+  const auto shown = sheetui::ShownSheet(m_host);
   if (!shown) return;
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(sheet::PlainText(*shown)));
@@ -136,27 +137,27 @@ void SheetActions::copy()
 
 void SheetActions::print()
 {
-  auto shown = sheetui::ShownSheet(m_form);
+  auto shown = sheetui::ShownSheet(m_host);
   if (!shown) return;
   const fenwold_print_dialog_function dialog = PrintDialog();
   const fenwold_paint_page paint = [](QPagedPaintDevice& printer, void* sheet) {
     return sheetui::PaintSheet(printer, *static_cast<const fenwold::sheet::Sheet*>(sheet));
   };
-  const int outcome = dialog ? dialog(&m_form, QString::fromStdString(shown->title),
-                                      calctext::Text("Berechnungsblatt drucken", m_form.FSprache), paint, &*shown)
+  const int outcome = dialog ? dialog(&m_host.Window(), QString::fromStdString(shown->title),
+                                      calctext::Text("Berechnungsblatt drucken", m_host.Language()), paint, &*shown)
                              : kPrintFailed;
   if (outcome == kPrintFailed)
-    tell(calctext::Text("Das Berechnungsblatt konnte nicht gedruckt werden.", m_form.FSprache), {});
+    tell(calctext::Text("Das Berechnungsblatt konnte nicht gedruckt werden.", m_host.Language()), {});
 }
 
 void SheetActions::saveAs()
 {
-  const auto shown = sheetui::ShownSheet(m_form);
+  const auto shown = sheetui::ShownSheet(m_host);
   if (!shown) return;
   if (m_folder.isEmpty()) m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (m_folder.isEmpty()) m_folder = QDir::homePath();
-  QFileDialog dialog(&m_form, calctext::Text("Berechnungsblatt als PDF speichern", m_form.FSprache), m_folder,
-                     calctext::Text("PDF-Dokumente (*.pdf)", m_form.FSprache));
+  QFileDialog dialog(&m_host.Window(), calctext::Text("Berechnungsblatt als PDF speichern", m_host.Language()),
+                     m_folder, calctext::Text("PDF-Dokumente (*.pdf)", m_host.Language()));
   dialog.setObjectName(QStringLiteral("Dlg_SaveSheetPdf"));
   // The desktop's own dialog would bring the desktop's theme.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -172,7 +173,7 @@ void SheetActions::saveAs()
 
 bool SheetActions::save(const QString& path, QString* error)
 {
-  const auto shown = sheetui::ShownSheet(m_form);
+  const auto shown = sheetui::ShownSheet(m_host);
   if (!shown) return false;
   return sheetui::WritePdf(*shown, path, error);
 }
@@ -181,35 +182,15 @@ bool SheetActions::saveOrTell(const QString& path)
 {
   QString error;
   if (save(path, &error)) return true;
-  tell(calctext::Text("Die PDF-Datei konnte nicht geschrieben werden:", m_form.FSprache),
+  tell(calctext::Text("Die PDF-Datei konnte nicht geschrieben werden:", m_host.Language()),
        QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + error);
   return false;
 }
 
 void SheetActions::tell(const QString& what, const QString& detail)
 {
-  QMessageBox box(QMessageBox::Warning, sheetui::ProgramName(), what, QMessageBox::Ok, &m_form);
+  QMessageBox box(QMessageBox::Warning, sheetui::ProgramName(), what, QMessageBox::Ok, &m_host.Window());
   box.setObjectName(QStringLiteral("Msg_SheetFailed"));
   box.setInformativeText(detail);
   box.exec();
-}
-
-void TForm1::CopySheet()
-{
-  m_sheet->copy();
-}
-
-void TForm1::PrintSheet()
-{
-  m_sheet->print();
-}
-
-void TForm1::SaveSheetPdfAs()
-{
-  m_sheet->saveAs();
-}
-
-bool TForm1::SaveSheetPdf(const QString& path)
-{
-  return m_sheet->save(path);
 }

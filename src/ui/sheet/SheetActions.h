@@ -11,11 +11,13 @@ class QAction;
 class QLineEdit;
 class QPoint;
 class QWidget;
-class TForm1;
+namespace sheetui {
+class SheetHost;
+}
 
 class SheetActions : public QObject {
  public:
-  explicit SheetActions(TForm1& form);
+  explicit SheetActions(sheetui::SheetHost& host);
 
   // The menus of the calculation pages' result fields, once the pages exist.
   void connectPages();
@@ -42,7 +44,7 @@ class SheetActions : public QObject {
   void showMenu(QWidget* owner, const QPoint& position, QLineEdit* field);
   void tell(const QString& what, const QString& detail);
 
-  TForm1& m_form;
+  sheetui::SheetHost& m_host;
   QAction* m_copy = nullptr;
   QAction* m_print = nullptr;
   QAction* m_save = nullptr;

@@ -9,9 +9,9 @@
 #include <map>
 #include <vector>
 
-#include "CalcUnit.h"
 #include "Controls.h"
 #include "Pictures.h"
+#include "converter/ConverterPage.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/InfoPage.h"
 #include "pages/CalcPage.h"
@@ -125,17 +125,16 @@ sheet::Section Results(const pages::CalcPage& page)
   return section;
 }
 
-sheet::Section UnitSystem(const TForm1& form)
+sheet::Section UnitSystem(const SheetHost& host)
 {
-  for (const QRadioButton* button : {form.RB_CalcMetric, form.RB_CalcImperial, form.RB_CalcMixed})
-    if (button->isChecked())
-      return {{}, {TextRow(Utf8(calctext::Text("Einheitensystem:", form.FSprache)), Utf8(button->text()))}};
+  if (const QRadioButton* button = host.CheckedUnitSystem())
+    return {{}, {TextRow(Utf8(calctext::Text("Einheitensystem:", host.Language())), Utf8(button->text()))}};
   return {};
 }
 
-sheet::Section Converter(const TForm1& form)
+sheet::Section Converter(const ConverterPage& form, int language)
 {
-  const auto text = [&form](const char* key) { return Utf8(calctext::Text(key, form.FSprache)); };
+  const auto text = [language](const char* key) { return Utf8(calctext::Text(key, language)); };
   sheet::Section section;
   const auto value = [](std::string label, const QLineEdit* field, const TLabel* unit) {
     return sheet::FieldRow(sheet::RowKind::Input, std::move(label), Utf8(field->text()), Utf8(unit->text()));
@@ -172,27 +171,26 @@ QString DefaultFileName(const sheet::Sheet& sheet, const QDateTime& now)
   return QString::fromStdString(sheet::FileName(sheet.title, StampOf(now)));
 }
 
-std::optional<sheet::Sheet> ShownSheet(TForm1& form, const QDateTime& now)
+std::optional<sheet::Sheet> ShownSheet(SheetHost& host, const QDateTime& now)
 {
-  const QWidget* shown = form.PageControl1->currentWidget();
-  if (shown != form.TS_Einheit && shown != form.TS_Calculator) return std::nullopt;
-  form.EnsureLatePages();
-  const int language = form.FSprache;
+  const QWidget* shown = host.Tools().currentWidget();
+  if (shown != &host.ConverterTool() && shown != &host.CalculatorTool()) return std::nullopt;
+  host.EnsureLatePages();
+  const int language = host.Language();
 
   sheet::Sheet out;
   out.program = Utf8(ProgramName());
   out.stamp = sheet::StampText(StampOf(now), language);
   out.invalidMark = Utf8(calctext::Text("ungültig", language));
   out.disclaimer = Utf8(InfoPage::DisclaimerText(language));
-  if (shown == form.TS_Einheit) {
+  if (shown == &host.ConverterTool()) {
     out.title = Utf8(calctext::Text("Einheitenrechner", language));
-    out.sections = {Converter(form)};
+    out.sections = {Converter(host.Converter(), language)};
   } else {
-    const auto* shownPage = qobject_cast<const pages::CalcPage*>(form.PageControl2->currentWidget());
-    const pages::CalcPage& page = shownPage ? *shownPage : form.CalcPageOf(calc::PageId(form.FAktBerArt));
+    const pages::CalcPage& page = host.ShownCalcPage();
     out.title = Utf8(calctext::CalcTypeName(int(page.Id()), language));
     out.sections = {Inputs(page), Results(page)};
-    if (sheet::Section units = UnitSystem(form); !units.rows.empty()) out.sections.push_back(units);
+    if (sheet::Section units = UnitSystem(host); !units.rows.empty()) out.sections.push_back(units);
   }
   return out;
 }

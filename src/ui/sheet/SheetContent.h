@@ -8,8 +8,7 @@
 #include <optional>
 
 #include "sheet/Sheet.h"
-
-class TForm1;
+#include "sheet/SheetHost.h"
 
 namespace sheetui {
 
@@ -18,7 +17,7 @@ QString ProgramName();
 
 // The sheet of the calculation page or of the unit converter, whichever is
 // shown; none while the options or the info page is shown.
-std::optional<fenwold::sheet::Sheet> ShownSheet(TForm1& form, const QDateTime& now = QDateTime::currentDateTime());
+std::optional<fenwold::sheet::Sheet> ShownSheet(SheetHost& host, const QDateTime& now = QDateTime::currentDateTime());
 
 // The name offered for the sheet's PDF: the calculation and the date.
 QString DefaultFileName(const fenwold::sheet::Sheet& sheet, const QDateTime& now);

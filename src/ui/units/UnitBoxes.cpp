@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "CalcUnit.h"
 #include "form1/PageRows.h"
 #include "pages/CalcPage.h"
+#include "units/UnitSystems.h"
 #include "vacuum/SizeUnitSwitch.h"
 #include "vacuum/UnitSystemTable.h"
 
@@ -17,13 +17,13 @@ UnitTextConversion CupSizeConversion(const QComboBox* choice)
   };
 }
 
-void TForm1::RegisterUnitBox(QComboBox* box, UnitBoxBinding binding)
+void UnitSystems::RegisterUnitBox(QComboBox* box, UnitBoxBinding binding)
 {
   UnitBoxBindings.insert(box->objectName(), std::move(binding));
-  connect(box, &QComboBox::activated, this, [this, box] { UnitBoxChange(box); });
+  QObject::connect(box, &QComboBox::activated, box, [this, box] { UnitBoxChange(box); });
 }
 
-void TForm1::UnitBoxChange(QComboBox* box)
+void UnitSystems::UnitBoxChange(QComboBox* box)
 {
   const QString name = box->objectName();
   if (!UnitBoxBindings.contains(name)) return;
@@ -35,7 +35,7 @@ void TForm1::UnitBoxChange(QComboBox* box)
       // Writing the field is a change of it: an input's calculation reruns.
       const std::string text =
           binding.convert(FBackUnitsNeu.value(name).toStdString(), box->currentText().toStdString(),
-                          binding.field->text().toStdString(), FAnzNachkomma);
+                          binding.field->text().toStdString(), m_host.Decimals());
       binding.field->setText(QString::fromStdString(text));
     }
     if (binding.after) binding.after();
@@ -44,25 +44,25 @@ void TForm1::UnitBoxChange(QComboBox* box)
   if (binding.sizeBox) FUnitChangeAuto = false;
 }
 
-std::array<QComboBox*, fenwold::unit_box::Count> TForm1::SettingsListBoxes() const
+std::array<QComboBox*, fenwold::unit_box::Count> UnitSystems::SettingsListBoxes() const
 {
   std::array<QComboBox*, fenwold::unit_box::Count> boxes{};
-  for (const pages::CalcPage* page : CalcPages) page->PutSettingsBoxes(boxes);
+  for (const pages::CalcPage* page : m_host.Pages()) page->PutSettingsBoxes(boxes);
   return boxes;
 }
 
-void TForm1::SelectFirstCalculatorUnits()
+void UnitSystems::SelectFirstCalculatorUnits()
 {
-  if (!LatePagesBuilt()) return OnLatePages([this] { SelectFirstCalculatorUnits(); });
+  if (!m_host.LatePagesBuilt()) return m_host.OnLatePages([this] { SelectFirstCalculatorUnits(); });
   // Selecting from code raises no change: nothing is converted.
   for (QComboBox* box : SettingsListBoxes()) box->setCurrentIndex(0);
   StoreUnitBoxes(FBackUnitsNeu);
 }
 
-void TForm1::DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field)
+void UnitSystems::DiameterOrAreaChange(QComboBox* choice, QComboBox* sizeBox, QLineEdit* field)
 {
-  const fenwold::SizeSwitchResult result =
-      fenwold::SwitchDiameterOrArea(choice->currentText().toStdString(), field->text().toStdString(), FAnzNachkomma);
+  const fenwold::SizeSwitchResult result = fenwold::SwitchDiameterOrArea(
+      choice->currentText().toStdString(), field->text().toStdString(), m_host.Decimals());
   // Picking the quantity the size already has would turn a diameter into the
   // diameter of a circle of that area: leave the size as it is.
   if (sizeBox->count() > 0 && sizeBox->itemText(0).toStdString() == result.sizeUnits[0]) return;

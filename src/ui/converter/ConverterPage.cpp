@@ -1,12 +1,10 @@
-// The unit converter page: its controls, captions and pictures, and the
-// start-up hooks that empty it.
-#include "form1/ConverterPage.h"
+// The unit converter page: its controls, captions and pictures.
+#include "converter/ConverterPage.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "CalcUnit.h"
 #include "Controls.h"
 #include "Pictures.h"
 #include "form1/CalculatorTexts.h"
@@ -69,21 +67,6 @@ TLabel* makeHiddenPicture(QWidget* parent, const char* name, const char* picture
   ui::SetPicture(image, QString::fromLatin1(picture));
   image->hide();
   return image;
-}
-
-// Users' choices in the boxes (not the program's) and every text change of
-// the fields reach the handlers.
-void connectConverter(TForm1* form)
-{
-  QObject::connect(form->Ed_Startwert, &QLineEdit::textChanged, form, [form] { form->Ed_StartwertChange(); });
-  QObject::connect(form->Ed_Zielwert, &QLineEdit::textChanged, form, [form] { form->Ed_ZielwertChange(); });
-  QObject::connect(form->Ed_EinhDruck, &QLineEdit::textChanged, form, [form] { form->Ed_EinhDruckChange(); });
-  QObject::connect(form->CB_Einheiten, &QComboBox::activated, form, [form] { form->CB_EinheitenChange(); });
-  QObject::connect(form->CB_Start, &QComboBox::activated, form, [form] { form->CB_StartChange(); });
-  QObject::connect(form->CB_Ziel, &QComboBox::activated, form, [form] { form->CB_ZielChange(); });
-  QObject::connect(form->Img_Favoriten, &TLabel::clicked, form, [form] { form->Img_FavoritenClick(); });
-  QObject::connect(form->Img_Favoriten, &TLabel::pressed, form, [form] { form->Img_FavoritenMouseDown(); });
-  QObject::connect(form->Img_Favoriten, &TLabel::released, form, [form] { form->Img_FavoritenMouseUp(); });
 }
 
 }  // namespace
@@ -155,41 +138,4 @@ void ConverterPage::retranslate(int language)
   Lab_Startwert->setText(Text("Startwert", language));
   Lab_Zielwert->setText(Text("Zielwert", language));
   Lab_EinhDruck->setText(Text("Druck P(abs.)", language));
-}
-
-void TForm1::buildConverterPage()
-{
-  const auto* page = static_cast<const ConverterPage*>(TS_Einheit);
-#define FENWOLD_NAME_CONTROL(Type, Name) Name = page->Name;
-  FENWOLD_CONVERTER_CONTROLS(FENWOLD_NAME_CONTROL)
-#undef FENWOLD_NAME_CONTROL
-  SetFavoriteIconState(2);
-  connectConverter(this);
-  retranslateConverter();
-}
-
-void TForm1::retranslateConverter()
-{
-  static_cast<ConverterPage*>(TS_Einheit)->retranslate(FSprache);
-  Img_Favoriten->setToolTip(FavoriteIconHint(FavoriteIconState()));
-}
-
-void TForm1::ClearUnitSymbolLabels()
-{
-  Lab_StartUnit->clear();
-  Lab_ZielUnit->clear();
-}
-
-void TForm1::ClearConverterLists()
-{
-  CB_Einheiten->clear();
-  CB_Start->clear();
-  CB_Ziel->clear();
-}
-
-void TForm1::ClearConverterSelection()
-{
-  AktCBEintraegeD.Einheit.clear();
-  AktCBEintraegeD.Startgroesse.clear();
-  AktCBEintraegeD.Zielgroesse.clear();
 }

@@ -1,10 +1,10 @@
 // The unit converter page: its controls and captions. What its controls do is
-// the window's (form1/Converter*.cpp), which names them from the page.
+// the converter's (converter/UnitConverter.h); the window names them from the page.
 #pragma once
 
 #include <QWidget>
 
-#include "form1/ConverterControls.h"
+#include "converter/ConverterControls.h"
 
 class ConverterPage : public QWidget {
  public:

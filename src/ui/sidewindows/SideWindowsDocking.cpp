@@ -1,45 +1,44 @@
 // The area window docks beside the main window and follows it. Geometry is
 // the outer frame of both windows as the platform reports it.
-#include "layout/Docking.h"
-
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMoveEvent>
 #include <QStackedWidget>
 
-#include "CalcUnit.h"
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
 #include "Platform.h"
+#include "layout/Docking.h"
 #include "pages/CalcPage.h"
+#include "sidewindows/SideWindows.h"
 
 namespace {
 
 // The rows of results of the calculation shown (labels, fields, units), in
 // the main window's client coordinates; empty when no calculation is shown.
-QRect ShownResultRows(const TForm1& form)
+QRect ShownResultRows(const SideWindowsHost& host)
 {
-  if (!form.LatePagesBuilt() || form.PageControl1->currentWidget() != form.TS_Calculator) return {};
-  const auto* page = qobject_cast<const pages::CalcPage*>(form.PageControl2->currentWidget());
+  const pages::CalcPage* page = host.ShownCalcPage();
   if (!page) return {};
   QRect rows;
   for (std::size_t i = 0; i < page->Description().results.size(); ++i) {
     const pagerows::Row& row = page->Result(i);
     for (const QWidget* part : {static_cast<const QWidget*>(row.label), static_cast<const QWidget*>(row.field),
                                 static_cast<const QWidget*>(row.unitBox), static_cast<const QWidget*>(row.unitLabel)})
-      if (part && part->isVisible()) rows |= QRect(part->mapTo(&form, QPoint(0, 0)), part->size());
+      if (part && part->isVisible()) rows |= QRect(part->mapTo(&host.Window(), QPoint(0, 0)), part->size());
   }
   return rows;
 }
 
 // Frames and screen in the device-independent pixels Qt reports them in.
-fenwold::DockGeometry CurrentGeometry(const TForm1& main, const QWidget* area, int border)
+fenwold::DockGeometry CurrentGeometry(const SideWindowsHost& host)
 {
-  const QRect one = platform::WindowFrame(&main);
-  const QRect two = platform::WindowFrame(area);
-  const QRect screen = platform::AvailableScreenArea(&main);
-  const QMargins frame = platform::FrameMargins(&main);
-  const QRect results = ShownResultRows(main).translated(one.topLeft() + QPoint(frame.left(), frame.top()));
+  const QWidget* main = &host.Window();
+  const QRect one = platform::WindowFrame(main);
+  const QRect two = platform::WindowFrame(host.AreaWindow());
+  const QRect screen = platform::AvailableScreenArea(main);
+  const QMargins frame = platform::FrameMargins(main);
+  const int border = host.FrameBorder();
+  const QRect results = ShownResultRows(host).translated(one.topLeft() + QPoint(frame.left(), frame.top()));
   return {.L1 = one.x(),
           .T1 = one.y(),
           .W1 = one.width(),
@@ -58,47 +57,44 @@ fenwold::DockGeometry CurrentGeometry(const TForm1& main, const QWidget* area, i
 
 }  // namespace
 
-fenwold::DockPlace TForm1::Form2Place() const
+fenwold::DockPlace SideWindows::Form2Place() const
 {
-  return fenwold::PlaceForm2(CurrentGeometry(*this, Form2, FFormBorderSize), FLastPos);
+  return fenwold::PlaceForm2(CurrentGeometry(m_host), FLastPos);
 }
 
-void TForm1::PlaceForm2()
+void SideWindows::PlaceForm2()
 {
-  if (!Form2 || !Form2->isVisible()) return;
+  TForm2* area = m_host.AreaWindow();
+  if (!area || !area->isVisible()) return;
   const fenwold::DockPlace place = Form2Place();
-  platform::MoveWindowFrame(Form2, QPoint(place.left, place.top));
+  platform::MoveWindowFrame(area, QPoint(place.left, place.top));
   FLastPos = place.side;
-  m_lastMainFrame = platform::WindowFramePosition(this);
+  m_lastMainFrame = platform::WindowFramePosition(&m_host.Window());
 }
 
-bool TForm1::IsForm2Docked()
+bool SideWindows::IsForm2Docked()
 {
-  if (!Form2 || !Form2->isVisible()) return false;
-  return fenwold::IsForm2Docked(CurrentGeometry(*this, Form2, FFormBorderSize), FLastPos);
+  const TForm2* area = m_host.AreaWindow();
+  if (!area || !area->isVisible()) return false;
+  return fenwold::IsForm2Docked(CurrentGeometry(m_host), FLastPos);
 }
 
-void TForm1::moveEvent(QMoveEvent* event)
+void SideWindows::MainWindowMoved()
 {
-  QWidget::moveEvent(event);
-  MainWindowMoved();
-}
-
-void TForm1::MainWindowMoved()
-{
-  if (!Form2) return;
+  TForm2* area = m_host.AreaWindow();
+  if (!area) return;
   // The docking test takes the main window where it stood before this move,
   // however far it went since: a window manager may report a whole drag at
   // its end, and a move event and a change of the window's position may
   // both report the same move.
-  const QPoint now = platform::WindowFramePosition(this);
+  const QPoint now = platform::WindowFramePosition(&m_host.Window());
   if (now == m_lastMainFrame) return;
-  if (!Form2->isVisible()) {
+  if (!area->isVisible()) {
     FForm2Docked = false;
     m_lastMainFrame = now;
     return;
   }
-  fenwold::DockGeometry before = CurrentGeometry(*this, Form2, FFormBorderSize);
+  fenwold::DockGeometry before = CurrentGeometry(m_host);
   before.results.left -= now.x() - m_lastMainFrame.x();
   before.results.top -= now.y() - m_lastMainFrame.y();
   before.L1 = m_lastMainFrame.x();
@@ -106,5 +102,5 @@ void TForm1::MainWindowMoved()
   m_lastMainFrame = now;
   const fenwold::DockMove move = fenwold::FollowMainWindow(before, now.x(), now.y(), FLastPos);
   FForm2Docked = move.docked;
-  if (move.docked) platform::MoveWindowFrame(Form2, QPoint(move.place.left, move.place.top));
+  if (move.docked) platform::MoveWindowFrame(area, QPoint(move.place.left, move.place.top));
 }
