@@ -8,6 +8,7 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "access/Naming.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PagePictures.h"
 #include "vacuum/UnitConversions.h"
@@ -67,6 +68,7 @@ void SchlPage::BuildAfterInputRows()
 {
   m_generator = new TComboBox(this, QStringLiteral("CB_VakErzeuger"));
   m_generator->hide();
+  accessible::NameByKey(m_generator, "Vakuumerzeuger");
   connect(m_generator, &QComboBox::activated, this, [this] { form.CB_VakErzeugerChange(); });
 }
 
