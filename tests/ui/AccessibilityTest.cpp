@@ -110,7 +110,8 @@ TEST_F(Accessibility, EveryObjectOnEveryPageSaysWhatItIs)
 
 // A box says what it chooses and what it holds; a field with a fixed unit
 // says the unit; the results of one page that share a caption say their
-// heading; the friction picture says what it shows.
+// heading; the friction picture says what it shows, the unit systems' group
+// its name, a take-over box what it takes over.
 TEST_F(Accessibility, NamesSayTheQuantityTheUnitAndTheHeading)
 {
   const struct {
@@ -124,12 +125,17 @@ TEST_F(Accessibility, NamesSayTheQuantityTheUnitAndTheHeading)
       {"Ed_HaltRes1", "Lastfall I: (Horizontal) – Haltekraft", "Load case I: (Horizontal) – Holding force"},
       {"Img_ReibInfoHalt", "Reibwerte", "Friction coefficients"},
       {"Img_Logo", "Logo, Webseite öffnen", "Logo, open the website"},
+      {"Pan_CalcSystems", "Einheitensystem", "System of units"},
+      {"CB_Rechteck", "Wert übernehmen: Fläche Rechteck (mm²)", "Take over value: Area rectangle (mm²)"},
   };
   for (const char* language : {"DE", "GB"}) {
     switchTo(language);
-    for (const auto& c : cases)
-      EXPECT_EQ(Name(find<QWidget>(c.object)), QString::fromUtf8(language[0] == 'D' ? c.german : c.english))
-          << c.object;
+    for (const auto& c : cases) {
+      QWidget* widget = Form1->findChild<QWidget*>(QString::fromLatin1(c.object));
+      if (!widget) widget = Form2->findChild<QWidget*>(QString::fromLatin1(c.object));
+      ASSERT_NE(widget, nullptr) << c.object;
+      EXPECT_EQ(Name(widget), QString::fromUtf8(language[0] == 'D' ? c.german : c.english)) << c.object;
+    }
   }
 }
 

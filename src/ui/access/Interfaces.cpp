@@ -143,6 +143,14 @@ class BoxInterface : public QAccessibleWidget {
   {
     return child && child->object() == box()->view() ? 0 : -1;
   }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+  {
+    auto found = QAccessibleWidget::relations(match);
+    QLabel* label = NamingLabel(box());
+    if (label && label->buddy() != box() && (match & QAccessible::Label))
+      found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+    return found;
+  }
   QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
   void doAction(const QString& action) override
   {
@@ -231,10 +239,24 @@ class CheckInterface : public QAccessibleWidget {
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// A plain widget that holds a group of choices: a named group.
+class GroupInterface : public QAccessibleWidget {
+ public:
+  explicit GroupInterface(QWidget* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override
+  {
+    if (t == QAccessible::Name) return ClickableName(widget());
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* Interface(const QString& className, QObject* object)
 {
   if (className == QLatin1String("TEdit")) return new FieldInterface(static_cast<QLineEdit*>(object));
   if (className == QLatin1String("TComboBox")) return new BoxInterface(static_cast<QComboBox*>(object));
+  if (className == QLatin1String("QWidget") && NamedByKey(static_cast<QWidget*>(object)))
+    return new GroupInterface(static_cast<QWidget*>(object));
   // The program's check boxes have no captions; a captioned one keeps Qt's.
   if (className == QLatin1String("QCheckBox") && static_cast<QCheckBox*>(object)->text().isEmpty())
     return new CheckInterface(static_cast<QCheckBox*>(object));

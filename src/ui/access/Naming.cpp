@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStringList>
 #include <utility>
@@ -236,16 +237,27 @@ QString BoxName(const QComboBox* box)
   return entry.isEmpty() ? what : what + QStringLiteral(": ") + entry;
 }
 
+bool NamedByKey(const QWidget* control)
+{
+  return !control->property(kKey).toByteArray().isEmpty();
+}
+
 QString ClickableName(const QWidget* control)
 {
   const QByteArray key = control->property(kKey).toByteArray();
-  if (!key.isEmpty()) return Text(key.constData());
+  if (!key.isEmpty()) return Text(key.constData()).remove(QRegularExpression(QStringLiteral("\\s*:$")));
   if (const auto* label = qobject_cast<const QLabel*>(control)) {
     const QString caption = Caption(label);
     if (!caption.isEmpty()) return caption;
   }
   if (!control->accessibleName().isEmpty()) return control->accessibleName();
   return control->toolTip().section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+QLabel* NamingLabel(const QComboBox* box)
+{
+  if (const QLineEdit* field = Tied<QLineEdit>(box, kField)) return Tied<QLabel>(field, kLabel);
+  return Tied<QLabel>(box, kLabel);
 }
 
 QString CheckName(const QAbstractButton* box)

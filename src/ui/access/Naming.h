@@ -36,12 +36,16 @@ void NameByKey(QWidget* control, const char* germanKey);
 QString FieldName(const QLineEdit* field);
 // A list box's name: what it chooses ("…, unit" for a unit box) and its entry.
 QString BoxName(const QComboBox* box);
-// A clickable label's or picture's name: its key's text, its caption or the
-// first line of its hint.
+// The label that names a list box: its own, or its field's for a unit box.
+QLabel* NamingLabel(const QComboBox* box);
+// Whether a control is named by a text of the language table.
+bool NamedByKey(const QWidget* control);
+// A clickable label's, picture's or group's name: its key's text (without
+// a colon), its caption or the first line of its hint.
 QString ClickableName(const QWidget* control);
 
 // A check box's name when it has no caption: its column's heading and the
-// field on its row ("Take over value: Rectangle (mm²)").
+// field on its row ("Take over value: Area rectangle (mm²)").
 QString CheckName(const QAbstractButton* box);
 
 // A field's description: its hint; for an invalid input that it is invalid,
