@@ -147,16 +147,17 @@ TEST_F(Accessibility, InvalidInputsAndMissingResultsSayWhy)
   chooseEntry(Form1->CB_BerArten, QStringLiteral("Evakuierungszeit (für Pumpen)"));
   typeAll({{Form1->Ed_EvakInputVerm, "100"}, {Form1->Ed_EvakInputVol, "0"}, {Form1->Ed_EvakInputVak, "-0,6"}});
   ASSERT_TRUE(orange(Form1->Ed_EvakInputVol));
-  EXPECT_EQ(Description(Form1->Ed_EvakInputVol), QStringLiteral("ungültig: Werte > 0"));
-  EXPECT_EQ(Description(Form1->Ed_EvakInputVerm), QStringLiteral("Werte > 0"));
+  EXPECT_EQ(Description(Form1->Ed_EvakInputVol),
+            QStringLiteral("ungültig: Werte > 0\nEvakuierungszeit (Sek.): Kein Ergebnis"));
+  EXPECT_EQ(Description(Form1->Ed_EvakInputVerm), QStringLiteral("Werte > 0\nEvakuierungszeit (Sek.): Kein Ergebnis"));
   ASSERT_EQ(Form1->Ed_EvakResult->text(), QStringLiteral("---"));
   EXPECT_EQ(Description(Form1->Ed_EvakResult),
             QStringLiteral("Kein Ergebnis, ungültige Eingabe: Zu evakuierendes Volumen"));
 
   typeInto(Form1->Ed_EvakInputVol, QStringLiteral("10"));
-  EXPECT_EQ(Description(Form1->Ed_EvakInputVol), QStringLiteral("Werte > 0"));
   const QString result = Form1->Ed_EvakResult->text();
   ASSERT_NE(result, QStringLiteral("---"));
+  EXPECT_EQ(Description(Form1->Ed_EvakInputVol), QStringLiteral("Werte > 0\nEvakuierungszeit (Sek.): ") + result);
   EXPECT_EQ(Description(Form1->Ed_EvakResult), Form1->Ed_EvakResult->toolTip());
 
   QAccessibleInterface* field = Interface(Form1->Ed_EvakResult);
@@ -168,6 +169,16 @@ TEST_F(Accessibility, InvalidInputsAndMissingResultsSayWhy)
   ASSERT_NE(input->editableTextInterface(), nullptr);
   input->editableTextInterface()->replaceText(0, 2, QStringLiteral("20"));
   EXPECT_EQ(Form1->Ed_EvakInputVol->text(), QStringLiteral("20"));
+}
+
+// An input's description ends with its page's results and their units, so
+// that a screen reader that stays in the input hears what the typing gave.
+TEST_F(Accessibility, AnInputSaysTheResultsOfItsPage)
+{
+  chooseEntry(Form1->CB_BerArten, QStringLiteral("Schlauchverteilung"));
+  typeAll({{Form1->Ed_SchlVertInputDurch, "20"}, {Form1->Ed_SchlVertInputAnz, "16"}});
+  EXPECT_EQ(Description(Form1->Ed_SchlVertInputAnz),
+            QStringLiteral("Ganzzahlen > 0\nInnen-Ø Nebenschlauch / Stck.: 5 mm"));
 }
 
 // The hose distribution's fields are named by what their labels say in

@@ -1,12 +1,14 @@
 #include "access/Naming.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStringList>
+#include <QTimer>
 #include <utility>
 
 #include "Controls.h"
@@ -22,6 +24,11 @@ constexpr char kField[] = "fenwoldAccessField";
 constexpr char kKey[] = "fenwoldAccessKey";
 constexpr char kSizeChoice[] = "fenwoldAccessSizeChoice";
 constexpr char kHeading[] = "fenwoldAccessHeading";
+constexpr char kUnitBox[] = "fenwoldAccessUnitBox";
+// On a result: it tells the focused input of its changes; on an input: a
+// change is about to be told.
+constexpr char kAnnounces[] = "fenwoldAccessAnnounces";
+constexpr char kAnnouncing[] = "fenwoldAccessAnnouncing";
 // On a label: it names a control, so it is no heading.
 constexpr char kNames[] = "fenwoldAccessNames";
 
@@ -97,6 +104,41 @@ const QWidget* PageOf(const QWidget* control)
     page = page->parentWidget();
   }
   return page;
+}
+
+// The results on an input's page with their units, as the input's
+// description ends, so that a screen reader that stays in the input hears
+// what its typing gave.
+QString ResultsBeside(const QLineEdit* input)
+{
+  const QWidget* page = PageOf(input);
+  QStringList results;
+  for (const QLineEdit* result : page->findChildren<QLineEdit*>()) {
+    if (!result->isReadOnly() || !result->isVisibleTo(page) || !Tied<QLabel>(result, kLabel)) continue;
+    QString value = result->text().trimmed();
+    if (value == QLatin1String(kNoResult)) {
+      value = Text("Kein Ergebnis");
+    } else if (const QComboBox* unit = Tied<QComboBox>(result, kUnitBox)) {
+      value += QLatin1Char(' ') + unit->currentText();
+    }
+    results << FieldName(result) + QStringLiteral(": ") + value;
+  }
+  return results.join(QStringLiteral("; "));
+}
+
+// Tells a screen reader that the focused input's description changed: a
+// result on its page did. Once for all the results of one keystroke.
+void AnnounceResultOf(const QLineEdit* result)
+{
+  auto* input = qobject_cast<QLineEdit*>(result->window()->focusWidget());
+  if (!QAccessible::isActive() || !input || input->isReadOnly() || PageOf(input) != PageOf(result)) return;
+  if (input->property(kAnnouncing).toBool()) return;
+  input->setProperty(kAnnouncing, true);
+  QTimer::singleShot(0, input, [input] {
+    input->setProperty(kAnnouncing, false);
+    QAccessibleEvent event(input, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  });
 }
 
 bool OnRow(const QRect& r, const QRect& box)
@@ -198,6 +240,7 @@ void Tie(QWidget* control, QLabel* label, QLabel* unitLabel)
 void TieUnitBox(QComboBox* box, QLineEdit* field)
 {
   Keep(box, kField, field);
+  Keep(field, kUnitBox, box);
 }
 
 void NameAsSizeChoice(QComboBox* box)
@@ -285,8 +328,11 @@ QString FieldDescription(const QLineEdit* field)
     return invalid.isEmpty() ? Text("Kein Ergebnis")
                              : Text("Kein Ergebnis, ungültige Eingabe: %1").arg(invalid.join(QStringLiteral("; ")));
   }
-  if (!IsInvalid(field)) return hint;
-  return hint.isEmpty() ? Text("ungültig") : Text("ungültig") + QStringLiteral(": ") + hint;
+  QString own = hint;
+  if (IsInvalid(field)) own = hint.isEmpty() ? Text("ungültig") : Text("ungültig") + QStringLiteral(": ") + hint;
+  const QString results = ResultsBeside(field);
+  if (results.isEmpty()) return own;
+  return own.isEmpty() ? results : own + QLatin1Char('\n') + results;
 }
 
 void TieToLabels(QWidget* root)
@@ -294,6 +340,10 @@ void TieToLabels(QWidget* root)
   for (QLineEdit* field : root->findChildren<QLineEdit*>()) {
     if (!field->parentWidget()) continue;
     if (QLabel* label = LabelOf(field)) Tie(field, label, UnitLabelOf(field));
+    if (field->isReadOnly() && !field->property(kAnnounces).toBool()) {
+      field->setProperty(kAnnounces, true);
+      QObject::connect(field, &QLineEdit::textChanged, field, [field] { AnnounceResultOf(field); });
+    }
   }
   for (QComboBox* box : root->findChildren<QComboBox*>()) {
     if (!box->parentWidget()) continue;

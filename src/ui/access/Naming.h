@@ -49,7 +49,9 @@ QString ClickableName(const QWidget* control);
 QString CheckName(const QAbstractButton* box);
 
 // A field's description: its hint; for an invalid input that it is invalid,
-// for a result without a number which inputs are invalid.
+// for a result without a number which inputs are invalid. An input's ends
+// with the results of its page, and a change of a result is told to a screen
+// reader as a change of the focused input's description.
 QString FieldDescription(const QLineEdit* field);
 // An input coloured as invalid.
 bool IsInvalid(const QLineEdit* field);
