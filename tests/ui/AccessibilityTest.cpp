@@ -11,6 +11,7 @@
 
 #include "CalcPageFixture.h"
 #include "FlaechenBerUnit.h"
+#include "ReibwertUnit.h"
 #include "pages/CalcPage.h"
 
 namespace {
@@ -72,6 +73,7 @@ class Accessibility : public CalcPageTest {
       found[QString::fromLatin1(name)] = Interactive(find<QWidget>(name));
     for (pages::CalcPage* page : Form1->CalcPages) found[page->objectName()] = Interactive(page);
     found[QStringLiteral("area window")] = Interactive(Form2);
+    found[QStringLiteral("friction window")] = Interactive(Form3);
     return found;
   }
 };

@@ -5,6 +5,7 @@ tells what the object does (a label or picture that takes the focus is
 clicked, so it should be a button or a link). With -v, every object that
 does not, and why; with -a, every object with its name and description."""
 import sys
+import time
 
 import pyatspi
 
@@ -74,14 +75,34 @@ def faults(node, names):
     return why
 
 
+def press(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" in names:
+        action.doAction(names.index("Press"))
+
+
 def main():
     verbose = "-v" in sys.argv
     everything = "-a" in sys.argv
     app = program_on_the_bus()
     found = {}
+    windows = [w for w in app if w is not None]
+    for window in windows:
+        walk(window, "frame", found)
+    # The side windows, opened as a screen reader's user opens them: by the
+    # press action of what opens them, where it has one.
+    for opener in ("calculate", "Friction coefficients", "berechnen", "Reibwerte"):
+        for node in pyatspi.findAllDescendants(windows[0], lambda n: n.name == opener):
+            press(node)
+            break
+    time.sleep(1)
     for window in app:
-        if window is not None:
-            walk(window, "frame", found)
+        if window is not None and all(window != w for w in windows):
+            walk(window, window.name or "side window", found)
     total = good = 0
     print(f"| page | interactive objects | say what they are |")
     print(f"|---|---:|---:|")
