@@ -12,11 +12,13 @@ from bus import program_on_the_bus
 app = program_on_the_bus()
 
 
-def find(role, name):
-    found = pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == role and n.name == name)
-    if not found:
-        sys.exit(f"no {role} named {name!r}")
-    return found[0]
+def find(role, name, kept={}):
+    if (role, name) not in kept:
+        found = pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == role and n.name == name)
+        if not found:
+            sys.exit(f"no {role} named {name!r}")
+        kept[role, name] = found[0]
+    return kept[role, name]
 
 
 told = []
@@ -32,21 +34,31 @@ def press(button):
 
 def open_calculator():
     press(find("push button", "Vacuum Calculator"))
-    GLib.timeout_add(300, type_inputs)
+    GLib.timeout_add(100, type_once_shown)
     return False
 
 
-def type_inputs():
-    find("text", "Suction capacity Vacuum-pump").queryEditableText().setTextContents("100")
+def type_once_shown():
+    # The calculator's page shows when the press has been handled.
     volume = find("text", "Volume to evacuate")
+    if not volume.getState().contains(pyatspi.STATE_SHOWING):
+        return True
+    find("text", "Suction capacity Vacuum-pump").queryEditableText().setTextContents("100")
     volume.queryComponent().grabFocus()
     volume.queryEditableText().setTextContents("10")
-    GLib.timeout_add(1000, loop.quit)
+    GLib.timeout_add(100, quit_once_told)
+    return False
+
+
+def quit_once_told():
+    if "Volume to evacuate" not in told:
+        return True
+    loop.quit()
     return False
 
 
 GLib.timeout_add(200, open_calculator)
-GLib.timeout_add(20000, loop.quit)
+GLib.timeout_add(60000, loop.quit)
 loop.run()
 volume = find("text", "Volume to evacuate")
 result = find("text", "Evacuation time (sec.)").queryText().getText(0, -1)
