@@ -192,7 +192,7 @@ bool TComboBox::hasDropDownList() const
   return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
-void TComboBox::showPopup()
+QAbstractItemView* TComboBox::dropDownList()
 {
   if (!hasDropDownList()) {
     view();  // builds the list
@@ -200,6 +200,12 @@ void TComboBox::showPopup()
     QEvent fontChange(QEvent::FontChange);
     QComboBox::changeEvent(&fontChange);
   }
+  return view();
+}
+
+void TComboBox::showPopup()
+{
+  dropDownList();
   // The list takes every colour of the box, none of the desktop's menus.
   QPalette colours = palette();
   colours.setResolveMask(~QPalette::ResolveMask(0));

@@ -94,6 +94,9 @@ class TComboBox : public QComboBox {
  public:
   TComboBox(QWidget* parent, const QString& objectName);
   void showPopup() override;
+  // The drop-down list, built with the box's font if it was not yet (a
+  // screen reader reads its entries before it is opened).
+  QAbstractItemView* dropDownList();
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,9 +116,9 @@ class FieldInterface : public QAccessibleWidget,
 // A list box: named by what it chooses and the entry it holds.
 class BoxInterface : public QAccessibleWidget {
  public:
-  explicit BoxInterface(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+  explicit BoxInterface(TComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
-  QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+  TComboBox* box() const { return static_cast<TComboBox*>(widget()); }
 
   QString text(QAccessible::Text t) const override
   {
@@ -129,7 +130,9 @@ class BoxInterface : public QAccessibleWidget {
   {
     QAccessible::State s = QAccessibleWidget::state();
     s.expandable = true;
-    s.expanded = box()->view()->isVisible();
+    // Open: the frame of its list, a direct child of the box, is shown.
+    const QFrame* list = box()->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    s.expanded = list && list->isVisible();
     s.collapsed = !s.expanded;
     return s;
   }
@@ -137,11 +140,11 @@ class BoxInterface : public QAccessibleWidget {
   int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override
   {
-    return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    return index == 0 ? QAccessible::queryAccessibleInterface(box()->dropDownList()) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override
   {
-    return child && child->object() == box()->view() ? 0 : -1;
+    return child && child->object() == box()->dropDownList() ? 0 : -1;
   }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
   {
@@ -254,7 +257,7 @@ class GroupInterface : public QAccessibleWidget {
 QAccessibleInterface* Interface(const QString& className, QObject* object)
 {
   if (className == QLatin1String("TEdit")) return new FieldInterface(static_cast<QLineEdit*>(object));
-  if (className == QLatin1String("TComboBox")) return new BoxInterface(static_cast<QComboBox*>(object));
+  if (className == QLatin1String("TComboBox")) return new BoxInterface(static_cast<TComboBox*>(object));
   if (className == QLatin1String("QWidget") && NamedByKey(static_cast<QWidget*>(object)))
     return new GroupInterface(static_cast<QWidget*>(object));
   // The program's check boxes have no captions; a captioned one keeps Qt's.

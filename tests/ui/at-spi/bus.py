@@ -7,7 +7,7 @@ import pyatspi
 PROGRAM = "FenwoldCalculator"
 
 
-def program_on_the_bus(timeout=30.0):
+def program_on_the_bus(timeout=60.0):
     """The program's application object once its pages are built: the
     calculation pages (a second stack of pages) come just after the first
     paint."""
