@@ -121,6 +121,7 @@ inline constexpr auto RowKeys = std::to_array<std::string_view>({
     "Kein Ergebnis, ungültige Eingabe: %1",
     "Kein Ergebnis",
     "Vakuumerzeuger",
+    "%1: %2",
 });
 // clang-format on
 

@@ -113,6 +113,7 @@ constexpr LanguageRows RowsEN{{
     {"Kein Ergebnis, ungültige Eingabe: %1", "No result, invalid input: %1"},
     {"Kein Ergebnis", "No result"},
     {"Vakuumerzeuger", "Vacuum generator"},
+    {"%1: %2", "%1: %2"},
 }};
 // clang-format on
 

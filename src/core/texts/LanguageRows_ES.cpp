@@ -113,6 +113,7 @@ constexpr LanguageRows RowsES{{
     {"Kein Ergebnis, ungültige Eingabe: %1", "Sin resultado, entrada no válida: %1"},
     {"Kein Ergebnis", "Sin resultado"},
     {"Vakuumerzeuger", "Generador de vacío"},
+    {"%1: %2", "%1: %2"},
 }};
 // clang-format on
 

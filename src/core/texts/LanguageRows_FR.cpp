@@ -113,6 +113,7 @@ constexpr LanguageRows RowsFR{{
     {"Kein Ergebnis, ungültige Eingabe: %1", "Aucun résultat, saisie non valide : %1"},
     {"Kein Ergebnis", "Aucun résultat"},
     {"Vakuumerzeuger", "Générateur de vide"},
+    {"%1: %2", "%1 : %2"},
 }};
 // clang-format on
 

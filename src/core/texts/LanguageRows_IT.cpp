@@ -113,6 +113,7 @@ constexpr LanguageRows RowsIT{{
     {"Kein Ergebnis, ungültige Eingabe: %1", "Nessun risultato, valore non valido: %1"},
     {"Kein Ergebnis", "Nessun risultato"},
     {"Vakuumerzeuger", "Generatore di vuoto"},
+    {"%1: %2", "%1: %2"},
 }};
 // clang-format on
 

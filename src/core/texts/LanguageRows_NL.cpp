@@ -113,6 +113,7 @@ constexpr LanguageRows RowsNL{{
     {"Kein Ergebnis, ungültige Eingabe: %1", "Geen resultaat, ongeldige invoer: %1"},
     {"Kein Ergebnis", "Geen resultaat"},
     {"Vakuumerzeuger", "Vacuümgenerator"},
+    {"%1: %2", "%1: %2"},
 }};
 // clang-format on
 

@@ -56,6 +56,12 @@ QString Text(const char* germanKey)
   return calctext::Text(germanKey, Language());
 }
 
+// "what: which", with the colon as the language sets it.
+QString Pair(const QString& what, const QString& which)
+{
+  return Text("%1: %2").arg(what, which);
+}
+
 // A caption as a name: without the colon that ends it.
 QString Caption(const QLabel* label)
 {
@@ -121,7 +127,7 @@ QString ResultsBeside(const QLineEdit* input)
     } else if (const QComboBox* unit = Tied<QComboBox>(result, kUnitBox)) {
       value += QLatin1Char(' ') + unit->currentText();
     }
-    results << FieldName(result) + QStringLiteral(": ") + value;
+    results << Pair(FieldName(result), value);
   }
   return results.join(QStringLiteral("; "));
 }
@@ -277,7 +283,7 @@ QString BoxName(const QComboBox* box)
   }
   const QString entry = box->currentText();
   if (what.isEmpty()) return entry;
-  return entry.isEmpty() ? what : what + QStringLiteral(": ") + entry;
+  return entry.isEmpty() ? what : Pair(what, entry);
 }
 
 bool NamedByKey(const QWidget* control)
@@ -309,7 +315,7 @@ QString CheckName(const QAbstractButton* box)
   const QString row = field ? FieldName(field) : QString();
   const QString column = Caption(Tied<QLabel>(box, kHeading));
   if (column.isEmpty()) return row;
-  return row.isEmpty() ? column : column + QStringLiteral(": ") + row;
+  return row.isEmpty() ? column : Pair(column, row);
 }
 
 bool IsInvalid(const QLineEdit* field)
@@ -329,7 +335,7 @@ QString FieldDescription(const QLineEdit* field)
                              : Text("Kein Ergebnis, ungültige Eingabe: %1").arg(invalid.join(QStringLiteral("; ")));
   }
   QString own = hint;
-  if (IsInvalid(field)) own = hint.isEmpty() ? Text("ungültig") : Text("ungültig") + QStringLiteral(": ") + hint;
+  if (IsInvalid(field)) own = hint.isEmpty() ? Text("ungültig") : Pair(Text("ungültig"), hint);
   const QString results = ResultsBeside(field);
   if (results.isEmpty()) return own;
   return own.isEmpty() ? results : own + QLatin1Char('\n') + results;
