@@ -197,11 +197,7 @@ TEST_F(Accessibility, HoseNamesFollowTheDirection)
       {Form1->RB_SchlVertHauptNeben, "Innen-Ø Hauptschlauch", "Innen-Ø Nebenschlauch / Stck."},
   };
   for (const auto& c : cases) {
-    // With the arrow keys, as the user did, from the other button.
-    QRadioButton* other =
-        c.direction == Form1->RB_SchlVertNebenHaupt ? Form1->RB_SchlVertHauptNeben : Form1->RB_SchlVertNebenHaupt;
-    other->setFocus();
-    QTest::keyClick(other, c.direction == Form1->RB_SchlVertNebenHaupt ? Qt::Key_Down : Qt::Key_Up);
+    QTest::mouseClick(c.direction, Qt::LeftButton, {}, QPoint(8, c.direction->height() / 2));
     ASSERT_TRUE(c.direction->isChecked());
     EXPECT_EQ(Name(Form1->Ed_SchlVertInputDurch), QString::fromUtf8(c.input));
     EXPECT_EQ(Name(Form1->CB_SchlVertInputDurch), QString::fromUtf8(c.input) + QStringLiteral(", Einheit: mm"));

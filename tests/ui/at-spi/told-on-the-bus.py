@@ -45,16 +45,23 @@ def type_once_shown():
         return True
     find("text", "Suction capacity Vacuum-pump").queryEditableText().setTextContents("100")
     volume.queryComponent().grabFocus()
-    volume.queryEditableText().setTextContents("10")
-    GLib.timeout_add(100, quit_once_told)
+    GLib.timeout_add(100, type_until_told)
     return False
 
 
-def quit_once_told():
-    if "Volume to evacuate" not in told:
-        return True
-    loop.quit()
-    return False
+typed = []
+
+
+def type_until_told():
+    # The program learns of the listener through the registry a little
+    # later: until it tells, each new volume (a new result) is told again.
+    if "Volume to evacuate" in told:
+        loop.quit()
+        return False
+    if len(typed) % 20 == 0:
+        find("text", "Volume to evacuate").queryEditableText().setTextContents(str(10 + len(typed)))
+    typed.append(True)
+    return True
 
 
 GLib.timeout_add(200, open_calculator)
