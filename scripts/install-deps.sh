@@ -9,8 +9,10 @@ packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-de
 for option in "$@"; do
   case "$option" in
     # Xvfb with the openbox window manager also runs the window tests that
-    # need a real window manager (tests/ui/under-window-manager.sh).
-    --with-display) packages+=(xvfb xauth imagemagick xdotool openbox) ;;
+    # need a real window manager (tests/ui/under-window-manager.sh); a D-Bus
+    # session with the AT-SPI bus and Python's AT-SPI client read the program
+    # as a screen reader does (tests/ui/at-spi/).
+    --with-display) packages+=(xvfb xauth imagemagick xdotool openbox dbus-daemon at-spi2-core python3-pyatspi) ;;
     # The Windows build and its test runs (scripts/test.sh); building Qt for
     # Windows from Debian's sources (dpkg-source, ninja), the program's icon
     # (icotool), its setup (NSIS), the clipboard of the wine test (xclip) and

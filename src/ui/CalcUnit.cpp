@@ -12,6 +12,8 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
+#include "access/Interfaces.h"
+#include "access/Naming.h"
 #include "converter/ConverterPage.h"
 #include "form1/Keyboard.h"
 #include "form1/LatePages.h"
@@ -141,6 +143,8 @@ void CreateForms()
 {
   fenwold::SetSystemDecimalSeparator(platform::DecimalSeparator().toStdString());
   ui::SetProgramLook();
+  accessible::SetLanguageSource([] { return Form1 ? Form1->FSprache : 1; });
+  accessible::InstallInterfaces();
   Form1 = new TForm1();
   Form2 = new TForm2();
   Form3 = new TForm3();

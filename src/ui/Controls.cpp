@@ -13,6 +13,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "access/Naming.h"
+
 TLabel::TLabel(QWidget* parent, const QString& objectName, const QString& text) : QLabel(text, parent)
 {
   setObjectName(objectName);
@@ -190,7 +192,7 @@ bool TComboBox::hasDropDownList() const
   return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
-void TComboBox::showPopup()
+QAbstractItemView* TComboBox::dropDownList()
 {
   if (!hasDropDownList()) {
     view();  // builds the list
@@ -198,6 +200,12 @@ void TComboBox::showPopup()
     QEvent fontChange(QEvent::FontChange);
     QComboBox::changeEvent(&fontChange);
   }
+  return view();
+}
+
+void TComboBox::showPopup()
+{
+  dropDownList();
   // The list takes every colour of the box, none of the desktop's menus.
   QPalette colours = palette();
   colours.setResolveMask(~QPalette::ResolveMask(0));
@@ -354,42 +362,9 @@ void TabToCheckedChoices(QWidget* root)
   }
 }
 
-namespace {
-
-const QLabel* labelOf(const QWidget* field)
-{
-  const QWidget* parent = field->parentWidget();
-  if (!parent) return nullptr;
-  const QRect box = field->geometry();
-  const QLabel* left = nullptr;
-  const QLabel* above = nullptr;
-  for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (label->text().trimmed().isEmpty() || label->isHidden()) continue;
-    const QRect r = label->geometry();
-    const int middle = r.center().y();
-    if (r.right() <= box.left() + 2 && middle >= box.top() && middle <= box.bottom()) {
-      if (!left || r.right() > left->geometry().right()) left = label;
-    } else if (r.bottom() <= box.top() + 2 && r.left() < box.right() && r.right() > box.left()) {
-      if (!above || r.bottom() > above->geometry().bottom()) above = label;
-    }
-  }
-  return left ? left : above;
-}
-
-}  // namespace
-
 void NameFieldsByTheirLabels(QWidget* root)
 {
-  QList<QWidget*> fields;
-  for (QLineEdit* field : root->findChildren<QLineEdit*>()) fields.append(field);
-  for (QComboBox* box : root->findChildren<QComboBox*>()) fields.append(box);
-  for (QWidget* field : fields) {
-    if (const QLabel* label = labelOf(field)) {
-      QString name = label->text().trimmed();
-      while (name.endsWith(QLatin1Char(':'))) name.chop(1);
-      field->setAccessibleName(name.trimmed());
-    }
-  }
+  accessible::TieToLabels(root);
 }
 
 }  // namespace ui

@@ -94,6 +94,9 @@ class TComboBox : public QComboBox {
  public:
   TComboBox(QWidget* parent, const QString& objectName);
   void showPopup() override;
+  // The drop-down list, built with the box's font if it was not yet (a
+  // screen reader reads its entries before it is opened).
+  QAbstractItemView* dropDownList();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -161,9 +164,9 @@ inline constexpr int kCaptionPadding = 4;
 // other; one that fits keeps its letters' own spacing.
 void CondenseToFit(QWidget* root);
 
-// Gives every line edit and list box below root the text of its label as its
-// accessible name, for screen readers: the label on the same row to its
-// left, or else the label just above it.
+// Ties every line edit and list box below root to its label, which names it
+// for screen readers: the label on the same row to its left, or else the
+// label just above it (access/Naming.h).
 void NameFieldsByTheirLabels(QWidget* root);
 
 }  // namespace ui

@@ -42,10 +42,10 @@ std::vector<std::string_view> OwnTexts(const Translation& t)
 
 }  // namespace
 
-TEST(LanguageUnitRows, EveryLanguageHoldsTheSame101KeysOnce)
+TEST(LanguageUnitRows, EveryLanguageHoldsTheSame109KeysOnce)
 {
   const std::set<std::string_view> keys(rows::RowKeys.begin(), rows::RowKeys.end());
-  EXPECT_EQ(keys.size(), 101u) << "keys must be unique";
+  EXPECT_EQ(keys.size(), 109u) << "keys must be unique";
   for (const Translation& t : Translations) {
     std::set<std::string_view> seen;
     for (const rows::RowText& row : t.rows) EXPECT_TRUE(seen.insert(row.key).second) << t.name << ": twice " << row.key;

@@ -14,7 +14,7 @@
 namespace fenwold::rows {
 
 inline constexpr std::size_t RowCount = RowKeys.size();
-static_assert(RowCount == 101, "the language table has 101 rows");
+static_assert(RowCount == 109, "the language table has 109 rows");
 
 struct RowText {
   std::string_view key;

@@ -113,6 +113,15 @@ inline constexpr auto RowKeys = std::to_array<std::string_view>({
     "PDF-Dokumente (*.pdf)",
     "Die PDF-Datei konnte nicht geschrieben werden:",
     "Das Berechnungsblatt konnte nicht gedruckt werden.",
+    // Names and descriptions a screen reader reads.
+    "%1, Einheit",
+    "Durchmesser oder Fläche",
+    "Logo, Webseite öffnen",
+    "Reibwerte",
+    "Kein Ergebnis, ungültige Eingabe: %1",
+    "Kein Ergebnis",
+    "Vakuumerzeuger",
+    "%1: %2",
 });
 // clang-format on
 

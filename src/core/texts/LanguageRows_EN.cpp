@@ -106,6 +106,14 @@ constexpr LanguageRows RowsEN{{
     {"PDF-Dokumente (*.pdf)", "PDF documents (*.pdf)"},
     {"Die PDF-Datei konnte nicht geschrieben werden:", "The PDF file could not be written:"},
     {"Das Berechnungsblatt konnte nicht gedruckt werden.", "The calculation sheet could not be printed."},
+    {"%1, Einheit", "%1, unit"},
+    {"Durchmesser oder Fläche", "diameter or area"},
+    {"Logo, Webseite öffnen", "Logo, open the website"},
+    {"Reibwerte", "Friction coefficients"},
+    {"Kein Ergebnis, ungültige Eingabe: %1", "No result, invalid input: %1"},
+    {"Kein Ergebnis", "No result"},
+    {"Vakuumerzeuger", "Vacuum generator"},
+    {"%1: %2", "%1: %2"},
 }};
 // clang-format on
 

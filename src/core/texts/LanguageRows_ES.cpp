@@ -106,6 +106,14 @@ constexpr LanguageRows RowsES{{
     {"PDF-Dokumente (*.pdf)", "Documentos PDF (*.pdf)"},
     {"Die PDF-Datei konnte nicht geschrieben werden:", "No se ha podido escribir el archivo PDF:"},
     {"Das Berechnungsblatt konnte nicht gedruckt werden.", "No se ha podido imprimir la ficha de cálculo."},
+    {"%1, Einheit", "%1, unidad"},
+    {"Durchmesser oder Fläche", "diámetro o área"},
+    {"Logo, Webseite öffnen", "Logotipo, abrir el sitio web"},
+    {"Reibwerte", "Coeficientes de fricción"},
+    {"Kein Ergebnis, ungültige Eingabe: %1", "Sin resultado, entrada no válida: %1"},
+    {"Kein Ergebnis", "Sin resultado"},
+    {"Vakuumerzeuger", "Generador de vacío"},
+    {"%1: %2", "%1: %2"},
 }};
 // clang-format on
 

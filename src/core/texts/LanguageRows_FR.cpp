@@ -106,6 +106,14 @@ constexpr LanguageRows RowsFR{{
     {"PDF-Dokumente (*.pdf)", "Documents PDF (*.pdf)"},
     {"Die PDF-Datei konnte nicht geschrieben werden:", "Impossible d'écrire le fichier PDF :"},
     {"Das Berechnungsblatt konnte nicht gedruckt werden.", "Impossible d'imprimer la fiche de calcul."},
+    {"%1, Einheit", "%1, unité"},
+    {"Durchmesser oder Fläche", "diamètre ou surface"},
+    {"Logo, Webseite öffnen", "Logo, ouvrir le site web"},
+    {"Reibwerte", "Coefficients de frottement"},
+    {"Kein Ergebnis, ungültige Eingabe: %1", "Aucun résultat, saisie non valide : %1"},
+    {"Kein Ergebnis", "Aucun résultat"},
+    {"Vakuumerzeuger", "Générateur de vide"},
+    {"%1: %2", "%1 : %2"},
 }};
 // clang-format on
 

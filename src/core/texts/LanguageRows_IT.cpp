@@ -106,6 +106,14 @@ constexpr LanguageRows RowsIT{{
     {"PDF-Dokumente (*.pdf)", "Documenti PDF (*.pdf)"},
     {"Die PDF-Datei konnte nicht geschrieben werden:", "Impossibile scrivere il file PDF:"},
     {"Das Berechnungsblatt konnte nicht gedruckt werden.", "Impossibile stampare la scheda di calcolo."},
+    {"%1, Einheit", "%1, unità"},
+    {"Durchmesser oder Fläche", "diametro o area"},
+    {"Logo, Webseite öffnen", "Logo, apri il sito web"},
+    {"Reibwerte", "Coefficienti di attrito"},
+    {"Kein Ergebnis, ungültige Eingabe: %1", "Nessun risultato, valore non valido: %1"},
+    {"Kein Ergebnis", "Nessun risultato"},
+    {"Vakuumerzeuger", "Generatore di vuoto"},
+    {"%1: %2", "%1: %2"},
 }};
 // clang-format on
 

@@ -106,6 +106,14 @@ constexpr LanguageRows RowsNL{{
     {"PDF-Dokumente (*.pdf)", "PDF-documenten (*.pdf)"},
     {"Die PDF-Datei konnte nicht geschrieben werden:", "Het PDF-bestand kon niet worden geschreven:"},
     {"Das Berechnungsblatt konnte nicht gedruckt werden.", "Het berekeningsblad kon niet worden afgedrukt."},
+    {"%1, Einheit", "%1, eenheid"},
+    {"Durchmesser oder Fläche", "diameter of oppervlak"},
+    {"Logo, Webseite öffnen", "Logo, website openen"},
+    {"Reibwerte", "Wrijvingscoëfficiënten"},
+    {"Kein Ergebnis, ungültige Eingabe: %1", "Geen resultaat, ongeldige invoer: %1"},
+    {"Kein Ergebnis", "Geen resultaat"},
+    {"Vakuumerzeuger", "Vacuümgenerator"},
+    {"%1: %2", "%1: %2"},
 }};
 // clang-format on
 

@@ -11,6 +11,7 @@
 
 #include "CalcUnit.h"
 #include "Controls.h"
+#include "access/Naming.h"
 #include "form1/CalculatorTexts.h"
 #include "pages/CalcPage.h"
 #include "texts/LanguageUnit.h"
@@ -48,9 +49,14 @@ void TForm1::buildCalculatorPage()
   ui::SetFont(CB_BerArten, ui::CalibriFont(15));
   CB_BerArten->setGeometry(110, 5, 268, 24);
 
-  RB_CalcMetric = makeSystemButton(Pan_ZwischenHead, "RB_CalcMetric", QRect(380, 6, 71, 22));
-  RB_CalcImperial = makeSystemButton(Pan_ZwischenHead, "RB_CalcImperial", QRect(451, 6, 71, 22));
-  RB_CalcMixed = makeSystemButton(Pan_ZwischenHead, "RB_CalcMixed", QRect(522, 6, 71, 22));
+  // The unit systems: one group, for the arrow keys and for a screen reader.
+  auto* systems = new QWidget(Pan_ZwischenHead);
+  systems->setObjectName(QStringLiteral("Pan_CalcSystems"));
+  systems->setGeometry(380, 6, 213, 22);
+  accessible::NameByKey(systems, "Einheitensystem:");
+  RB_CalcMetric = makeSystemButton(systems, "RB_CalcMetric", QRect(0, 0, 71, 22));
+  RB_CalcImperial = makeSystemButton(systems, "RB_CalcImperial", QRect(71, 0, 71, 22));
+  RB_CalcMixed = makeSystemButton(systems, "RB_CalcMixed", QRect(142, 0, 71, 22));
   RB_CalcMetric->setChecked(true);
 
   PageControl2 = new QStackedWidget(page);

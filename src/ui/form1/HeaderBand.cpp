@@ -6,6 +6,7 @@
 #include "Look.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "access/Naming.h"
 #include "converter/ConverterPage.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/InfoPage.h"
@@ -53,6 +54,7 @@ HeaderBand::HeaderBand(QWidget& window) : QObject(&window)
   Img_Logo->setGeometry(490, 16, 90, 38);
   Img_Logo->setCursor(Qt::PointingHandCursor);
   ui::SetPicture(Img_Logo, QStringLiteral("logo"));
+  accessible::NameByKey(Img_Logo, "Logo, Webseite öffnen");
 
   Lab_Optionen = makeLink(form, QStringLiteral("Lab_Optionen"), QStringLiteral("Optionen"), 4, 2);
   Lab_Info = makeLink(form, QStringLiteral("Lab_Info"), QStringLiteral("Info"), 62, 2);

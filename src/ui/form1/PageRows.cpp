@@ -8,6 +8,7 @@
 
 #include "Controls.h"
 #include "Pictures.h"
+#include "access/Naming.h"
 #include "vacuum/CalcTypes.h"
 
 namespace pagerows {
@@ -49,6 +50,7 @@ TLabel* InfoImage(QWidget* parent, const char* name, const QRect& geometry)
   TLabel* image = Label(parent, name, geometry, Qt::AlignCenter);
   ui::SetPicture(image, QStringLiteral("info"));
   image->setCursor(Qt::PointingHandCursor);
+  accessible::NameByKey(image, "Reibwerte");
   return image;
 }
 

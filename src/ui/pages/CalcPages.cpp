@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "Controls.h"
+#include "access/Naming.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PagePictures.h"
 #include "pages/PageHost.h"
@@ -67,6 +68,7 @@ void SchlPage::BuildAfterInputRows()
 {
   m_generator = new TComboBox(this, QStringLiteral("CB_VakErzeuger"));
   m_generator->hide();
+  accessible::NameByKey(m_generator, "Vakuumerzeuger");
   connect(m_generator, &QComboBox::activated, this, [this] { host.GeneratorChanged(); });
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "Controls.h"
+#include "access/Naming.h"
 #include "form1/CalculatorTexts.h"
 #include "form1/PagePictures.h"
 #include "pages/CalcPages.h"
@@ -58,6 +59,7 @@ void CupSizePage::BuildAfterInputRows()
   m_choice->addItem(QString::fromUtf8(fenwold::kDiameterChoice.data(), qsizetype(fenwold::kDiameterChoice.size())));
   m_choice->addItem(calctext::Text("Fläche", 1));
   m_choice->setCurrentIndex(0);
+  accessible::NameAsSizeChoice(m_choice);
   connect(m_choice, &QComboBox::activated, this,
           [this, sizeRow] { host.DiameterOrAreaChanged(m_choice, sizeRow.unitBox, sizeRow.field); });
 

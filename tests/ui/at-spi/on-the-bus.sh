@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs the program on a virtual X display with a D-Bus session and an
+# accessibility bus of their own, as a desktop with a screen reader runs it,
+# and a Python script of this folder that reads the program through AT-SPI.
+# Usage: on-the-bus.sh PROGRAM SCRIPT [ARGUMENTS...]; the script's exit code
+# is this one's. LANGUAGE picks the program's start language.
+set -euo pipefail
+if [ -z "${FENWOLD_ON_THE_BUS:-}" ]; then
+  export FENWOLD_ON_THE_BUS=1
+  exec dbus-run-session -- "$0" "$@"
+fi
+program=$1
+script=$2
+shift 2
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+# The program starts from a folder of the run's own with its print module, so
+# that the settings it keeps beside itself are the run's; the accessibility
+# bridge is on whatever the desktop says.
+mkdir -p "$work/bin" "$work/config"
+cp "$program" "$work/bin/"
+cp "$(dirname "$program")"/fenwold_print.* "$work/bin/" 2>/dev/null || true
+export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The scripts leave no compiled files in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
+"$work/bin/$(basename "$program")" >"$work/program.log" 2>&1 &
+app=$!
+status=0
+/usr/bin/python3 "$(dirname "$0")/$script" "$@" || status=$?
+if [ $status -ne 0 ]; then
+  echo "program output:"
+  cat "$work/program.log"
+fi
+exit $status
