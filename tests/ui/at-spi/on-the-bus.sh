@@ -7,7 +7,14 @@
 set -euo pipefail
 if [ -z "${FENWOLD_ON_THE_BUS:-}" ]; then
   export FENWOLD_ON_THE_BUS=1
-  exec dbus-run-session -- "$0" "$@"
+  # A runtime folder of the run's own: the accessibility bus keeps its socket
+  # there, and two runs side by side would otherwise share one.
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  status=0
+  XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit $status
 fi
 program=$1
 script=$2
