@@ -88,11 +88,12 @@ TEST_P(DurchCalc, RangesOfTheInputs)
     DurchTexts page = Example();
     page.text[c.field] = local(c.text);
     const DurchOutcome r = CalcDurch(page, 4);
-    EXPECT_EQ(Code(r), c.code) << c.text;
+    const std::string what = "input " + std::to_string(static_cast<int>(c.field)) + " " + c.text;
+    EXPECT_EQ(Code(r), c.code) << what;
     if (std::string(c.code) != "000000")
       for (const ResultField& f : r.results) {
-        EXPECT_EQ(f.text, "---") << c.text;
-        EXPECT_EQ(f.tooltip, "") << c.text;
+        EXPECT_EQ(f.text, "---") << what;
+        EXPECT_EQ(f.tooltip, "") << what;
       }
   }
 }
