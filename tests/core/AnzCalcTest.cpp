@@ -176,10 +176,11 @@ TEST_F(AnzCalc, CountsBeyondThe32BitRangeShowNoResult)
 
 TEST_F(AnzCalc, CupCountRoundsUpAnyExcessWithin32Bits)
 {
-  const struct {
+  struct Case {
     double x;
     const char* text;
-  } cases[] = {
+  };
+  const Case cases[] = {
       {2, "2"},
       {2.0046, "3"},
       {1.0000006, "2"},
@@ -190,7 +191,7 @@ TEST_F(AnzCalc, CupCountRoundsUpAnyExcessWithin32Bits)
       {std::numeric_limits<double>::infinity(), "---"},
       {std::numeric_limits<double>::quiet_NaN(), "---"},
   };
-  for (const auto& c : cases) EXPECT_EQ(CupCountField(c.x).text, c.text) << c.x;
+  for (const Case& c : cases) EXPECT_EQ(CupCountField(c.x).text, c.text) << c.x;
 }
 
 }  // namespace

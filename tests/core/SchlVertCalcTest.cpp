@@ -34,13 +34,14 @@ class SchlVertCalc : public ::testing::Test {
 
 TEST_F(SchlVertCalc, OtherSideKeepsTheTotalCrossSection)
 {
-  const struct {
-    std::vector<std::string> input;
+  struct Case {
+    std::vector<std::string> page;
     SchlVertDirection direction;
     std::int32_t decimals;
     const char* text;
     const char* tooltip;
-  } cases[] = {
+  };
+  const Case cases[] = {
       {{"20", "mm", "4", "mm"}, kMainToBranch, 4, "10", "10"},
       {{"20", "mm", "4", "mm"}, kBranchToMain, 4, "40", "40"},
       {{"10", "mm", "6", "mm"}, kMainToBranch, 4, "4,0825", "4,08248290463863"},
@@ -52,9 +53,11 @@ TEST_F(SchlVertCalc, OtherSideKeepsTheTotalCrossSection)
       {{"7", "mm", "1", "mm"}, kBranchToMain, 4, "7", "7"},
       {{"10", "mm", "2147483647", "mm"}, kBranchToMain, 4, "463409,5", "463409,50001052"},
   };
-  for (const auto& c : cases) {
-    const SchlVertOutcome r = CalcSchlVert(Page(c.input, c.direction), c.decimals);
-    const std::string what = c.input[0] + " " + c.input[1] + " x" + c.input[2] + " to " + c.input[3];
+  for (const Case& c : cases) {
+    const SchlVertOutcome r = CalcSchlVert(Page(c.page, c.direction), c.decimals);
+    const std::string what = test_support::Described(c.page) +
+                             (c.direction == kMainToBranch ? " main to branch, " : " branch to main, ") +
+                             std::to_string(c.decimals) + " decimals";
     EXPECT_FALSE(r.stopped) << what;
     EXPECT_EQ(Code(r), "00") << what;
     EXPECT_EQ(r.results[kResult].text, c.text) << what;
@@ -64,21 +67,24 @@ TEST_F(SchlVertCalc, OtherSideKeepsTheTotalCrossSection)
 
 TEST_F(SchlVertCalc, InvalidInputsAreMarkedAndShowNoDiameter)
 {
-  const struct {
+  struct Case {
     const char* diameter;
     const char* count;
     const char* code;
-  } cases[] = {
+  };
+  const Case cases[] = {
       {"0", "0", "11"},  // the defaults
       {"0", "3", "10"},           {"-5", "3", "10"},   {"20", "0", "01"},
       {"20", "-2", "01"},         {"20", "2,5", "01"},  // the number of hoses is a whole number
       {"20", "2147483648", "01"}, {"abc", "x", "11"},
   };
-  for (const auto& c : cases) {
-    const SchlVertOutcome r = CalcSchlVert(Page({c.diameter, "mm", c.count, "mm"}, kMainToBranch), 4);
-    EXPECT_EQ(Code(r), c.code) << c.diameter << " " << c.count;
-    EXPECT_EQ(r.results[kResult].text, "---");
-    EXPECT_EQ(r.results[kResult].tooltip, "");
+  for (const Case& c : cases) {
+    const std::vector<std::string> page = {c.diameter, "mm", c.count, "mm"};
+    const SchlVertOutcome r = CalcSchlVert(Page(page, kMainToBranch), 4);
+    const std::string what = test_support::Described(page);
+    EXPECT_EQ(Code(r), c.code) << what;
+    EXPECT_EQ(r.results[kResult].text, "---") << what;
+    EXPECT_EQ(r.results[kResult].tooltip, "") << what;
   }
 }
 

@@ -23,18 +23,17 @@ std::string Code(const SchlOutcome& r)
   return test_support::CodeOf(calc::PageId::Schl, r.valid);
 }
 
-class VacuumSchl : public test_support::BothSeparators {};
-INSTANTIATE_TEST_SUITE_P(Separators, VacuumSchl, ::testing::Values(",", "."));
+class SchlCalc : public test_support::BothSeparators {};
+INSTANTIATE_TEST_SUITE_P(Separators, SchlCalc, ::testing::Values(",", "."));
 
-struct SchlCase {
-  std::vector<std::string> page;
-  const char* code;
-  const char* result;  // 4 decimals
-};
-
-TEST_P(VacuumSchl, WorkedExamples)
+TEST_P(SchlCalc, WorkedExamples)
 {
-  const SchlCase cases[] = {
+  struct Case {
+    std::vector<std::string> page;
+    const char* code;
+    const char* diameter;  // 4 decimals
+  };
+  const Case cases[] = {
       {{"0", "m", "0", "l/min", "60", "mm"}, "011", "---"},        // the page's defaults
       {{"2", "m", "100", "l/min", "30", "mm"}, "000", "10,0084"},  // 100 l/min is 6 m³/h
       {{"1", "m", "100", "l/min", "30", "mm"}, "000", "8,4104"},
@@ -45,12 +44,13 @@ TEST_P(VacuumSchl, WorkedExamples)
       {{"2", "m", "0", "CFM", "-5", "mm"}, "101", "---"},
       {{"-1", "ft", "100", "l/min", "30", "mm"}, "010", "---"},
   };
-  for (const SchlCase& c : cases) {
+  for (const Case& c : cases) {
     SchlTexts page = Page(c.page);
     for (std::string& text : page.text) text = local(text);
     const SchlOutcome r = CalcSchl(page, 4);
-    EXPECT_EQ(Code(r), c.code) << c.page[0] << " " << c.page[1];
-    EXPECT_EQ(r.results[Diameter].text, local(c.result)) << c.page[0] << " " << c.page[1];
+    const std::string what = test_support::Described(c.page);
+    EXPECT_EQ(Code(r), c.code) << what;
+    EXPECT_EQ(r.results[Diameter].text, local(c.diameter)) << what;
   }
   EXPECT_EQ(CalcSchl(Page({"2", "m", "100", "l/min", "30", "mm"}), 4).results[Diameter].tooltip,
             local("10,00842567068"));
@@ -58,7 +58,7 @@ TEST_P(VacuumSchl, WorkedExamples)
 
 // The generator selection follows the velocity even when another input is
 // invalid; a velocity that is not positive leaves it alone.
-TEST_P(VacuumSchl, GeneratorBandOfTheVelocity)
+TEST_P(SchlCalc, GeneratorBandOfTheVelocity)
 {
   struct Case {
     const char* velocity;
@@ -82,7 +82,7 @@ TEST_P(VacuumSchl, GeneratorBandOfTheVelocity)
   EXPECT_TRUE(CalcSchl(Page({"2", "m", "100", "l/min", " ", "mm"}), 4).stopped);
 }
 
-TEST(VacuumGenerator, TypicalVelocityByGermanName)
+TEST(SchlGenerator, TypicalVelocityByGermanName)
 {
   EXPECT_EQ(GeneratorVelocityText("Ejektor"), "30");
   EXPECT_EQ(GeneratorVelocityText("Gebläse"), "40");

@@ -21,7 +21,7 @@ namespace {
 const std::string kFiftyNines(50, '9');
 const std::string kTiny = "0," + std::string(47, '0') + "1";  // 50 characters
 
-TEST(VacuumOddInput, ExtremeFieldTextsGiveFiniteResults)
+TEST(OddInputCalc, ExtremeFieldTextsGiveFiniteResults)
 {
   const std::string texts[] = {kFiftyNines, kTiny, "-" + kFiftyNines, ",", "-", "1e5", "\xC3\x98", "0,981", "1"};
   for (const std::string& a : texts)
