@@ -9,6 +9,7 @@
 //   sidewindows/     the area window with its docking, the friction window (SideWindows)
 //   widths/          dragging a field's width (FieldDrag)
 //   options/         the options page's language choice (LanguageChoice)
+//   languages/       the vacuum inputs' hints that follow the unit system (VacuumHints)
 //   pages/, sheet/   the calculation pages and the calculation sheet
 // Each reaches the window through a narrow interface of its own, which
 // form1/WindowHosts.h gives for TForm1. What stays here is the window's own:
@@ -37,6 +38,7 @@
 #include "form1/OptionsPageControls.h"
 #include "form1/StateTypes.h"
 #include "form1/WindowHosts.h"
+#include "languages/VacuumHints.h"
 #include "layout/Docking.h"
 #include "options/LanguageChoice.h"
 #include "settings/SettingsRecord.h"
@@ -163,10 +165,17 @@ class TForm1 : public QWidget {
   void retranslateHeader();
   // Window captions and texts of Form2 and Form3.
   void retranslateSideWindows();
-  // The hints of the four vacuum inputs follow the default unit system of the options page; under mixed
-  // units they keep the hint of the last language change made under metric or imperial (none before the first).
-  void ShowVacuumHints();
-  QString FVacuumHint;
+  // The hints of the four vacuum inputs are a subsystem (languages/VacuumHints.h); these names are its.
+ private:
+  WindowHintsHost m_hintsHost{*this};
+  VacuumHints m_vacuumHints{m_hintsHost};
+
+ public:
+  QString& FVacuumHint = m_vacuumHints.FVacuumHint;
+  void ShowVacuumHints()
+  {
+    m_vacuumHints.ShowVacuumHints();
+  }
   // The options page's pending language and its language controls are a subsystem
   // (options/LanguageChoice.h); these names are its.
  private:

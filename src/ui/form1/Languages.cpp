@@ -1,16 +1,11 @@
 // Texts of the current language on every control: the start language from
 // the locale, and ApplyLanguage, which puts the language table onto the main
 // window and the two side windows, and Qt's own texts in the same language.
-#include <QLineEdit>
-#include <QRadioButton>
-#include <array>
-
 #include "CalcUnit.h"
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
 #include "Platform.h"
 #include "ReibwertUnit.h"
-#include "form1/CalculatorTexts.h"
 #include "form1/InfoPage.h"
 #include "form1/Keyboard.h"
 #include "pages/CalcPage.h"
@@ -22,36 +17,11 @@ int TForm1::DetectLanguage()
   return fenwold::StartLanguage(platform::LocaleEnvironment());
 }
 
-namespace {
-
-// The relative vacuum inputs of the calculator, whose valid range depends on
-// the unit system.
-std::array<QLineEdit*, 4> VacuumInputs(const TForm1& form)
-{
-  return {form.Ed_EvakInputVak, form.Ed_DurchInputDruck, form.Ed_KraftInputDruck, form.Ed_SVInputVak};
-}
-
-}  // namespace
-
 void TForm1::retranslateSideWindows()
 {
   // Each window sets its own caption and texts.
   if (Form2) Form2->retranslate(FSprache);
   if (Form3) Form3->retranslate(FSprache);
-}
-
-void TForm1::ShowVacuumHints()
-{
-  if (!LatePagesBuilt()) return OnLatePages([this] { ShowVacuumHints(); });
-  if (RB_metrisch->isChecked()) {
-    FVacuumHint = calctext::Text("Werte von -0,1 bis -0,98", FSprache);
-  } else if (RB_imperial->isChecked()) {
-    FVacuumHint = calctext::Text("Werte von -3 bis -28", FSprache);
-  } else if (FVacuumHint.isEmpty()) {
-    return;  // mixed from the start: the hints the pages gave stay
-  }
-  // Mixed after metric or imperial: the four keep the hint they had.
-  for (QLineEdit* field : VacuumInputs(*this)) field->setToolTip(FVacuumHint);
 }
 
 void TForm1::ApplyLanguage()

@@ -76,6 +76,27 @@ void WindowUnitsHost::OnLatePages(std::function<void()> step)
   m_form.OnLatePages(std::move(step));
 }
 
+int WindowHintsHost::Language() const
+{
+  return m_form.FSprache;
+}
+UnitSystemButtons WindowHintsHost::OptionButtons() const
+{
+  return {m_form.RB_metrisch, m_form.RB_imperial, m_form.RB_mixed};
+}
+std::array<QLineEdit*, 4> WindowHintsHost::VacuumInputs() const
+{
+  return {m_form.Ed_EvakInputVak, m_form.Ed_DurchInputDruck, m_form.Ed_KraftInputDruck, m_form.Ed_SVInputVak};
+}
+bool WindowHintsHost::LatePagesBuilt() const
+{
+  return m_form.LatePagesBuilt();
+}
+void WindowHintsHost::OnLatePages(std::function<void()> step)
+{
+  m_form.OnLatePages(std::move(step));
+}
+
 QWidget& WindowSheetHost::Window() const
 {
   return m_form;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "form1/Keyboard.h"
+#include "languages/VacuumHints.h"
 #include "pages/PageHost.h"
 #include "settingsfile/SettingsFile.h"
 #include "sheet/Sheet.h"
@@ -44,6 +45,21 @@ class WindowUnitsHost final : public UnitSystemsHost {
   const std::array<pages::CalcPage*, fenwold::calc::kPageCount>& Pages() const override;
   UnitSystemButtons CalculatorButtons() const override;
   UnitSystemButtons OptionButtons() const override;
+  bool LatePagesBuilt() const override;
+  void OnLatePages(std::function<void()> step) override;
+
+ private:
+  TForm1& m_form;
+};
+
+// For the vacuum inputs' hints (languages/VacuumHints.h).
+class WindowHintsHost final : public VacuumHintsHost {
+ public:
+  explicit WindowHintsHost(TForm1& form) : m_form(form) {}
+
+  int Language() const override;
+  UnitSystemButtons OptionButtons() const override;
+  std::array<QLineEdit*, 4> VacuumInputs() const override;
   bool LatePagesBuilt() const override;
   void OnLatePages(std::function<void()> step) override;
 
