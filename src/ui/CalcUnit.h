@@ -9,7 +9,8 @@
 //   sidewindows/     the area window with its docking, the friction window (SideWindows)
 //   widths/          dragging a field's width (FieldDrag)
 //   options/         the options page's language choice (LanguageChoice)
-//   languages/       the vacuum inputs' hints that follow the unit system (VacuumHints)
+//   languages/       the vacuum inputs' hints that follow the unit system (VacuumHints),
+//                    the options page's OK and Cancel (OptionsConfirmation)
 //   pages/, sheet/   the calculation pages and the calculation sheet
 // Each reaches the window through a narrow interface of its own, which
 // form1/WindowHosts.h gives for TForm1. What stays here is the window's own:
@@ -38,6 +39,7 @@
 #include "form1/OptionsPageControls.h"
 #include "form1/StateTypes.h"
 #include "form1/WindowHosts.h"
+#include "languages/OptionsConfirmation.h"
 #include "languages/VacuumHints.h"
 #include "layout/Docking.h"
 #include "options/LanguageChoice.h"
@@ -151,8 +153,15 @@ class TForm1 : public QWidget {
 
   // ---- Options page ---------------------------------------------------------------
   void OpenOptionsPage();
-  void Btn_OptionsOKClick();
-  void Btn_AbbruchClick();
+  // OK and Cancel are a subsystem (languages/OptionsConfirmation.h); these names are its.
+  void Btn_OptionsOKClick()
+  {
+    m_optionsConfirmation.Btn_OptionsOKClick();
+  }
+  void Btn_AbbruchClick()
+  {
+    m_optionsConfirmation.Btn_AbbruchClick();
+  }
   void CloseOptionsPage();
   // OK, step 4: selects the calculator's button matching the page's choice.
   void CarryUnitSystemChoiceToCalculator()
@@ -192,6 +201,11 @@ class TForm1 : public QWidget {
   void Img_DEMouseLeave(const QObject* control) { m_languageChoice.Img_DEMouseLeave(control); }
   // clang-format on
 
+ private:
+  WindowConfirmationHost m_confirmationHost{*this};
+  OptionsConfirmation m_optionsConfirmation{m_confirmationHost, m_languageChoice};
+
+ public:
   // ---- Unit systems and unit boxes ---------------------------------------------------
   // They own their state and operations (units/UnitSystems.h); these names are theirs.
  private:

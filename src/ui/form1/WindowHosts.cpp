@@ -97,6 +97,32 @@ void WindowHintsHost::OnLatePages(std::function<void()> step)
   m_form.OnLatePages(std::move(step));
 }
 
+int WindowConfirmationHost::Language() const
+{
+  return m_form.FSprache;
+}
+void WindowConfirmationHost::ApplyLanguage(int language)
+{
+  m_form.FSprache = language;
+  m_form.ApplyLanguage();
+}
+void WindowConfirmationHost::SetDecimals(int decimals)
+{
+  m_form.FAnzNachkomma = decimals;
+}
+void WindowConfirmationHost::ApplyDefaultUnitSystem()
+{
+  m_form.ApplyDefaultUnitSystem();
+}
+void WindowConfirmationHost::CarryUnitSystemChoiceToCalculator()
+{
+  m_form.CarryUnitSystemChoiceToCalculator();
+}
+void WindowConfirmationHost::CloseOptionsPage()
+{
+  m_form.CloseOptionsPage();
+}
+
 QWidget& WindowSheetHost::Window() const
 {
   return m_form;

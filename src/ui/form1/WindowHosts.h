@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "form1/Keyboard.h"
+#include "languages/OptionsConfirmation.h"
 #include "languages/VacuumHints.h"
 #include "pages/PageHost.h"
 #include "settingsfile/SettingsFile.h"
@@ -62,6 +63,22 @@ class WindowHintsHost final : public VacuumHintsHost {
   std::array<QLineEdit*, 4> VacuumInputs() const override;
   bool LatePagesBuilt() const override;
   void OnLatePages(std::function<void()> step) override;
+
+ private:
+  TForm1& m_form;
+};
+
+// For OK and Cancel of the options page (languages/OptionsConfirmation.h).
+class WindowConfirmationHost final : public OptionsConfirmationHost {
+ public:
+  explicit WindowConfirmationHost(TForm1& form) : m_form(form) {}
+
+  int Language() const override;
+  void ApplyLanguage(int language) override;
+  void SetDecimals(int decimals) override;
+  void ApplyDefaultUnitSystem() override;
+  void CarryUnitSystemChoiceToCalculator() override;
+  void CloseOptionsPage() override;
 
  private:
   TForm1& m_form;
