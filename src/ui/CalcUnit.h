@@ -9,12 +9,13 @@
 //   sidewindows/     the area window with its docking, the friction window (SideWindows)
 //   widths/          dragging a field's width (FieldDrag)
 //   options/         the options page's language choice (LanguageChoice)
-//   languages/       the vacuum inputs' hints that follow the unit system (VacuumHints),
-//                    the options page's OK and Cancel (OptionsConfirmation)
+//   languages/       the language and applying it (Language), the vacuum inputs' hints that
+//                    follow the unit system (VacuumHints), the options page's OK and Cancel
+//                    (OptionsConfirmation)
 //   pages/, sheet/   the calculation pages and the calculation sheet
 // Each reaches the window through a narrow interface of its own, which
 // form1/WindowHosts.h gives for TForm1. What stays here is the window's own:
-// its frame, modes and language (form1/Header.cpp, form1/Languages.cpp), the
+// its frame, modes and captions (form1/Header.cpp, form1/Languages.cpp), the
 // info and options pages' opening and closing, the start-up (form1/Startup.cpp),
 // what each settings line means for it, and the names of the pages' controls.
 // All runs synchronously on the UI thread; formulas and tables are in fenwold_core.
@@ -39,6 +40,7 @@
 #include "form1/OptionsPageControls.h"
 #include "form1/StateTypes.h"
 #include "form1/WindowHosts.h"
+#include "languages/Language.h"
 #include "languages/OptionsConfirmation.h"
 #include "languages/VacuumHints.h"
 #include "layout/Docking.h"
@@ -112,8 +114,14 @@ class TForm1 : public QWidget {
   static constexpr int ClientWidth = 594;
 
   // ---- State -------------------------------------------------------------
+  // The language and applying it are a subsystem (languages/Language.h); these names are its.
+ private:
+  WindowLanguageHost m_languageHost{*this};
+  Language m_language{m_languageHost};
+
+ public:
   int FMode = 1;
-  int FSprache = 2;
+  int& FSprache = m_language.FSprache;
   int FAnzNachkomma = 4;
   int FAktBerArt = 1;
   bool FDisclaimerActive = false;
@@ -170,7 +178,12 @@ class TForm1 : public QWidget {
   }
 
   // ---- Languages ------------------------------------------------------------------
-  void ApplyLanguage();
+  void ApplyLanguage()
+  {
+    m_language.ApplyLanguage();
+  }
+  // The header, the keys, the sheet's actions and the calculator's frame.
+  void retranslateFrame();
   void retranslateHeader();
   // Window captions and texts of Form2 and Form3.
   void retranslateSideWindows();

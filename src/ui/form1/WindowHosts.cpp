@@ -5,6 +5,8 @@
 #include <QStackedWidget>
 
 #include "CalcUnit.h"
+#include "Controls.h"
+#include "FlaechenBerUnit.h"
 #include "ReibwertUnit.h"
 #include "converter/ConverterPage.h"
 #include "pages/CalcPage.h"
@@ -72,6 +74,48 @@ bool WindowUnitsHost::LatePagesBuilt() const
   return m_form.LatePagesBuilt();
 }
 void WindowUnitsHost::OnLatePages(std::function<void()> step)
+{
+  m_form.OnLatePages(std::move(step));
+}
+
+void WindowLanguageHost::RetranslateFrame()
+{
+  m_form.retranslateFrame();
+}
+void WindowLanguageHost::RetranslateCalcPages()
+{
+  for (pages::CalcPage* page : m_form.CalcPages) page->Retranslate();
+}
+void WindowLanguageHost::RetranslateConverter()
+{
+  m_form.retranslateConverter();
+}
+void WindowLanguageHost::RetranslateSideWindows()
+{
+  m_form.retranslateSideWindows();
+}
+void WindowLanguageHost::ShowVacuumHints()
+{
+  m_form.ShowVacuumHints();
+}
+void WindowLanguageHost::ShowOptionTexts(int language)
+{
+  m_form.ShowOptionTexts(language);
+}
+void WindowLanguageHost::RefillUnitConverter()
+{
+  m_form.RefillUnitConverter();
+}
+void WindowLanguageHost::SelectModePage()
+{
+  m_form.SelectModePage();
+}
+void WindowLanguageHost::NameFieldsByTheirLabels()
+{
+  ui::NameFieldsByTheirLabels(&m_form);
+  if (Form2) ui::NameFieldsByTheirLabels(Form2);
+}
+void WindowLanguageHost::OnLatePages(std::function<void()> step)
 {
   m_form.OnLatePages(std::move(step));
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "form1/Keyboard.h"
+#include "languages/Language.h"
 #include "languages/OptionsConfirmation.h"
 #include "languages/VacuumHints.h"
 #include "pages/PageHost.h"
@@ -47,6 +48,26 @@ class WindowUnitsHost final : public UnitSystemsHost {
   UnitSystemButtons CalculatorButtons() const override;
   UnitSystemButtons OptionButtons() const override;
   bool LatePagesBuilt() const override;
+  void OnLatePages(std::function<void()> step) override;
+
+ private:
+  TForm1& m_form;
+};
+
+// For applying a language (languages/Language.h).
+class WindowLanguageHost final : public LanguageHost {
+ public:
+  explicit WindowLanguageHost(TForm1& form) : m_form(form) {}
+
+  void RetranslateFrame() override;
+  void RetranslateCalcPages() override;
+  void RetranslateConverter() override;
+  void RetranslateSideWindows() override;
+  void ShowVacuumHints() override;
+  void ShowOptionTexts(int language) override;
+  void RefillUnitConverter() override;
+  void SelectModePage() override;
+  void NameFieldsByTheirLabels() override;
   void OnLatePages(std::function<void()> step) override;
 
  private:
