@@ -9,10 +9,13 @@
 //   sidewindows/     the area window with its docking, the friction window (SideWindows)
 //   widths/          dragging a field's width (FieldDrag)
 //   options/         the options page's language choice (LanguageChoice)
+//   languages/       the language and applying it (Language), the vacuum inputs' hints that
+//                    follow the unit system (VacuumHints), the options page's OK and Cancel
+//                    (OptionsConfirmation)
 //   pages/, sheet/   the calculation pages and the calculation sheet
 // Each reaches the window through a narrow interface of its own, which
 // form1/WindowHosts.h gives for TForm1. What stays here is the window's own:
-// its frame, modes and language (form1/Header.cpp, form1/Languages.cpp), the
+// its frame, modes and captions (form1/Header.cpp, form1/Languages.cpp), the
 // info and options pages' opening and closing, the start-up (form1/Startup.cpp),
 // what each settings line means for it, and the names of the pages' controls.
 // All runs synchronously on the UI thread; formulas and tables are in fenwold_core.
@@ -37,6 +40,9 @@
 #include "form1/OptionsPageControls.h"
 #include "form1/StateTypes.h"
 #include "form1/WindowHosts.h"
+#include "languages/Language.h"
+#include "languages/OptionsConfirmation.h"
+#include "languages/VacuumHints.h"
 #include "layout/Docking.h"
 #include "options/LanguageChoice.h"
 #include "settings/SettingsRecord.h"
@@ -108,8 +114,14 @@ class TForm1 : public QWidget {
   static constexpr int ClientWidth = 594;
 
   // ---- State -------------------------------------------------------------
+  // The language and applying it are a subsystem (languages/Language.h); these names are its.
+ private:
+  WindowLanguageHost m_languageHost{*this};
+  Language m_language{m_languageHost};
+
+ public:
   int FMode = 1;
-  int FSprache = 2;
+  int& FSprache = m_language.FSprache;
   int FAnzNachkomma = 4;
   int FAktBerArt = 1;
   bool FDisclaimerActive = false;
@@ -149,8 +161,15 @@ class TForm1 : public QWidget {
 
   // ---- Options page ---------------------------------------------------------------
   void OpenOptionsPage();
-  void Btn_OptionsOKClick();
-  void Btn_AbbruchClick();
+  // OK and Cancel are a subsystem (languages/OptionsConfirmation.h); these names are its.
+  void Btn_OptionsOKClick()
+  {
+    m_optionsConfirmation.Btn_OptionsOKClick();
+  }
+  void Btn_AbbruchClick()
+  {
+    m_optionsConfirmation.Btn_AbbruchClick();
+  }
   void CloseOptionsPage();
   // OK, step 4: selects the calculator's button matching the page's choice.
   void CarryUnitSystemChoiceToCalculator()
@@ -159,14 +178,26 @@ class TForm1 : public QWidget {
   }
 
   // ---- Languages ------------------------------------------------------------------
-  void ApplyLanguage();
+  void ApplyLanguage()
+  {
+    m_language.ApplyLanguage();
+  }
+  // The header, the keys, the sheet's actions and the calculator's frame.
+  void retranslateFrame();
   void retranslateHeader();
   // Window captions and texts of Form2 and Form3.
   void retranslateSideWindows();
-  // The hints of the four vacuum inputs follow the default unit system of the options page; under mixed
-  // units they keep the hint of the last language change made under metric or imperial (none before the first).
-  void ShowVacuumHints();
-  QString FVacuumHint;
+  // The hints of the four vacuum inputs are a subsystem (languages/VacuumHints.h); these names are its.
+ private:
+  WindowHintsHost m_hintsHost{*this};
+  VacuumHints m_vacuumHints{m_hintsHost};
+
+ public:
+  QString& FVacuumHint = m_vacuumHints.FVacuumHint;
+  void ShowVacuumHints()
+  {
+    m_vacuumHints.ShowVacuumHints();
+  }
   // The options page's pending language and its language controls are a subsystem
   // (options/LanguageChoice.h); these names are its.
  private:
@@ -183,6 +214,11 @@ class TForm1 : public QWidget {
   void Img_DEMouseLeave(const QObject* control) { m_languageChoice.Img_DEMouseLeave(control); }
   // clang-format on
 
+ private:
+  WindowConfirmationHost m_confirmationHost{*this};
+  OptionsConfirmation m_optionsConfirmation{m_confirmationHost, m_languageChoice};
+
+ public:
   // ---- Unit systems and unit boxes ---------------------------------------------------
   // They own their state and operations (units/UnitSystems.h); these names are theirs.
  private:

@@ -1,6 +1,5 @@
-// The window's part of the options page (form1/OptionsPage.h): opening it,
-// its language controls, OK and Cancel.
-#include <QPushButton>
+// The window's part of the options page (form1/OptionsPage.h): building it,
+// opening and closing it.
 #include <QRadioButton>
 #include <QStackedWidget>
 
@@ -19,8 +18,7 @@ void TForm1::buildOptionsPage()
   FlagImages = page->FlagImages;
   FlagImagesFull = page->FlagImagesFull;
   LanguageButtons = page->LanguageButtons;
-  connect(Btn_OptionsOK, &QPushButton::clicked, this, [this] { Btn_OptionsOKClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
+  m_optionsConfirmation.Attach(*page);
   m_languageChoice.Attach(*page, {RB_CalcMetric, RB_CalcImperial, RB_CalcMixed});
 }
 
@@ -38,24 +36,6 @@ void TForm1::OpenOptionsPage()
   PageControl1->setCurrentIndex(3);
   // The page takes the focus from the link that opened it.
   m_keys->focusPage();
-}
-
-void TForm1::Btn_OptionsOKClick()
-{
-  const int n = CB_Nachkomma->currentIndex() >= 0 ? CB_Nachkomma->currentText().toInt() : 0;
-  if (n > 0) FAnzNachkomma = n;
-  if (FOptSprache != FSprache) {
-    FSprache = FOptSprache;
-    ApplyLanguage();
-  }
-  ApplyDefaultUnitSystem();
-  CarryUnitSystemChoiceToCalculator();
-  CloseOptionsPage();
-}
-
-void TForm1::Btn_AbbruchClick()
-{
-  CloseOptionsPage();
 }
 
 void TForm1::CloseOptionsPage()

@@ -5,6 +5,8 @@
 #include <QStackedWidget>
 
 #include "CalcUnit.h"
+#include "Controls.h"
+#include "FlaechenBerUnit.h"
 #include "ReibwertUnit.h"
 #include "converter/ConverterPage.h"
 #include "pages/CalcPage.h"
@@ -74,6 +76,95 @@ bool WindowUnitsHost::LatePagesBuilt() const
 void WindowUnitsHost::OnLatePages(std::function<void()> step)
 {
   m_form.OnLatePages(std::move(step));
+}
+
+void WindowLanguageHost::RetranslateFrame()
+{
+  m_form.retranslateFrame();
+}
+void WindowLanguageHost::RetranslateCalcPages()
+{
+  for (pages::CalcPage* page : m_form.CalcPages) page->Retranslate();
+}
+void WindowLanguageHost::RetranslateConverter()
+{
+  m_form.retranslateConverter();
+}
+void WindowLanguageHost::RetranslateSideWindows()
+{
+  m_form.retranslateSideWindows();
+}
+void WindowLanguageHost::ShowVacuumHints()
+{
+  m_form.ShowVacuumHints();
+}
+void WindowLanguageHost::ShowOptionTexts(int language)
+{
+  m_form.ShowOptionTexts(language);
+}
+void WindowLanguageHost::RefillUnitConverter()
+{
+  m_form.RefillUnitConverter();
+}
+void WindowLanguageHost::SelectModePage()
+{
+  m_form.SelectModePage();
+}
+void WindowLanguageHost::NameFieldsByTheirLabels()
+{
+  ui::NameFieldsByTheirLabels(&m_form);
+  if (Form2) ui::NameFieldsByTheirLabels(Form2);
+}
+void WindowLanguageHost::OnLatePages(std::function<void()> step)
+{
+  m_form.OnLatePages(std::move(step));
+}
+
+int WindowHintsHost::Language() const
+{
+  return m_form.FSprache;
+}
+UnitSystemButtons WindowHintsHost::OptionButtons() const
+{
+  return {m_form.RB_metrisch, m_form.RB_imperial, m_form.RB_mixed};
+}
+std::array<QLineEdit*, 4> WindowHintsHost::VacuumInputs() const
+{
+  return {m_form.Ed_EvakInputVak, m_form.Ed_DurchInputDruck, m_form.Ed_KraftInputDruck, m_form.Ed_SVInputVak};
+}
+bool WindowHintsHost::LatePagesBuilt() const
+{
+  return m_form.LatePagesBuilt();
+}
+void WindowHintsHost::OnLatePages(std::function<void()> step)
+{
+  m_form.OnLatePages(std::move(step));
+}
+
+int WindowConfirmationHost::Language() const
+{
+  return m_form.FSprache;
+}
+void WindowConfirmationHost::ApplyLanguage(int language)
+{
+  m_form.FSprache = language;
+  m_form.ApplyLanguage();
+}
+void WindowConfirmationHost::SetDecimals(int decimals)
+{
+  m_form.FAnzNachkomma = decimals;
+}
+void WindowConfirmationHost::ApplyDefaultUnitSystem()
+{
+  m_form.ApplyDefaultUnitSystem();
+}
+void WindowConfirmationHost::CarryUnitSystemChoiceToCalculator()
+{
+  m_form.CarryUnitSystemChoiceToCalculator();
+}
+void WindowConfirmationHost::CloseOptionsPage()
+{
+  m_form.CloseOptionsPage();
 }
 
 QWidget& WindowSheetHost::Window() const

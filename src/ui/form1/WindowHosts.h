@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "form1/Keyboard.h"
+#include "languages/Language.h"
+#include "languages/OptionsConfirmation.h"
+#include "languages/VacuumHints.h"
 #include "pages/PageHost.h"
 #include "settingsfile/SettingsFile.h"
 #include "sheet/Sheet.h"
@@ -46,6 +49,57 @@ class WindowUnitsHost final : public UnitSystemsHost {
   UnitSystemButtons OptionButtons() const override;
   bool LatePagesBuilt() const override;
   void OnLatePages(std::function<void()> step) override;
+
+ private:
+  TForm1& m_form;
+};
+
+// For applying a language (languages/Language.h).
+class WindowLanguageHost final : public LanguageHost {
+ public:
+  explicit WindowLanguageHost(TForm1& form) : m_form(form) {}
+
+  void RetranslateFrame() override;
+  void RetranslateCalcPages() override;
+  void RetranslateConverter() override;
+  void RetranslateSideWindows() override;
+  void ShowVacuumHints() override;
+  void ShowOptionTexts(int language) override;
+  void RefillUnitConverter() override;
+  void SelectModePage() override;
+  void NameFieldsByTheirLabels() override;
+  void OnLatePages(std::function<void()> step) override;
+
+ private:
+  TForm1& m_form;
+};
+
+// For the vacuum inputs' hints (languages/VacuumHints.h).
+class WindowHintsHost final : public VacuumHintsHost {
+ public:
+  explicit WindowHintsHost(TForm1& form) : m_form(form) {}
+
+  int Language() const override;
+  UnitSystemButtons OptionButtons() const override;
+  std::array<QLineEdit*, 4> VacuumInputs() const override;
+  bool LatePagesBuilt() const override;
+  void OnLatePages(std::function<void()> step) override;
+
+ private:
+  TForm1& m_form;
+};
+
+// For OK and Cancel of the options page (languages/OptionsConfirmation.h).
+class WindowConfirmationHost final : public OptionsConfirmationHost {
+ public:
+  explicit WindowConfirmationHost(TForm1& form) : m_form(form) {}
+
+  int Language() const override;
+  void ApplyLanguage(int language) override;
+  void SetDecimals(int decimals) override;
+  void ApplyDefaultUnitSystem() override;
+  void CarryUnitSystemChoiceToCalculator() override;
+  void CloseOptionsPage() override;
 
  private:
   TForm1& m_form;
