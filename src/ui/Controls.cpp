@@ -13,8 +13,6 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "access/Naming.h"
-
 TLabel::TLabel(QWidget* parent, const QString& objectName, const QString& text) : QLabel(text, parent)
 {
   setObjectName(objectName);
@@ -360,11 +358,6 @@ void TabToCheckedChoices(QWidget* root)
       if (checked) TabStopOnChecked(ChoicesOf(button));
     });
   }
-}
-
-void NameFieldsByTheirLabels(QWidget* root)
-{
-  accessible::TieToLabels(root);
 }
 
 }  // namespace ui

@@ -164,9 +164,4 @@ inline constexpr int kCaptionPadding = 4;
 // other; one that fits keeps its letters' own spacing.
 void CondenseToFit(QWidget* root);
 
-// Ties every line edit and list box below root to its label, which names it
-// for screen readers: the label on the same row to its left, or else the
-// label just above it (access/Naming.h).
-void NameFieldsByTheirLabels(QWidget* root);
-
 }  // namespace ui

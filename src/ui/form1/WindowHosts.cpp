@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "FlaechenBerUnit.h"
 #include "ReibwertUnit.h"
+#include "access/Naming.h"
 #include "converter/ConverterPage.h"
 #include "pages/CalcPage.h"
 #include "sheet/SheetContent.h"
@@ -112,8 +113,8 @@ void WindowLanguageHost::SelectModePage()
 }
 void WindowLanguageHost::NameFieldsByTheirLabels()
 {
-  ui::NameFieldsByTheirLabels(&m_form);
-  if (Form2) ui::NameFieldsByTheirLabels(Form2);
+  accessible::TieToLabels(&m_form);
+  if (Form2) accessible::TieToLabels(Form2);
 }
 void WindowLanguageHost::OnLatePages(std::function<void()> step)
 {
